@@ -1,0 +1,97 @@
+#include "app/Application.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "app/Scenes.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace {
+
+std::string ExecutableDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path().string() : exe.parent_path().string();
+}
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR]\n"
+                 "  --headless   run without a window, stepping 1/60 s frames as fast as possible\n"
+                 "  --frames N   stop after N frames (headless)\n"
+                 "  --seed S     seed of the game's random source\n"
+                 "  --data DIR   folder for the saved game (default: PersistentData beside the executable)\n");
+}
+
+bool ParseNumber(const char* text, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(text, &end, 10);
+    return end && *end == '\0' && end != text;
+}
+
+}  // namespace
+
+std::optional<ApplicationOptions> ApplicationOptions::Parse(int argc, char** argv) {
+    ApplicationOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto next = [&](long long& value) {
+            if (i + 1 >= argc || !ParseNumber(argv[i + 1], value)) return false;
+            ++i;
+            return true;
+        };
+        long long value = 0;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames" && next(value) && value >= 0) {
+            o.frames = static_cast<int>(value);
+        } else if (arg == "--seed" && next(value)) {
+            o.seed = static_cast<uint32_t>(value);
+        } else if (arg == "--data" && i + 1 < argc) {
+            o.dataDir = argv[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            Usage();
+            return std::nullopt;
+        } else {
+            std::fprintf(stderr, "chipfall: unknown or incomplete option '%s'\n", argv[i]);
+            Usage();
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+int RunApplication(const ApplicationOptions& options) {
+    const std::string dir = ExecutableDir();
+    engine::EngineOptions eo;
+    eo.persistentPath = options.dataDir.empty() ? dir + "/PersistentData" : options.dataDir;
+    eo.streamingPath = dir + "/StreamingAssets";
+    eo.resourcesPath = dir + "/Resources";
+    eo.seed = options.seed;
+
+    engine::Engine engine(eo);
+    RegisterScenes(engine);
+    engine.LoadScene(kFirstScene);
+
+    if (options.headless) {
+        const int frames = options.frames;
+        std::printf("chipfall: headless, seed %u, %s\n", options.seed,
+                    frames > 0 ? (std::to_string(frames) + " frames").c_str() : "until quit");
+        if (frames > 0)
+            engine.RunFrames(frames);
+        else
+            while (!engine.QuitRequested()) engine.Step(1.0 / 60.0);
+    } else {
+        // The window front end is not there yet: run on the real clock without one.
+        std::printf("chipfall: no window front end yet; running on the real clock without a window\n");
+        engine.RunRealTime(options.frames > 0 ? options.frames / 60.0 : 0);
+    }
+    std::printf("chipfall: stopped after %llu frames, %.2f s of game time, scene \"%s\"\n",
+                static_cast<unsigned long long>(engine.FrameCount()), engine.Time(),
+                engine.ActiveSceneName().c_str());
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Command line of the chipfall executable.
+struct ApplicationOptions {
+    bool headless = false;
+    int frames = 0;  // headless: frames to step at 1/60 s; 0 runs until the game quits
+    uint32_t seed = 1;
+    std::string dataDir;  // persistent folder; default beside the executable
+
+    static std::optional<ApplicationOptions> Parse(int argc, char** argv);
+};
+
+// Boots the engine with the first scene and runs it; returns the process exit code.
+int RunApplication(const ApplicationOptions& options);

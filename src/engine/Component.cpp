@@ -1,0 +1,54 @@
+#include "engine/Component.h"
+
+#include <typeinfo>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/TypeName.h"
+
+
+namespace engine {
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!created_ || destroyRequested_ || !node_ || !node_->ActiveInHierarchy()) return;
+    if (enabled && !liveEnabled_) {
+        liveEnabled_ = true;
+        Guarded([&] { OnEnable(); }, DebugName());
+    } else if (!enabled && liveEnabled_) {
+        liveEnabled_ = false;
+        Guarded([&] { OnDisable(); }, DebugName());
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && node_ && node_->ActiveInHierarchy() && !destroyRequested_;
+}
+
+bool Component::CanHostRoutines() const {
+    return node_ && node_->ActiveInHierarchy() && !destroyRequested_ && !node_->IsDestroying();
+}
+
+bool Component::IsDestroying() const { return destroyRequested_ || (node_ && node_->IsDestroying()); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Engine::Current().Routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    if (handle.Valid() && handle.Task()->host == this) handle.Stop();
+}
+
+void Component::StopAllRoutines() {
+    if (Engine::HasCurrent()) Engine::Current().Routines().StopAll(this);
+}
+
+std::string Component::DebugName() const {
+    return (node_ ? node_->Name() : std::string("?")) + " (" + TypeName(typeid(*this)) + ")";
+}
+
+}  // namespace engine

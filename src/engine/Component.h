@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Node;
+class Engine;
+
+// Behaviour attached to a node. The engine calls the hooks:
+//   OnCreate      once, when the component first exists on an active node
+//   OnEnable      each time it becomes enabled on an active node; OnDisable the reverse
+//   OnBegin       once, just before its first OnUpdate
+//   OnUpdate, OnLateUpdate every frame; OnFixedUpdate every fixed step
+//   OnDestroy     at the end of the frame in which it (or its node) was destroyed
+//   OnApplicationPause/Focus/Quit for the application's state.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    Node* GetNode() const { return node_; }
+    template <class T>
+    T* GetComponent() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its node active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    // Routines run while the node is active in the hierarchy and the component is not destroyed.
+    bool CanHostRoutines() const;
+    bool IsDestroying() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // "NodeName (TypeName)", for log lines.
+    std::string DebugName() const;
+
+protected:
+    Component() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnBegin() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Node;
+    friend class Engine;
+
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool begun_ = false;
+    bool liveEnabled_ = false;  // OnEnable ran and OnDisable has not
+    bool destroyRequested_ = false;
+    size_t registryIndex_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,323 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Prefs.h"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+std::vector<std::function<void()>>& ResetHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+constexpr int kMaxFixedStepsPerFrame = 8;
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    if (g_current) throw std::logic_error("only one engine may exist at a time");
+    g_current = this;
+    rng_.seed(options_.seed);
+    fixedDeltaTime_ = options_.fixedDeltaTime;
+    screenWidth_ = options_.screenWidth;
+    screenHeight_ = options_.screenHeight;
+    if (!options_.persistentPath.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.persistentPath, ec);
+    }
+    if (options_.memoryPrefs || options_.persistentPath.empty())
+        prefs_ = std::make_unique<MemoryPrefsStore>();
+    else
+        prefs_ = std::make_unique<FilePrefsStore>(options_.persistentPath + "/prefs.json");
+}
+
+Engine::~Engine() {
+    Guarded([&] { prefs_->Save(); }, "prefs");
+    routines_.Clear();
+    // Destroy the tree; hooks see a dying engine through HasCurrent.
+    auto roots = std::move(roots_);
+    roots.clear();
+    components_.clear();
+    pendingDestroy_.clear();
+    routines_.Clear();
+    for (auto& hook : ResetHooks()) Guarded(hook, "reset");
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+
+void Engine::RegisterComponent(Component* c) {
+    c->registryIndex_ = components_.size();
+    components_.push_back(c);
+}
+
+void Engine::ForgetComponent(Component* c) {
+    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
+        components_[c->registryIndex_] = nullptr;
+        componentsDirty_ = true;
+    }
+}
+
+void Engine::CompactComponents() {
+    if (!componentsDirty_) return;
+    size_t out = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (!components_[i]) continue;
+        components_[i]->registryIndex_ = out;
+        components_[out++] = components_[i];
+    }
+    components_.resize(out);
+    componentsDirty_ = false;
+}
+
+template <class F>
+void Engine::ForEachLive(F&& f) {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || !c->created_ || !c->IsActiveAndEnabled() || c->node_->destroying_) continue;
+        f(c);
+    }
+}
+
+void Engine::AddRoot(std::unique_ptr<Node> node) { roots_.push_back(std::move(node)); }
+
+std::unique_ptr<Node> Engine::TakeRoot(Node* node) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == node; });
+    if (it == roots_.end()) return nullptr;
+    auto owned = std::move(*it);
+    roots_.erase(it);
+    return owned;
+}
+
+Node* Engine::FindRoot(const std::string& name) const {
+    for (auto& r : roots_)
+        if (r->Name() == name && !r->IsDestroying()) return r.get();
+    return nullptr;
+}
+
+Node* Engine::FindNode(const std::string& path) const {
+    size_t slash = path.find('/');
+    Node* root = FindRoot(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    return root->Find(path.substr(slash + 1));
+}
+
+void Engine::QueueDestroy(Object* object) { pendingDestroy_.emplace_back(object->Token(), object); }
+
+int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+    int id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveHook(int id) {
+    std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    auto hooks = hooks_;
+    for (auto& h : hooks)
+        if (h.phase == phase) Guarded(h.fn, "frame hook");
+}
+
+void Engine::RegisterScene(const std::string& name, std::function<void()> builder) {
+    sceneBuilders_[name] = std::move(builder);
+}
+
+bool Engine::HasScene(const std::string& name) const { return sceneBuilders_.count(name) != 0; }
+
+bool Engine::LoadScene(const std::string& name) {
+    auto it = sceneBuilders_.find(name);
+    if (it == sceneBuilders_.end()) {
+        Log::Error("Scene '" + name + "' is not registered");
+        return false;
+    }
+    // Every root not marked persistent goes with the old scene.
+    std::vector<Node*> leaving;
+    for (auto& r : roots_)
+        if (!r->persistent_) leaving.push_back(r.get());
+    for (Node* n : leaving) Node::Destroy(n);
+    activeScene_ = name;
+    auto builder = it->second;
+    Guarded(builder, "scene " + name);
+    return true;
+}
+
+std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<SceneLoad>();
+    op->name = name;
+    pendingLoads_.push_back(op);
+    return op;
+}
+
+void Engine::RunPendingSceneLoads() {
+    auto loads = std::move(pendingLoads_);
+    pendingLoads_.clear();
+    for (auto& op : loads) {
+        op->failed = !LoadScene(op->name);
+        op->progress = 1;
+        op->isDone = true;
+    }
+}
+
+void Engine::FixedSteps() {
+    fixedAccumulator_ += deltaTime_;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-9 >= fixedDeltaTime_ && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= fixedDeltaTime_;
+        ++steps;
+        inFixedStep_ = true;
+        ForEachLive([](Component* c) { Guarded([&] { c->OnFixedUpdate(); }, c->DebugName()); });
+        RunHooks(FramePhase::FixedStep);
+        inFixedStep_ = false;
+    }
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
+}
+
+void Engine::UpdatePass() {
+    ForEachLive([](Component* c) {
+        if (c->begun_) return;
+        c->begun_ = true;
+        Guarded([&] { c->OnBegin(); }, c->DebugName());
+    });
+    ForEachLive([](Component* c) {
+        if (c->begun_) Guarded([&] { c->OnUpdate(); }, c->DebugName());
+    });
+}
+
+void Engine::LateUpdatePass() {
+    ForEachLive([](Component* c) {
+        if (c->begun_) Guarded([&] { c->OnLateUpdate(); }, c->DebugName());
+    });
+}
+
+void Engine::DestroyComponent(Component* c) {
+    if (c->liveEnabled_) {
+        c->liveEnabled_ = false;
+        Guarded([&] { c->OnDisable(); }, c->DebugName());
+    }
+    c->StopAllRoutines();
+    if (c->created_) Guarded([&] { c->OnDestroy(); }, c->DebugName());
+}
+
+void Engine::DestroyNode(Node* node) {
+    // Hooks of the whole subtree run before anything is freed.
+    std::vector<Node*> order{node};
+    for (size_t i = 0; i < order.size(); ++i)
+        for (auto& child : order[i]->children_) order.push_back(child.get());
+    for (Node* n : order)
+        for (size_t i = 0; i < n->components_.size(); ++i) {
+            Component* c = n->components_[i].get();
+            c->destroyRequested_ = true;
+            DestroyComponent(c);
+        }
+    std::unique_ptr<Node> owned = node->Detach();
+    owned.reset();
+}
+
+void Engine::DestroyPending() {
+    // Hooks may destroy more; go on until nothing is left.
+    while (!pendingDestroy_.empty()) {
+        auto batch = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& [token, object] : batch) {
+            if (!token->alive) continue;
+            if (auto* node = dynamic_cast<Node*>(object)) {
+                DestroyNode(node);
+            } else if (auto* c = dynamic_cast<Component*>(object)) {
+                DestroyComponent(c);
+                if (!token->alive) continue;
+                Node* owner = c->node_;
+                auto& list = owner->components_;
+                auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+                if (it != list.end()) {
+                    ForgetComponent(c);
+                    auto doomed = std::move(*it);
+                    list.erase(it);
+                }
+            }
+        }
+    }
+    CompactComponents();
+}
+
+void Engine::Step(double dt) {
+    if (dt < 0) dt = 0;
+    ++frame_;
+    unscaledDeltaTime_ = dt;
+    deltaTime_ = dt * timeScale_;
+    time_ += deltaTime_;
+    realTime_ += dt;
+    backKeyDown_ = backKeyPending_;
+    backKeyPending_ = false;
+
+    RunPendingSceneLoads();
+    RunHooks(FramePhase::FrameStart);
+    FixedSteps();
+    UpdatePass();
+    routines_.ResumeReady(frame_, time_, realTime_);
+    RunHooks(FramePhase::Animate);
+    LateUpdatePass();
+    RunHooks(FramePhase::Render);
+    routines_.ResumeEndOfFrame(frame_);
+    RunHooks(FramePhase::FrameEnd);
+    DestroyPending();
+    if (prefs_->Dirty()) Guarded([&] { prefs_->Save(); }, "prefs");
+}
+
+void Engine::RunFrames(int frames, double dt) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) Step(dt);
+}
+
+void Engine::RunRealTime(double maxSeconds) {
+    using clock = std::chrono::steady_clock;
+    auto start = clock::now();
+    auto last = start;
+    while (!quitRequested_) {
+        auto frameStart = clock::now();
+        double dt = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        Step(dt);
+        if (maxSeconds > 0 && std::chrono::duration<double>(clock::now() - start).count() >= maxSeconds) break;
+        if (targetFrameRate_ > 0) {
+            auto frameEnd = frameStart + std::chrono::duration_cast<clock::duration>(
+                                             std::chrono::duration<double>(1.0 / targetFrameRate_));
+            std::this_thread::sleep_until(frameEnd);
+        }
+    }
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    ForEachLive([&](Component* c) { Guarded([&] { c->OnApplicationPause(paused); }, c->DebugName()); });
+}
+
+void Engine::SetApplicationFocused(bool focused) {
+    ForEachLive([&](Component* c) { Guarded([&] { c->OnApplicationFocus(focused); }, c->DebugName()); });
+}
+
+void Engine::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    ForEachLive([](Component* c) { Guarded([&] { c->OnApplicationQuit(); }, c->DebugName()); });
+    Guarded([&] { prefs_->Save(); }, "prefs");
+}
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/RoutineScheduler.h"
+
+namespace engine {
+
+class Node;
+class Component;
+class PrefsStore;
+
+enum class FramePhase {
+    FrameStart,  // after time and input: transports deliver their completions here
+    FixedStep,   // each fixed step, after the components' OnFixedUpdate
+    Animate,     // after routines: tweens and animation stand-ins advance here
+    Render,      // after OnLateUpdate
+    FrameEnd,    // after end-of-frame routines, before deferred destroys
+};
+
+struct EngineOptions {
+    std::string persistentPath;  // writable data; created when missing
+    std::string streamingPath;   // read-only data shipped with the game
+    std::string resourcesPath;   // built-in resources (settings objects)
+    bool memoryPrefs = false;    // in-memory preferences (tests)
+    uint32_t seed = 1;
+    std::string version = "1.0.0";
+    double fixedDeltaTime = 0.02;
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    bool developmentMode = false;
+};
+
+// Progress of an asynchronous scene load; done after at least one frame.
+struct SceneLoad {
+    std::string name;
+    bool isDone = false;
+    bool failed = false;
+    float progress = 0;
+};
+
+// The platform layer's heart: scene tree, frame loop, time, routines and application state.
+// One engine exists at a time; the static facades (Time, Input, Screen, App, Prefs, Random) read it.
+class Engine final {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+    // Runs when an engine is torn down, so process-wide state of the game starts fresh with the next.
+    static void AddResetHook(std::function<void()> hook);
+
+    // One frame of dt seconds of real time.
+    void Step(double dt);
+    void RunFrames(int frames, double dt = 1.0 / 60.0);
+    // Steps on the real clock at the target frame rate until Quit (or maxSeconds of real time).
+    void RunRealTime(double maxSeconds = 0);
+
+    uint64_t FrameCount() const { return frame_; }
+    double Time() const { return time_; }
+    double RealTime() const { return realTime_; }
+    double DeltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
+    double UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+    double TimeScale() const { return timeScale_; }
+    void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    double FixedDeltaTime() const { return fixedDeltaTime_; }
+    void SetFixedDeltaTime(double dt) { fixedDeltaTime_ = dt > 0 ? dt : fixedDeltaTime_; }
+    bool InFixedStep() const { return inFixedStep_; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // Scenes are built by registered builders.
+    void RegisterScene(const std::string& name, std::function<void()> builder);
+    bool HasScene(const std::string& name) const;
+    bool LoadScene(const std::string& name);
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    const std::string& ActiveSceneName() const { return activeScene_; }
+
+    const std::vector<std::unique_ptr<Node>>& Roots() const { return roots_; }
+    Node* FindRoot(const std::string& name) const;
+    // Finds a node by "root/child/..." path among the roots.
+    Node* FindNode(const std::string& path) const;
+
+    RoutineScheduler& Routines() { return routines_; }
+    PrefsStore& Prefs() { return *prefs_; }
+    std::mt19937& Rng() { return rng_; }
+    const EngineOptions& Options() const { return options_; }
+
+    // Input injected by a front end or a test; read during the next frame.
+    void InjectBackKey() { backKeyPending_ = true; }
+    bool BackKeyDown() const { return backKeyDown_; }
+
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+    void SetScreenSize(int w, int h) {
+        screenWidth_ = w;
+        screenHeight_ = h;
+    }
+
+    void SetApplicationPaused(bool paused);
+    void SetApplicationFocused(bool focused);
+    // Calls OnApplicationQuit on every component and stops RunRealTime.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+    void OpenUrl(const std::string& url) { openedUrls_.push_back(url); }
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+
+    int AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(int id);
+
+    // Called by nodes and components.
+    void AddRoot(std::unique_ptr<Node> node);
+    std::unique_ptr<Node> TakeRoot(Node* node);
+    void RegisterComponent(Component* c);
+    void QueueDestroy(Object* object);
+    void ForgetComponent(Component* c);
+
+private:
+    void RunHooks(FramePhase phase);
+    void RunPendingSceneLoads();
+    void FixedSteps();
+    void UpdatePass();
+    void LateUpdatePass();
+    void DestroyPending();
+    void DestroyNode(Node* node);
+    void DestroyComponent(Component* c);
+    void CompactComponents();
+    template <class F>
+    void ForEachLive(F&& f);
+
+    EngineOptions options_;
+    std::vector<std::unique_ptr<Node>> roots_;
+    std::vector<Component*> components_;
+    bool componentsDirty_ = false;
+    std::vector<std::pair<std::shared_ptr<LifeToken>, Object*>> pendingDestroy_;
+    RoutineScheduler routines_;
+    std::unique_ptr<PrefsStore> prefs_;
+    std::mt19937 rng_;
+
+    std::map<std::string, std::function<void()>> sceneBuilders_;
+    std::string activeScene_;
+    std::vector<std::shared_ptr<SceneLoad>> pendingLoads_;
+
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+
+    uint64_t frame_ = 0;
+    double time_ = 0, realTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0;
+    double timeScale_ = 1, fixedDeltaTime_ = 0.02, fixedAccumulator_ = 0;
+    bool inFixedStep_ = false;
+    int targetFrameRate_ = 60;
+    bool backKeyPending_ = false, backKeyDown_ = false;
+    int screenWidth_ = 720, screenHeight_ = 1280;
+    bool quitRequested_ = false;
+    std::vector<std::string> openedUrls_;
+};
+
+}  // namespace engine

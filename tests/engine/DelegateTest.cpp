@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/Delegate.h"
+#include "engine/Event.h"
+#include "engine/Log.h"
+
+using namespace engine;
+
+namespace {
+struct Target {
+    int hits = 0;
+    void Hit() { ++hits; }
+    void Other() {}
+    void Add(int n) { hits += n; }
+};
+void Free() {}
+}  // namespace
+
+TEST(DelegateTest, IdentityRules) {
+    Target a, b;
+    EXPECT_EQ(Bind(&a, &Target::Hit), Bind(&a, &Target::Hit));
+    EXPECT_NE(Bind(&a, &Target::Hit), Bind(&b, &Target::Hit));
+    EXPECT_NE(Bind(&a, &Target::Hit), Bind(&a, &Target::Other));
+    EXPECT_EQ(Action(&Free), Action(&Free));
+
+    auto lambda = [] {};
+    Action l1(lambda), l2(lambda);
+    EXPECT_NE(l1, l2) << "each wrapped lambda has its own identity";
+    Action copy = l1;
+    EXPECT_EQ(copy, l1);
+}
+
+TEST(DelegateTest, EventRemovesLastOccurrenceAndSurvivesAThrowingListener) {
+    Log::SetConsoleEnabled(false);
+    LogCapture capture;
+    Target t;
+    Event<int> e;
+    Delegate<void(int)> add = Bind(&t, &Target::Add);
+    e.AddListener(add);
+    e.AddListener([](int) { throw std::runtime_error("listener failed"); });
+    e.AddListener(add);
+    e.Invoke(2);
+    EXPECT_EQ(t.hits, 4);
+    EXPECT_EQ(capture.Count(LogLevel::Exception), 1u);
+    EXPECT_TRUE(e.RemoveListener(Bind(&t, &Target::Add)));
+    e.Invoke(1);
+    EXPECT_EQ(t.hits, 5);
+    Log::SetConsoleEnabled(true);
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+class Probe : public Component {
+public:
+    std::string tag = "p";
+
+protected:
+    void Call(const char* what) {
+        if (g_calls) g_calls->push_back(tag + ":" + what);
+    }
+    void OnCreate() override { Call("create"); }
+    void OnEnable() override { Call("enable"); }
+    void OnDisable() override { Call("disable"); }
+    void OnBegin() override { Call("begin"); }
+    void OnUpdate() override { Call("update"); }
+    void OnLateUpdate() override { Call("late"); }
+    void OnDestroy() override { Call("destroy"); }
+};
+
+class Thrower final : public Component {
+protected:
+    void OnUpdate() override { throw std::runtime_error("update failed"); }
+};
+
+class Counter final : public Component {
+public:
+    int updates = 0;
+
+protected:
+    void OnUpdate() override { ++updates; }
+};
+
+}  // namespace
+
+class NodeTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_calls = &calls;
+    }
+    void TearDown() override {
+        g_calls = nullptr;
+        EngineTest::TearDown();
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(NodeTest, LifecycleOrderAndDeferredDestroy) {
+    Node* n = Node::Create("n");
+    n->AddComponent<Probe>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"p:create", "p:enable"}));
+    calls.clear();
+    StepFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p:begin", "p:update", "p:late"}));
+    calls.clear();
+
+    Ref<Node> ref(n);
+    Node::Destroy(n);
+    EXPECT_TRUE(ref) << "destroy waits for the end of the frame";
+    StepFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p:disable", "p:destroy"})) << "no update once destroying";
+    EXPECT_FALSE(ref);
+    EXPECT_THROW(ref->Name(), DeadRefError);
+}
+
+TEST_F(NodeTest, CreationWaitsForFirstActivation) {
+    Node* parent = Node::Create("parent");
+    parent->SetActive(false);
+    Node* child = Node::Create("child", parent);
+    child->AddComponent<Probe>();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p:create", "p:enable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(calls.back(), "p:disable");
+}
+
+TEST_F(NodeTest, ThrowingComponentIsLoggedAndOthersStillRun) {
+    Node::Create("bad")->AddComponent<Thrower>();
+    auto* counter = Node::Create("good")->AddComponent<Counter>();
+    StepFrames(2);
+    EXPECT_EQ(counter->updates, 2);
+    EXPECT_EQ(log_->Texts(LogLevel::Exception), (std::vector<std::string>{"update failed", "update failed"}));
+}
+
+TEST_F(NodeTest, PathsSiblingsAndPlacement) {
+    Node* root = Node::Create("root");
+    Node* a = Node::Create("a", root);
+    Node* b = Node::Create("b", root);
+    Node* c = Node::Create("c", a);
+    EXPECT_EQ(root->Find("a/c"), c);
+    EXPECT_EQ(root->Find("a/x"), nullptr);
+    EXPECT_EQ(GetEngine().FindNode("root/a/c"), c);
+    EXPECT_EQ(b->SiblingIndex(), 1);
+    b->SetSiblingIndex(0);
+    EXPECT_EQ(root->Child(0), b);
+
+    root->SetLocalPosition({10, 0});
+    root->SetLocalScale({2, 2, 1});
+    a->SetLocalPosition({1, 1});
+    EXPECT_EQ(c->Position(), (Vec3{12, 2, 0}));
+    c->SetParent(b, true);
+    EXPECT_EQ(c->Position(), (Vec3{12, 2, 0})) << "world placement kept";
+    c->SetParent(nullptr, false);
+    EXPECT_EQ(c->Position(), (Vec3{1, 1, 0})) << "local values kept";
+}
+
+TEST_F(NodeTest, SceneLoadKeepsOnlyPersistentRoots) {
+    GetEngine().RegisterScene("One", [] { Node::Create("scene-one"); });
+    GetEngine().RegisterScene("Two", [] { Node::Create("scene-two"); });
+    ASSERT_TRUE(GetEngine().LoadScene("One"));
+    Node* keeper = Node::Create("keeper");
+    keeper->MarkPersistent();
+    Ref<Node> one(GetEngine().FindRoot("scene-one"));
+
+    auto load = GetEngine().LoadSceneAsync("Two");
+    EXPECT_FALSE(load->isDone);
+    EXPECT_EQ(GetEngine().ActiveSceneName(), "One");
+    StepFrames(1);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(GetEngine().ActiveSceneName(), "Two");
+    EXPECT_FALSE(one);
+    EXPECT_NE(GetEngine().FindRoot("keeper"), nullptr);
+    EXPECT_NE(GetEngine().FindRoot("scene-two"), nullptr);
+    EXPECT_FALSE(GetEngine().LoadScene("Nope"));
+}
+
+TEST_F(NodeTest, FixedStepsFollowScaledTime) {
+    class Fixed final : public Component {
+    public:
+        int steps = 0;
+
+    protected:
+        void OnFixedUpdate() override { ++steps; }
+    };
+    auto* f = Node::Create("f")->AddComponent<Fixed>();
+    GetEngine().SetFixedDeltaTime(0.02);
+    StepFrames(10, 0.01);  // 0.1 s
+    EXPECT_EQ(f->steps, 5);
+}
