@@ -53,7 +53,8 @@ protected:
     virtual void OnAwake() {}
     virtual void OnStart() {}
     void OnCreate() override {
-        if (instance_ && instance_.Get() != this) {
+        // An instance that is going with its scene no longer counts.
+        if (instance_ && instance_.Get() != this && !instance_->IsDestroying()) {
             engine::Node::Destroy(GetNode());
             return;
         }
@@ -87,7 +88,8 @@ protected:
     virtual void OnStart() {}
     virtual void OnDestroyed() {}
     void OnCreate() override {
-        if (instance_ && instance_.Get() != this) {
+        // An instance that is going with its scene no longer counts.
+        if (instance_ && instance_.Get() != this && !instance_->IsDestroying()) {
             engine::Node::Destroy(GetNode());
             return;
         }

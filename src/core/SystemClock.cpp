@@ -77,9 +77,10 @@ void SystemClock::RemoveListener(const engine::Action& listener) {
 }
 
 void SystemClock::OnUpdate() {
-    _sumTime += static_cast<float>(engine::Time::DeltaTime());
-    while (_sumTime >= 1.0f) {
-        _sumTime -= 1.0f;
+    constexpr double kEpsilon = 1e-9;
+    _sumTime += engine::Time::DeltaTime();
+    while (_sumTime + kEpsilon >= 1.0) {
+        _sumTime -= 1.0;
         if (OnSecond.empty()) continue;
         // A throwing listener ends this frame's ticks (the frame loop logs it).
         auto listeners = OnSecond;

@@ -34,7 +34,8 @@ public:
     static void RemoveListener(const engine::Action& listener);
 
     static inline const engine::DateTime StartTime{};
-    static inline float _sumTime = 0;
+    // Kept in double: summing 1/60 s frames in float drifts below a whole second at frame 60.
+    static inline double _sumTime = 0;
     static inline int _serverTime = 0;
     static inline float _acquire_ServerTime_time = 0;
     static inline std::vector<engine::Action> OnSecond;
