@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/Component.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
@@ -39,10 +40,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         prefs_ = std::make_unique<MemoryPrefsStore>();
     else
         prefs_ = std::make_unique<FilePrefsStore>(options_.persistentPath + "/prefs.json");
+    http_ = std::make_unique<HttpClient>();
 }
 
 Engine::~Engine() {
     Guarded([&] { prefs_->Save(); }, "prefs");
+    http_->AbortAll();
     routines_.Clear();
     // Destroy the tree; hooks see a dying engine through HasCurrent.
     auto roots = std::move(roots_);
@@ -270,6 +273,7 @@ void Engine::Step(double dt) {
     backKeyPending_ = false;
 
     RunPendingSceneLoads();
+    Guarded([&] { http_->Poll(); }, "http");
     RunHooks(FramePhase::FrameStart);
     FixedSteps();
     UpdatePass();

@@ -16,6 +16,7 @@ namespace engine {
 class Node;
 class Component;
 class PrefsStore;
+class HttpClient;
 
 enum class FramePhase {
     FrameStart,  // after time and input: transports deliver their completions here
@@ -29,6 +30,7 @@ struct EngineOptions {
     std::string persistentPath;  // writable data; created when missing
     std::string streamingPath;   // read-only data shipped with the game
     std::string resourcesPath;   // built-in resources (settings objects)
+    std::string projectDataPath; // the development tree's content folder (tools and dev mode only)
     bool memoryPrefs = false;    // in-memory preferences (tests)
     uint32_t seed = 1;
     std::string version = "1.0.0";
@@ -93,6 +95,8 @@ public:
 
     RoutineScheduler& Routines() { return routines_; }
     PrefsStore& Prefs() { return *prefs_; }
+    // The transport of the game's HTTP requests, polled at the start of every frame.
+    HttpClient& Http() { return *http_; }
     std::mt19937& Rng() { return rng_; }
     const EngineOptions& Options() const { return options_; }
 
@@ -145,6 +149,7 @@ private:
     std::vector<std::pair<std::shared_ptr<LifeToken>, Object*>> pendingDestroy_;
     RoutineScheduler routines_;
     std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<HttpClient> http_;
     std::mt19937 rng_;
 
     std::map<std::string, std::function<void()>> sceneBuilders_;

@@ -34,7 +34,8 @@ void LogFailure(const std::string& what, const std::string& path, const std::str
 
 bool IsSkippedName(const std::string& name) {
     auto endsWith = [&](std::string_view suffix) {
-        return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+        return name.size() >= suffix.size() &&
+               name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     };
     return endsWith(".meta") || endsWith(".DS_Store");
 }
@@ -179,15 +180,25 @@ std::optional<std::string> Files::ReadText(const std::string& path) {
     return text;
 }
 
-std::optional<std::string> Files::ReadBytes(const std::string& path) { return Read(path); }
+std::optional<std::string> Files::ReadBytes(const std::string& path) {
+    return Read(path);
+}
 
-bool Files::WriteTextAtomic(const std::string& path, std::string_view text) { return WriteAtomic(path, text); }
+bool Files::WriteTextAtomic(const std::string& path, std::string_view text) {
+    return WriteAtomic(path, text);
+}
 
-bool Files::WriteBytesAtomic(const std::string& path, std::string_view bytes) { return WriteAtomic(path, bytes); }
+bool Files::WriteBytesAtomic(const std::string& path, std::string_view bytes) {
+    return WriteAtomic(path, bytes);
+}
 
-bool Files::AppendText(const std::string& path, std::string_view text) { return Append(path, text); }
+bool Files::AppendText(const std::string& path, std::string_view text) {
+    return Append(path, text);
+}
 
-bool Files::AppendBytes(const std::string& path, std::string_view bytes) { return Append(path, bytes); }
+bool Files::AppendBytes(const std::string& path, std::string_view bytes) {
+    return Append(path, bytes);
+}
 
 bool Files::Copy(const std::string& from, const std::string& to) {
     if (!CreateParentDirectory(to)) return false;
@@ -272,14 +283,17 @@ int64_t Files::FreeSpaceKiB(const std::string& folder) {
     return static_cast<int64_t>(static_cast<unsigned long long>(info.f_bavail) * info.f_frsize / 1024);
 }
 
-void Files::SetFreeSpaceOverride(std::optional<int64_t> kib) { FreeSpaceOverride() = kib; }
+void Files::SetFreeSpaceOverride(std::optional<int64_t> kib) {
+    FreeSpaceOverride() = kib;
+}
 
 bool Files::IsSafeRelativePath(const std::string& relative) {
     if (relative.empty()) return false;
     size_t start = 0;
     while (true) {
         size_t end = relative.find('/', start);
-        std::string_view segment(relative.data() + start, (end == std::string::npos ? relative.size() : end) - start);
+        std::string_view segment(relative.data() + start,
+                                 (end == std::string::npos ? relative.size() : end) - start);
         if (segment.empty() || segment == "." || segment == "..") return false;
         for (char c : segment)
             if (c == '\\' || c == ':' || c == '\0') return false;
