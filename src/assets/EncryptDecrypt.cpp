@@ -1,37 +1,29 @@
 #include "assets/EncryptDecrypt.h"
 
 #include "engine/Crypto.h"
-#include "engine/Engine.h"
+#include "engine/PerRun.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace Framework::Asset {
 namespace {
-std::optional<std::string>& CachedKey() {
-    static std::optional<std::string> key;
+std::string ReadKey() {
+    std::string key;
+    if (auto doc = engine::Resources::LoadJson(EncryptDecrypt::SettingsPath); doc && doc->is_object()) {
+        auto it = doc->find("Key");
+        if (it != doc->end() && it->is_string()) key = it->get<std::string>();
+    }
+    if (key.size() != 16) {
+        engine::Log::Error("EncryptDecrypt: the cipher key setting is missing or not 16 characters");
+        key.clear();
+    }
     return key;
 }
 }  // namespace
 
 const std::string& EncryptDecrypt::Key() {
-    auto& key = CachedKey();
-    if (!key) {
-        static const bool registered = [] {
-            engine::Engine::AddResetHook([] { CachedKey().reset(); });
-            return true;
-        }();
-        (void)registered;
-        key = std::string();
-        if (auto doc = engine::Resources::LoadJson(SettingsPath); doc && doc->is_object()) {
-            auto it = doc->find("Key");
-            if (it != doc->end() && it->is_string()) key = it->get<std::string>();
-        }
-        if (key->size() != 16) {
-            engine::Log::Error("EncryptDecrypt: the cipher key setting is missing or not 16 characters");
-            key = std::string();
-        }
-    }
-    return *key;
+    static engine::PerRun<std::string> key;
+    return key.Get(ReadKey);
 }
 
 bool EncryptDecrypt::Init() { return !Key().empty(); }

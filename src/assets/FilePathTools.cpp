@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 
 #include "assets/FileUtil.h"
 #include "engine/App.h"
-#include "engine/Engine.h"
+#include "engine/PerRun.h"
 #include "engine/Files.h"
 #include "net/GameConfig.h"
 
@@ -17,19 +16,7 @@ struct Paths {
     std::string persistent, persistentUrl, streaming, streamingUrl, out, outRelease, outUrl;
 };
 
-std::optional<Paths>& Cached() {
-    static std::optional<Paths> paths;
-    return paths;
-}
-
-const Paths& Get() {
-    auto& cached = Cached();
-    if (!cached) {
-        static const bool registered = [] {
-            engine::Engine::AddResetHook([] { Cached().reset(); });
-            return true;
-        }();
-        (void)registered;
+Paths MakePaths() {
         const std::string& platform = GameConfig::TargetPlatformName;
         Paths p;
         p.persistent = engine::App::PersistentDataPath() + "/DownLoad/" + platform;
@@ -40,9 +27,12 @@ const Paths& Get() {
         p.out = project + "/AssetBundleOut/" + platform;
         p.outRelease = project + "/AssetBundleOutRelease/" + platform;
         p.outUrl = "file:///" + project + "/AssetBundleOut/" + platform;
-        cached = std::move(p);
-    }
-    return *cached;
+        return p;
+}
+
+const Paths& Get() {
+    static engine::PerRun<Paths> paths;
+    return paths.Get(MakePaths);
 }
 
 }  // namespace

@@ -1,32 +1,16 @@
 #include "core/EventDispatcher.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/DebugUtil.h"
-#include "engine/Engine.h"
+#include "engine/PerRun.h"
 
 namespace EventUtil {
 
-namespace {
-std::unique_ptr<EventController>& ControllerSlot() {
-    static std::unique_ptr<EventController> controller;
-    return controller;
-}
-}  // namespace
-
 EventController& EventDispatcher::Controller() {
-    auto& slot = ControllerSlot();
-    if (!slot) {
-        slot = std::make_unique<EventController>();
-        // One controller per run of the engine: listeners of a finished run must not leak into the next.
-        static const bool registered = [] {
-            engine::Engine::AddResetHook([] { ControllerSlot().reset(); });
-            return true;
-        }();
-        (void)registered;
-    }
-    return *slot;
+    // One controller per run of the engine: listeners of a finished run must not leak into the next.
+    static engine::PerRun<EventController> controller;
+    return controller.Get([] { return EventController(); });
 }
 
 void EventController::OnListenerRemoved(const std::string& name) {
