@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/AssetBundleInfo.h"
+#include "assets/AssetBundleVersionInfo.h"
+#include "core/DebugUtil.h"
+#include "core/Singletons.h"
+#include "engine/Routine.h"
+
+// What a file reader hands back: the text stays null when the read failed.
+class DataContainer final {
+public:
+    std::optional<std::string> strData;
+    int intData = 0;
+};
+
+namespace Framework::Asset {
+
+// Owns the manifest in use: picks it at start-up from the shipped and the persistent copy, copies the
+// shipped bundles when the shipped copy is newer, and answers which bundle holds an asset.
+class AssetBundleManager final : public D_Singleton<AssetBundleManager> {
+public:
+    static inline const std::string versionFileName = "Version.txt";
+    static inline const std::string assetUrlKey = "AssetUrlKey";
+
+    // Start-up: selects the manifest in use and copies the shipped bundles when needed.
+    engine::Routine Init();
+    // Copies every shipped bundle into the emptied persistent folder, then "Version.txt" once every
+    // bundle arrived intact.
+    engine::Routine MoveStreamingToPersistent();
+    // One GET of the URL; the text goes into dataContainer->strData and onComplete runs on success.
+    static engine::Routine LoadVersionFile(std::string fileUrl, std::shared_ptr<DataContainer> dataContainer,
+                                           std::function<void()> onComplete = {});
+
+    // The record of the bundle holding the asset; the name is normalised and lower-cased first.
+    AssetBundleInfo GuessBundleByAssetName(const std::string& assetName) const;
+    // The record under exactly that key in the first group holding it; Empty for none.
+    AssetBundleInfo GetAssetBundleInfo(const std::string& bundleName) const;
+    // The manifest's version, "EmptyVersionInfo" before Init.
+    std::string GetVersion() const;
+    std::vector<std::string> GetNotBaseGroupNames() const;
+
+    // In memory, else the "AssetUrlKey" preference.
+    std::string assetUrl();
+    // An empty or unchanged value does nothing; any other is stored under "AssetUrlKey".
+    void setAssetUrl(const std::string& value);
+    std::string latestAssetUrl;
+
+    // Null before Init.
+    const std::shared_ptr<AssetBundleVersionInfo>& versionInfo() const { return _versionInfo; }
+    const std::shared_ptr<AssetBundleVersionInfo>& streamingVersionInfo() const { return _streamingVersionInfo; }
+    const std::shared_ptr<AssetBundleVersionInfo>& oldPersistentVersionInfo() const { return _oldPersistentVersionInfo; }
+    bool finishMovingStreaming() const { return _finishMovingStreaming; }
+
+    template <class... Args>
+    static void Log(const std::string& text, const Args&... args) {
+        DebugUtil::Log("AssetBundleManager:" + text, args...);
+    }
+
+private:
+    // After the batch copy: checks every bundle's digest and writes "Version.txt" only when all match.
+    void FinishCopy(const AssetBundleVersionInfo& shipped);
+
+    std::shared_ptr<AssetBundleVersionInfo> _versionInfo;
+    std::shared_ptr<AssetBundleVersionInfo> _streamingVersionInfo;
+    std::shared_ptr<AssetBundleVersionInfo> _oldPersistentVersionInfo;
+    std::string _assetUrl;
+    bool _finishMovingStreaming = true;
+};
+
+}  // namespace Framework::Asset
