@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/GameComponents.h"
 #include "app/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -73,6 +74,7 @@ int RunApplication(const ApplicationOptions& options) {
     eo.resourcesPath = dir + "/Resources";
     eo.seed = options.seed;
 
+    GameComponents();
     engine::Engine engine(eo);
     RegisterScenes(engine);
     engine.LoadScene(kFirstScene);

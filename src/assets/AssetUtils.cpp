@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/DebugUtil.h"
+#include "engine/Bundle.h"
 #include "engine/Crypto.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -58,6 +60,12 @@ bool AssetUtils::SaveBytesToPersistent(const std::string& filePath, std::string_
 
 bool AssetUtils::AppendTextToPersistent(const std::string& filePath, std::string_view text) {
     return engine::Files::AppendText(filePath, text);
+}
+
+std::unique_ptr<engine::Bundle> AssetUtils::LoadLocalAssetBundle(const std::string& path) {
+    auto bundle = engine::Files::FileExists(path) ? engine::Bundle::Open(path) : nullptr;
+    if (!bundle) DebugUtil::LogError("AssetBundle __{0}__ is not exist", path);
+    return bundle;
 }
 
 bool AssetUtils::CopyFiles(const std::string& sourcePath, const std::string& savePath) {

@@ -4,6 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <memory>
+
+namespace engine {
+class Bundle;
+}
 
 namespace Framework::Asset {
 
@@ -28,6 +33,8 @@ public:
     static bool SaveTextToPersistent(const std::string& filePath, std::string_view text);
     static bool SaveBytesToPersistent(const std::string& filePath, std::string_view bytes);
     static bool AppendTextToPersistent(const std::string& filePath, std::string_view text);
+    // The bundle opened from the file; null and the error "AssetBundle __{0}__ is not exist" when it can't be.
+    static std::unique_ptr<engine::Bundle> LoadLocalAssetBundle(const std::string& path);
     // Copies every file but ".lab" ones, sub-folders included, overwriting; false when this level failed.
     static bool CopyFiles(const std::string& sourcePath, const std::string& savePath);
 };

@@ -1,0 +1,48 @@
+#include "support/BundleFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "assets/AssetBundleManager.h"
+#include "assets/Res.h"
+#include "engine/ContentPacker.h"
+#include "engine/Crypto.h"
+#include "engine/Files.h"
+#include "engine/Node.h"
+
+namespace testsupport {
+
+namespace {
+class BootHost final : public engine::Component {};
+}  // namespace
+
+void BundleTest::WriteContent(const std::string& relative, const std::string& bytes) {
+    ASSERT_TRUE(engine::Files::WriteBytesAtomic(ContentDir() + "/" + relative, bytes));
+}
+
+void BundleTest::WriteBundleList(const std::string& json) { WriteContent("bundles.json", json); }
+
+void BundleTest::Pack() {
+    auto result = engine::ContentPacker::Pack(ContentDir(), temp_->Path() + "/streaming/android");
+    ASSERT_TRUE(result.ok) << result.error;
+}
+
+void BundleTest::Boot() {
+    Pack();
+    auto* host = engine::Node::Create("boot")->AddComponent<BootHost>();
+    auto handle = host->StartRoutine(Framework::Asset::AssetBundleManager::Inst()->Init());
+    for (int i = 0; i < 2000 && !handle.Done(); ++i) {
+        StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(handle.Done()) << "bundle manager start-up did not end";
+    engine::Node::Destroy(host->GetNode());
+    Framework::Asset::Res::Init();
+}
+
+std::string BundleTest::TinyPng() {
+    return *engine::Crypto::Base64Decode(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+}
+
+}  // namespace testsupport

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "support/EngineFixture.h"
+
+namespace testsupport {
+
+// An engine whose shipped folder holds bundles packed from a small content tree written by the test;
+// Boot() runs the bundle manager's start-up and initialises the resource cache.
+class BundleTest : public EngineTest {
+protected:
+    // Writes content/<relative> under the temporary folder.
+    void WriteContent(const std::string& relative, const std::string& bytes);
+    // Writes content/bundles.json from a JSON text.
+    void WriteBundleList(const std::string& json);
+    // Packs the content into the shipped folder; fails the test when the packer refuses.
+    void Pack();
+    // Pack, start the bundle manager, wait for it and initialise the resource cache.
+    void Boot();
+    std::string ContentDir() const { return temp_->Path() + "/content"; }
+    // A 1x1 PNG file.
+    static std::string TinyPng();
+};
+
+}  // namespace testsupport
