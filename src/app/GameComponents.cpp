@@ -1,8 +1,9 @@
 #include "app/GameComponents.h"
 
+#include "assets/ResNotifyDestroy.h"
 #include "engine/ComponentRegistry.h"
 
 void GameComponents() {
     engine::EngineComponents();
-    // CHIPFALL_REGISTER_COMPONENT(SomePanel, field("Multiple", &SomePanel::Multiple), ...);
+    Framework::Asset::RegisterAssetComponents();
 }

@@ -3,6 +3,7 @@
 #include "assets/AssetBundleConfig.h"
 #include "assets/CachedAssetBundle.h"
 #include "assets/Res.h"
+#include "assets/ResNotifyDestroy.h"
 #include "core/DebugUtil.h"
 #include "engine/Engine.h"
 #include "engine/Template.h"
@@ -78,11 +79,19 @@ bool CachedObject::Recycle(engine::Object* object) {
     return true;
 }
 
+namespace {
+// The cache destroys its own instances quietly.
+void DestroyOwned(engine::Node* node) {
+    for (auto* notify : node->GetComponentsInChildren<ResNotifyDestroy>(true)) notify->activeNotify = false;
+    engine::Node::Destroy(node);
+}
+}  // namespace
+
 void CachedObject::Release() {
     while (!unactiveCopies.empty()) {
         engine::Ref<engine::Node> pooled = unactiveCopies.back();
         unactiveCopies.pop_back();
-        if (pooled) engine::Node::Destroy(pooled.Get());
+        if (pooled) DestroyOwned(pooled.Get());
     }
 }
 
@@ -90,7 +99,7 @@ void CachedObject::Unload(bool all) {
     Release();
     if (all) {
         for (auto& n : activeCopies)
-            if (n) engine::Node::Destroy(n.Get());
+            if (n) DestroyOwned(n.Get());
         activeCopies.clear();
         RefCount = 0;
     }

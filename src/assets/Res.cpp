@@ -3,6 +3,7 @@
 #include "app/GameController.h"
 #include "assets/AssetBundleConfig.h"
 #include "assets/AssetBundleManager.h"
+#include "assets/ResNotifyDestroy.h"
 #include "core/RoutineManager.h"
 #include "engine/Engine.h"
 
@@ -82,7 +83,11 @@ bool Res::RecycleNow(engine::Object* object) {
         return result;
     }
     if (it != assetBook.end()) assetBook.erase(it);  // a stale entry of a destroyed object
-    if (auto* node = dynamic_cast<engine::Node*>(object)) engine::Node::Destroy(node);
+    // Not tracked (loaded with cache off, or given back twice): destroyed, which is its proper end.
+    if (auto* node = dynamic_cast<engine::Node*>(object)) {
+        for (auto* notify : node->GetComponentsInChildren<ResNotifyDestroy>(true)) notify->activeNotify = false;
+        engine::Node::Destroy(node);
+    }
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "core/ObjectCommon.h"
 
+#include "engine/Template.h"
+
 namespace {
 
 void CollectDeepestFirst(engine::Node* node, std::vector<engine::Node*>& out) {
@@ -68,4 +70,13 @@ engine::Node* ObjectCommon::GetParentNode(engine::Node* node, const std::string&
     for (engine::Node* p = node->Parent(); p; p = p->Parent())
         if (p->Name() == name) return p;
     return nullptr;
+}
+
+engine::Node* ObjectCommon::Instantiate(const engine::Template* tpl, engine::Node* parent) {
+    if (!tpl) return nullptr;
+    engine::Node* node = tpl->Instantiate(parent);
+    if (!node) return nullptr;
+    node->SetActive(true);
+    node->SetLocalScale(engine::Vec3::One());
+    return node;
 }

@@ -5,6 +5,10 @@
 
 #include "engine/Node.h"
 
+namespace engine {
+class Template;
+}
+
 // Static helpers on scene nodes; a null node gives null, false or nothing.
 class ObjectCommon final {
 public:
@@ -50,5 +54,14 @@ public:
         if (!node) return nullptr;
         if (auto* existing = node->GetComponent<T>()) return existing;
         return node->AddComponent<T>();
+    }
+
+    // A new instance of the template, active, under the parent, local scale 1.
+    static engine::Node* Instantiate(const engine::Template* tpl, engine::Node* parent);
+    // The same, answering the instance's component T (null when it has none).
+    template <class T>
+    static T* Instantiate(const engine::Template* tpl, engine::Node* parent) {
+        engine::Node* node = Instantiate(tpl, parent);
+        return node ? node->GetComponent<T>() : nullptr;
     }
 };

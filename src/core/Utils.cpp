@@ -1,5 +1,7 @@
 #include "core/Utils.h"
 
+#include "engine/CloneNode.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -321,6 +323,16 @@ std::string Utils::GetMonthName(int month) {
                                          "May",       "June",     "July",     "August",
                                          "September", "October",  "November", "December"};
     return month >= 1 && month <= 12 ? kNames[month - 1] : "error";
+}
+
+engine::Node* Utils::CloneNode(const engine::Node* node, engine::Node* parent) {
+    if (!node) return nullptr;
+    engine::Node* copy = engine::CloneNode(*node, parent);
+    if (!copy) return nullptr;
+    copy->SetActive(true);
+    copy->SetLocalScale(engine::Vec3::One());
+    copy->SetPosition(node->Position());
+    return copy;
 }
 
 }  // namespace Framework::Utils

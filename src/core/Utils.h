@@ -89,6 +89,8 @@ public:
     static std::int32_t GetRandomSeed();
 
     static void ClearChilds(engine::Node* parent);
+    // A copy of the live node, active, under the parent, local scale 1, at the node's world position.
+    static engine::Node* CloneNode(const engine::Node* node, engine::Node* parent);
     static engine::DateTime ConvertTime(std::string_view text, engine::DateTime defaultValue);
     // The midpoint moved by delta at a right angle to the line, counter-clockwise in the screen plane.
     static engine::Vec3 GetMiddlePoint(engine::Vec3 begin, engine::Vec3 end, float delta = 0);

@@ -168,3 +168,43 @@ TEST_F(ResTest, LoaderShortcutsTurnFailuresIntoEmptyResults) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Name(), "Panel");
 }
+
+TEST_F(ResTest, InstancesThatMustComeBackReportADirectDestroy) {
+    WriteContent("Export/Prefab/UI/Guarded.tpl",
+                 R"({"root": {"name": "Guarded", "components": [{"type": "ResNotifyDestroy"}]}})");
+    Boot();
+    GameConfig::Inst()->DebugEnable = true;
+    Node* kept = Res::LoadResource<Node>("Prefab/UI/Guarded", true);
+    Node* lost = Res::LoadResource<Node>("Prefab/UI/Guarded", true);
+    ASSERT_NE(kept, lost);
+    EXPECT_TRUE(Res::Recycle(kept));
+    Node::Destroy(lost);
+    StepFrames(1);
+    EXPECT_EQ(log_->Texts(engine::LogLevel::Error),
+              std::vector<std::string>{"[E]> The res object should be detroyed by Res.Recyle:  Guarded"});
+    log_->Clear();
+    Res::Release();
+    StepFrames(1);
+    EXPECT_TRUE(log_->Texts(engine::LogLevel::Error).empty()) << "the cache's own clean-up is no fault";
+}
+
+class EditorSourceTest : public testsupport::BundleTest {};
+
+TEST_F(EditorSourceTest, DevelopmentModeReadsTheContentTreeDirectly) {
+    WriteContent("Export/Table/Goods.json", R"([{"Id": 2}])");
+    WriteContent("Export/Prefab/UI/Panel.tpl", kPanel);
+    auto options = Options();
+    options.projectDataPath = ContentDir();
+    StartEngine(options);
+    GameConfig::Inst()->DebugEnable = true;
+    Res::Init();
+    ASSERT_NE(Res::Inst()->editorSource(), nullptr) << "bundles are off unless start-up switches them on";
+    auto* text = Res::LoadResource<engine::TextAsset>("Table/Goods", true);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), R"([{"Id": 2}])");
+    Node* panel = Res::LoadResource<Node>("Prefab/UI/Panel", true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Res::Recycle(panel));
+    EXPECT_EQ(Res::LoadResource<engine::TextAsset>("Table/Missing", true), nullptr);
+    EXPECT_TRUE(log_->Contains("[I]> Res,CachedEditorObjectContainer, the file Table/Missing is not exist "));
+}

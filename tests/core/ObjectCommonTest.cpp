@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/ObjectCommon.h"
+#include "core/Utils.h"
+#include "engine/Template.h"
 #include "engine/Node.h"
 #include "support/EngineFixture.h"
 
@@ -169,4 +171,29 @@ TEST_F(ObjectCommonTest, NullNodesAreSafe) {
     EXPECT_TRUE(ObjectCommon::GetComponents<Tag>(nullptr, "a").empty());
     EXPECT_EQ(ObjectCommon::GetComponentAddIfNotExist<Tag>(nullptr), nullptr);
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ObjectCommonTest, InstantiateAndCloneGiveActiveCopiesWithUnitScale) {
+    std::string error;
+    auto tpl = engine::Template::Parse(
+        R"({"root": {"name": "Card", "active": false, "scale": [2, 2, 1], "children": [{"name": "Label"}]}})",
+        "Card", error);
+    ASSERT_TRUE(tpl) << error;
+    engine::Node* parent = engine::Node::Create("parent");
+    parent->SetLocalPosition({5, 0});
+    engine::Node* card = ObjectCommon::Instantiate(tpl.get(), parent);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Parent(), parent);
+    EXPECT_TRUE(card->ActiveSelf());
+    EXPECT_EQ(card->LocalScale(), engine::Vec3::One());
+    EXPECT_EQ(ObjectCommon::Instantiate(nullptr, parent), nullptr);
+
+    card->SetLocalPosition({1, 1});
+    engine::Node* other = engine::Node::Create("other");
+    other->SetLocalPosition({-3, 0});
+    engine::Node* copy = Framework::Utils::Utils::CloneNode(card, other);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Parent(), other);
+    EXPECT_EQ(copy->Position(), card->Position()) << "placed at the source's world position";
+    EXPECT_NE(copy->FindChild("Label"), nullptr);
 }

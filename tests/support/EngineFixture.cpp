@@ -1,5 +1,7 @@
 #include "support/EngineFixture.h"
 
+#include "app/GameComponents.h"
+
 #include <atomic>
 #include <random>
 #include <unistd.h>
@@ -31,6 +33,7 @@ engine::EngineOptions EngineTest::Options() const {
 }
 
 void EngineTest::SetUp() {
+    GameComponents();
     engine::Log::SetConsoleEnabled(false);
     temp_ = std::make_unique<TempDir>();
     log_ = std::make_unique<engine::LogCapture>();

@@ -1,0 +1,21 @@
+#include "assets/ResNotifyDestroy.h"
+
+#include "app/GameController.h"
+#include "core/DebugUtil.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+
+namespace Framework::Asset {
+
+void ResNotifyDestroy::OnDestroy() {
+    if (activeNotify && !_quit && !GameController::ApplicationQuit)
+        DebugUtil::LogError("The res object should be detroyed by Res.Recyle:  " + GetNode()->Name());
+}
+
+void RegisterAssetComponents() {
+    CHIPFALL_REGISTER_COMPONENT(ResNotifyDestroy, field("UseCount", &ResNotifyDestroy::UseCount),
+                                field("RecyltCount", &ResNotifyDestroy::RecyltCount),
+                                field("activeNotify", &ResNotifyDestroy::activeNotify));
+}
+
+}  // namespace Framework::Asset
