@@ -1,8 +1,11 @@
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
-// The engine's widgets register here as they land; none has serialised fields yet.
-void EngineComponents() {}
+// The engine's widgets register here as they land.
+void EngineComponents() {
+    ui::RegisterUiComponents();
+}
 
 }  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/ui/PointerInput.h"
+
+#include <algorithm>
+
+#include "engine/ui/HitTester.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiState.h"
+
+namespace engine::ui {
+namespace {
+
+void Queue(PointerCommand::Type type, Vec2 position, Vec2 scroll = {},
+           PointerButton button = PointerButton::Primary) {
+    internal::State().pending.push_back({type, position, scroll, button});
+}
+
+}  // namespace
+
+void PointerInput::InjectDown(Vec2 screen, PointerButton button) {
+    Queue(PointerCommand::Type::Down, screen, {}, button);
+}
+void PointerInput::InjectMove(Vec2 screen) {
+    Queue(PointerCommand::Type::Move, screen);
+}
+void PointerInput::InjectUp(Vec2 screen) {
+    Queue(PointerCommand::Type::Up, screen);
+}
+void PointerInput::InjectScroll(Vec2 screen, Vec2 delta) {
+    Queue(PointerCommand::Type::Scroll, screen, delta);
+}
+
+void PointerInput::InjectTap(Vec2 screen) {
+    InjectDown(screen);
+    InjectUp(screen);
+}
+
+void PointerInput::InjectDrag(Vec2 from, Vec2 to, int steps) {
+    InjectDown(from);
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i)
+        InjectMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    InjectUp(to);
+}
+
+Vec2 PointerInput::Position() {
+    return internal::State().pointer;
+}
+bool PointerInput::IsDown() {
+    return internal::State().pointerDown;
+}
+bool PointerInput::PressedThisFrame() {
+    return internal::State().pressedThisFrame;
+}
+bool PointerInput::ReleasedThisFrame() {
+    return internal::State().releasedThisFrame;
+}
+
+bool PointerInput::IsOverUi(Vec2 screen) {
+    return !HitTester::HitAll(screen).empty();
+}
+
+void PointerInput::ProcessFrame() {
+    auto& state = internal::State();
+    state.pressedThisFrame = state.releasedThisFrame = false;
+    auto commands = std::move(state.pending);
+    state.pending.clear();
+    for (auto& c : commands) {
+        state.pointer = c.position;
+        if (c.type == PointerCommand::Type::Down) {
+            state.pointerDown = true;
+            state.pressedThisFrame = true;
+        } else if (c.type == PointerCommand::Type::Up) {
+            state.pointerDown = false;
+            state.releasedThisFrame = true;
+        }
+        if (PointerEvents* system = PointerEvents::Current()) system->Handle(c);
+    }
+    if (PointerEvents* system = PointerEvents::Current()) system->UpdateSelected();
+}
+
+}  // namespace engine::ui
