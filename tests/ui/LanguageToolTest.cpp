@@ -10,6 +10,9 @@
 #include "support/BundleFixture.h"
 #include "tables/Table.h"
 #include "ui/LanguageTool.h"
+#include "ui/UITextLanguage.h"
+#include "engine/Template.h"
+#include "engine/ui/Label.h"
 
 using engine::DeviceLanguage;
 using engine::Prefs;
@@ -251,3 +254,28 @@ TEST_F(LanguageToolTest, DeviceLanguageReadsTheLocaleUnlessSet) {
 }
 
 }  // namespace
+
+TEST_F(LanguageToolTest, TemplateLabelsAreTranslatedWhenCreatedFromEitherFormOfTheKey) {
+    DeviceLanguage::Set("English");
+    std::string error;
+    auto tpl = engine::Template::Parse(R"({"root": {"name": "Tip", "children": [
+        {"name": "Title", "components": [{"type": "Label", "fields": {"text": "@tip_sure"}},
+                                          {"type": "UITextLanguage"}]},
+        {"name": "Body", "components": [{"type": "Label", "fields": {"text": "placeholder"}},
+                                         {"type": "UITextLanguage", "fields": {"langKey": "only_en"}}]},
+        {"name": "Plain", "components": [{"type": "Label", "fields": {"text": "no key"}},
+                                          {"type": "UITextLanguage"}]}]}})",
+                                       "Tip", error);
+    ASSERT_TRUE(tpl) << error;
+    engine::Node* tip = tpl->Instantiate();
+    auto text = [&](const char* child) { return tip->FindChild(child)->GetComponent<engine::ui::Label>()->Text(); };
+    EXPECT_EQ(text("Title"), "OK");
+    EXPECT_EQ(text("Body"), "English only");
+    EXPECT_EQ(text("Plain"), "no key");
+
+    auto* title = tip->FindChild("Title")->GetComponent<UITextLanguage>();
+    EXPECT_EQ(title->langKey, "tip_sure") << "the key is kept for a later refresh";
+    LanguageTool::SetLangType(Lang::CHN);
+    title->Refresh();
+    EXPECT_EQ(text("Title"), "确定");
+}

@@ -15,6 +15,8 @@
 #include "support/BundleFixture.h"
 #include "tables/Table.h"
 #include "ui/SoundPlay.h"
+#include "engine/Template.h"
+#include "engine/ui/Toggle.h"
 
 using engine::AudioCall;
 using engine::AudioKind;
@@ -281,3 +283,24 @@ TEST_F(SoundPlayTest, StopFormsAndVolume) {
 }
 
 }  // namespace
+
+TEST_F(SoundPlayTest, ToggleWithClickAudioPlaysItsSwitchSoundsAlsoWhenCodeSwitchesIt) {
+    Ready();
+    SoundPlay::Init();
+    std::string error;
+    auto tpl = engine::Template::Parse(
+        R"({"root": {"name": "MusicSwitch", "components": [{"type": "Toggle"}, {"type": "ButtonClickAudio"}]}})",
+        "MusicSwitch", error);
+    ASSERT_TRUE(tpl) << error;
+    engine::Node* node = tpl->Instantiate();
+    StepFrames(1);
+    auto* toggle = node->GetComponent<engine::ui::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    toggle->SetOnSilently(false);
+    size_t before = Calls().size();
+    toggle->SetOn(true);
+    toggle->SetOn(false);
+    ASSERT_EQ(Calls().size(), before + 2);
+    EXPECT_EQ(Calls()[before].clip, "click") << "row 100106 when switched on";
+    EXPECT_EQ(Calls()[before + 1].clip, "back") << "row 100107 when switched off";
+}
