@@ -27,15 +27,6 @@ struct PendingRead {
     engine::HttpResult result;
 };
 
-// Drops the request when the routine dies before it ended.
-struct AbortOnExit {
-    engine::RequestId id;
-    std::shared_ptr<PendingRead> pending;
-    ~AbortOnExit() {
-        if (!pending->done && engine::Engine::HasCurrent()) engine::Engine::Current().Http().Abort(id);
-    }
-};
-
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -84,7 +75,7 @@ engine::Routine AssetBundleManager::LoadVersionFile(std::string fileUrl, std::sh
         pending->result = r;
         pending->done = true;
     };
-    AbortOnExit guard{engine::Engine::Current().Http().Send(std::move(request), std::move(callbacks)), pending};
+    engine::HttpRequestScope guard(engine::Engine::Current().Http().Send(std::move(request), std::move(callbacks)));
     while (!pending->done) co_yield nullptr;
 
     const engine::HttpResult& result = pending->result;

@@ -33,19 +33,6 @@ struct FetchState {
     }
 };
 
-// Aborts the fetch when the routine ends early: its frame is destroyed with the guard in it.
-class RequestGuard final {
-public:
-    explicit RequestGuard(engine::RequestId id) : id_(id) {}
-    ~RequestGuard() {
-        if (engine::Engine::HasCurrent()) Http().Abort(id_);
-    }
-    RequestGuard(const RequestGuard&) = delete;
-    RequestGuard& operator=(const RequestGuard&) = delete;
-
-private:
-    engine::RequestId id_;
-};
 
 engine::RequestId SendFetch(const std::string& url, const std::shared_ptr<FetchState>& state) {
     engine::HttpRequest request = engine::HttpRequest::Get(url);
@@ -117,7 +104,7 @@ engine::Routine DownloadManager::DownLoadFile(std::string fileName, std::string 
     }
 
     auto state = std::make_shared<FetchState>();
-    RequestGuard guard(SendFetch(filePath, state));
+    engine::HttpRequestScope guard(SendFetch(filePath, state));
     while (!state->done) {
         if (progressInfo) progressInfo->curProgress = state->Progress();
         co_yield nullptr;

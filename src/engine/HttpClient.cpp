@@ -1,5 +1,7 @@
 #include "engine/HttpClient.h"
 
+#include "engine/Engine.h"
+
 #include <curl/curl.h>
 
 #include <fmt/format.h>
@@ -382,6 +384,10 @@ void HttpClient::Abort(RequestId id) {
 
 void HttpClient::AbortAll() {
     while (!transfers_.empty()) Abort(transfers_.begin()->first);
+}
+
+HttpRequestScope::~HttpRequestScope() {
+    if (id_ != 0 && Engine::HasCurrent()) Engine::Current().Http().Abort(id_);
 }
 
 }  // namespace engine

@@ -107,4 +107,19 @@ private:
     bool polling_ = false;
 };
 
+// Aborts a request of the engine's client when it goes out of scope, e.g. when the routine that
+// waits for the request dies with its host (its frame, and the scope in it, are destroyed).
+// Aborting a request that already ended does nothing.
+class HttpRequestScope final {
+public:
+    explicit HttpRequestScope(RequestId id) : id_(id) {}
+    ~HttpRequestScope();
+    HttpRequestScope(const HttpRequestScope&) = delete;
+    HttpRequestScope& operator=(const HttpRequestScope&) = delete;
+    RequestId Id() const { return id_; }
+
+private:
+    RequestId id_;
+};
+
 }  // namespace engine

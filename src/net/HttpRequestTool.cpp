@@ -27,19 +27,6 @@ struct Exchange {
     engine::HttpResult result;
 };
 
-// Aborts the request when the routine goes early: its frame is destroyed with the guard in it.
-class RequestGuard final {
-public:
-    explicit RequestGuard(engine::RequestId id) : id_(id) {}
-    ~RequestGuard() {
-        if (engine::Engine::HasCurrent()) Http().Abort(id_);
-    }
-    RequestGuard(const RequestGuard&) = delete;
-    RequestGuard& operator=(const RequestGuard&) = delete;
-
-private:
-    engine::RequestId id_;
-};
 
 int Saturate(double value) {
     if (std::isnan(value)) return 0;
@@ -139,7 +126,7 @@ void HttpRequestTool::SetHeader(engine::HttpRequest& request, const Header& head
 
 engine::Routine HttpRequestTool::Post(std::shared_ptr<HttpPacket> packet) {
     auto exchange = std::make_shared<Exchange>();
-    std::unique_ptr<RequestGuard> guard;
+    std::unique_ptr<engine::HttpRequestScope> guard;
     try {
         const Body& body = *packet->body();
         engine::Log::Info(engine::Format("[HttpTool2] SendMessage : method:{0}", body.method));
@@ -165,7 +152,7 @@ engine::Routine HttpRequestTool::Post(std::shared_ptr<HttpPacket> packet) {
                 exchange->result = result;
                 exchange->done = true;
             };
-            guard = std::make_unique<RequestGuard>(Http().Send(std::move(request), std::move(callbacks)));
+            guard = std::make_unique<engine::HttpRequestScope>(Http().Send(std::move(request), std::move(callbacks)));
         }
     } catch (const std::exception& e) {
         exchange->result.isNetworkError = true;
