@@ -2,25 +2,44 @@
 
 #include <optional>
 #include <string>
-#include <utility>
+
+#include "data/StorageRecord.h"
 
 namespace Framework::Storage {
 
-// The stored account record. For now only what the table loader and the request layer read; the
-// stored-record machinery (change events, saving) comes with the storage manager's start-up.
-class StorageAccountInfo final {
+// Who the player is: ids, device, save counter.
+class StorageAccountInfo final : public StorageRecord<StorageAccountInfo> {
+    using Text = std::optional<std::string>;
+
+    CHIPFALL_STORED(StorageAccountInfo, Text, Uid)
+    CHIPFALL_STORED(StorageAccountInfo, Text, FbId)
+    CHIPFALL_STORED(StorageAccountInfo, Text, AppleUserId)
+    CHIPFALL_STORED(StorageAccountInfo, Text, DevId)
+    CHIPFALL_STORED(StorageAccountInfo, Text, AppVersion)
+    CHIPFALL_STORED(StorageAccountInfo, int, StorageVersion)
+    CHIPFALL_STORED(StorageAccountInfo, int, StorageId)
+    CHIPFALL_STORED(StorageAccountInfo, Text, OtherData)
+    CHIPFALL_STORED(StorageAccountInfo, int, InstallTime)
+    CHIPFALL_STORED(StorageAccountInfo, int, OnlineDay)
+    CHIPFALL_STORED(StorageAccountInfo, Text, adChannel)
+
 public:
-    // Game user id from the login; none before the first one.
-    const std::optional<std::string>& Uid() const { return _Uid; }
-    void Uid(std::optional<std::string> value) { _Uid = std::move(value); }
+    StorageAccountInfo();
 
-    // Advertising channel; none or empty when the account has none.
-    const std::optional<std::string>& adChannel() const { return _adChannel; }
-    void adChannel(std::optional<std::string> value) { _adChannel = std::move(value); }
-
-private:
-    std::optional<std::string> _Uid;
-    std::optional<std::string> _adChannel;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        CHIPFALL_FIELD(StorageAccountInfo, Uid);
+        CHIPFALL_FIELD(StorageAccountInfo, FbId);
+        CHIPFALL_FIELD(StorageAccountInfo, AppleUserId);
+        CHIPFALL_FIELD(StorageAccountInfo, DevId);
+        CHIPFALL_FIELD(StorageAccountInfo, AppVersion);
+        CHIPFALL_FIELD(StorageAccountInfo, StorageVersion);
+        CHIPFALL_FIELD(StorageAccountInfo, StorageId);
+        CHIPFALL_FIELD(StorageAccountInfo, OtherData);
+        CHIPFALL_FIELD(StorageAccountInfo, InstallTime);
+        CHIPFALL_FIELD(StorageAccountInfo, OnlineDay);
+        CHIPFALL_FIELD(StorageAccountInfo, adChannel);
+    }
 };
 
 }  // namespace Framework::Storage
