@@ -1,11 +1,15 @@
 #include "app/GameComponents.h"
 
 #include "assets/ResNotifyDestroy.h"
+#include "board/BoardComponents.h"
 #include "engine/ComponentRegistry.h"
+#include "ui/UIManager.h"
 #include "ui/UITextLanguage.h"
 
 void GameComponents() {
     engine::EngineComponents();
     Framework::Asset::RegisterAssetComponents();
     RegisterUiTextAndAudioComponents();
+    RegisterPanelComponents();
+    Vexmor::GameCore::RegisterBoardComponents();
 }

@@ -1,0 +1,36 @@
+#include "board/BoardComponents.h"
+
+#include "board/ContentAnimator.h"
+#include "board/ContentSound.h"
+#include "board/Project.h"
+#include "board/SetSpriteColor.h"
+#include "board/Slot.h"
+#include "engine/ComponentRegistry.h"
+
+namespace Vexmor::GameCore {
+
+void RegisterBoardComponents() {
+    using engine::assetPath;
+    using engine::ComponentRegistry;
+    using engine::field;
+    ComponentRegistry::Register<ContentAnimator>(
+        "ContentAnimator", field("names", &ContentAnimator::names), assetPath("clips", &ContentAnimator::clips),
+        field("lengths", &ContentAnimator::lengths), field("loops", &ContentAnimator::loops),
+        field("ignoreTimeScale", &ContentAnimator::ignoreTimeScale));
+    ComponentRegistry::Register<ContentSound>("ContentSound", field("names", &ContentSound::names),
+                                              field("clips", &ContentSound::clips));
+    ComponentRegistry::Register<SetSpriteColor>(
+        "SetSpriteColor", field("target", &SetSpriteColor::target), field("action", &SetSpriteColor::action),
+        field("spriteColors", &SetSpriteColor::spriteColors), assetPath("spriteNames", &SetSpriteColor::spriteNames));
+    ComponentRegistry::Register<Slot>("Slot", field("highlight", &Slot::highlight), field("gravity", &Slot::gravity));
+    ComponentRegistry::Register<Project>(
+        "Project", field("chip_acceleration", &Project::chip_acceleration),
+        field("chip_max_velocity", &Project::chip_max_velocity),
+        field("chip_start_velosity", &Project::chip_start_velosity),
+        field("explosion_multiplier", &Project::explosion_multiplier), field("slot_offset", &Project::slot_offset),
+        field("chip_mix_turnbig_time", &Project::chip_mix_turnbig_time),
+        field("chip_mix_turnbig_gap", &Project::chip_mix_turnbig_gap),
+        field("chip_mix_waiting_time", &Project::chip_mix_waiting_time));
+}
+
+}  // namespace Vexmor::GameCore

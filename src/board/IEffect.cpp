@@ -1,0 +1,31 @@
+#include "board/IEffect.h"
+
+#include "board/SetSpriteColor.h"
+
+namespace Vexmor::GameCore {
+
+void IEffect::Initialize() {
+    sound = GetComponent<ContentSound>();
+    animator = GetComponent<ContentAnimator>();
+}
+
+void IEffect::Reset() { isStarted = false; }
+
+void IEffect::Play() {
+    if (isStarted) return;
+    GetNode()->SetActive(true);
+    isStarted = true;
+    Launch();
+    if (killAfterLifetime && CanHostRoutines()) StartRoutine(KillTimer());
+}
+
+engine::Routine IEffect::KillTimer() {
+    while (!IsComplete()) co_yield engine::WaitFrame{};
+    Kill();
+}
+
+void IEffect::Repaint(ItemColor colour) {
+    for (auto* paint : GetNode()->GetComponentsInChildren<SetSpriteColor>(true)) paint->SetColor(colour, false);
+}
+
+}  // namespace Vexmor::GameCore

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Delegate.h"
+#include "engine/Event.h"
+#include "engine/Node.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "ui/TopBarType.h"
+
+enum class UILayer : int { COMMON = 0, TIPS = 1, Transition = 2 };
+enum class HideType : int { DESTROY = 0, HIDE = 1 };
+
+// The opener's arguments; each panel class defines their number, order and types.
+using UIArgs = std::vector<std::any>;
+
+class BaseUI;
+
+// Plays a panel's open and close animations. The animation controller installs one; without it
+// panels open and close at once.
+class IPanelAnimator {
+public:
+    virtual ~IPanelAnimator() = default;
+    // Stops a running animation of the panel, then plays the new one and runs onEnd at its end.
+    virtual void Play(BaseUI& panel, engine::Action onEnd, bool isEnter) = 0;
+    // Stops a running animation without running its end.
+    virtual void Stop(BaseUI& panel) = 0;
+};
+
+// Base of every panel.
+class BaseUI : public engine::Component {
+public:
+    enum class UIStatus : int { Pause = 0, Active = 1 };
+
+    bool IsPop = false;
+    bool Multiple = false;
+    bool HasBgMask = true;
+    bool CanCloseByBgMask = true;
+    UILayer Layer = UILayer::COMMON;
+    ::HideType HideType = ::HideType::DESTROY;
+    bool IgnoreControlTopBar = false;
+    TopBarType m_TopBarType = TopBarType::None;
+    engine::Ref<engine::ui::Button> CloseButton;
+    UIStatus Status = UIStatus::Pause;
+    std::string m_TemplateName;
+    engine::Ref<engine::Node> m_root;
+    engine::Event<> OnCloseLister;
+    engine::Event<> OnOpenLister;
+    bool _start = false;
+
+    bool IsCloseing() const { return isCloseing_; }
+    bool IsActive() const { return Status == UIStatus::Active; }
+
+    virtual void SetData(const UIArgs& /*args*/) {}
+    virtual void OnAwake() {}
+    virtual void OnStart() {}
+    virtual void OnPause() {}
+    virtual void OnClose() {}
+    virtual void OnEscape();
+    virtual void internal_PlayAnimation(engine::Action callBack, bool isEnter);
+
+    void Close(bool immediately);
+
+    void internal_Active();
+    void internal_Pause();
+    void internal_EndOpening();
+    void internal_BeginClosing();
+    void internal_EndClosing();
+
+    // Where the top-bar mask goes on activation; unset, activation leaves the top bar alone.
+    static void SetTopBarControl(std::function<void(TopBarType)> control) { topBarControl_ = std::move(control); }
+    static void SetAnimator(IPanelAnimator* animator) { animator_ = animator; }
+    static IPanelAnimator* Animator() { return animator_; }
+
+protected:
+    void OnCreate() override;
+    void OnBegin() override;
+
+private:
+    friend class UIManager;
+
+    bool isCloseing_ = false;
+    // Set when a close begins, cleared once the instance is off the lists: a panel whose close has
+    // begun is never reused by ShowUI, even while its close listeners run.
+    bool closeBegun_ = false;
+    // The completion of a close waiting on the exit animation; Clear runs it at once.
+    std::function<void()> pendingClose_;
+
+    static inline std::function<void(TopBarType)> topBarControl_;
+    static inline IPanelAnimator* animator_ = nullptr;
+};
+
+// Registers a panel class with the base's template settings and its own fields.
+template <class T, class... Cs>
+void RegisterPanel(std::string name, engine::FieldOf<Cs>... fields) {
+    using engine::field;
+    engine::ComponentRegistry::Register<T>(
+        std::move(name), field("Multiple", &BaseUI::Multiple), field("HasBgMask", &BaseUI::HasBgMask),
+        field("CanCloseByBgMask", &BaseUI::CanCloseByBgMask), field("Layer", &BaseUI::Layer),
+        field("HideType", &BaseUI::HideType), field("IgnoreControlTopBar", &BaseUI::IgnoreControlTopBar),
+        field("m_TopBarType", &BaseUI::m_TopBarType), field("CloseButton", &BaseUI::CloseButton),
+        std::move(fields)...);
+}
