@@ -153,12 +153,12 @@ private:
         paths_.push_back(isRoot ? "" : parentPath.empty() ? own : parentPath + "/" + own);
         const std::string path = paths_.back();
         {
-            auto& spec = nodes_[static_cast<size_t>(index)];
-            spec.name = isRoot ? name_ : own;
-            spec.parent = parent;
+            auto& desc = nodes_[static_cast<size_t>(index)];
+            desc.name = isRoot ? name_ : own;
+            desc.parent = parent;
         }
         for (auto& [key, value] : j.items()) {
-            auto& spec = nodes_[static_cast<size_t>(index)];
+            auto& desc = nodes_[static_cast<size_t>(index)];
             auto wants = [&](const char* what) {
                 Fail("\"" + key + "\" of " + Where(index) + " must be " + what);
             };
@@ -166,14 +166,14 @@ private:
                 if (!value.is_string()) wants("a string");
             } else if (key == "active") {
                 if (!value.is_boolean()) wants("true or false");
-                spec.active = value.get<bool>();
+                desc.active = value.get<bool>();
             } else if (key == "layer") {
                 if (!IsInt(value)) wants("an integer");
-                spec.layer = value.get<int>();
+                desc.layer = value.get<int>();
             } else if (key == "position" || key == "rotation" || key == "scale") {
                 auto v = ReadVec(value, 2, key == "scale" ? 1.0f : 0.0f);
                 if (!v) wants("an array of 2 or 3 numbers");
-                (key == "position" ? spec.position : key == "rotation" ? spec.rotation : spec.scale) = *v;
+                (key == "position" ? desc.position : key == "rotation" ? desc.rotation : desc.scale) = *v;
             } else if (key != "components" && key != "children") {
                 Fail("unknown member " + Quote(key) + " in " + Where(index));
             }
@@ -201,12 +201,12 @@ private:
             Fail("unknown component type " + Quote(typeName->get<std::string>()) + " on " + Where(node));
         auto& comps = nodes_[static_cast<size_t>(node)].components;
         const int compIndex = static_cast<int>(comps.size());
-        Template::ComponentSpec spec{type, true, {}};
+        Template::ComponentSpec desc{type, true, {}};
         const std::string what = type->name + " on " + Where(node);
         for (auto& [key, value] : j.items()) {
             if (key == "enabled") {
                 if (!value.is_boolean()) Fail("\"enabled\" of " + what + " must be true or false");
-                spec.enabled = value.get<bool>();
+                desc.enabled = value.get<bool>();
             } else if (key != "type" && key != "fields") {
                 Fail("unknown member " + Quote(key) + " in " + what);
             }
@@ -218,7 +218,7 @@ private:
                 if (!field) Fail(what + " has no field " + Quote(key));
                 Template::FieldSpec fs{field, {}, -1, -1};
                 if (field->kind == FieldKind::NodeRef || field->kind == FieldKind::ComponentRef) {
-                    refs_.push_back({node, compIndex, static_cast<int>(spec.fields.size()), value});
+                    refs_.push_back({node, compIndex, static_cast<int>(desc.fields.size()), value});
                 } else {
                     auto v = ReadValue(field->kind, value);
                     if (!v)
@@ -226,10 +226,10 @@ private:
                              FieldKindDescription(field->kind));
                     fs.value = std::move(*v);
                 }
-                spec.fields.push_back(std::move(fs));
+                desc.fields.push_back(std::move(fs));
             }
         }
-        comps.push_back(std::move(spec));
+        comps.push_back(std::move(desc));
     }
 
     // "" is the root; each segment takes the first child of that name.
@@ -329,15 +329,15 @@ Node* Template::Instantiate(Node* parent) const {
     std::vector<Node*> made(nodes_.size());
     std::vector<std::vector<Component*>> comps(nodes_.size());
     for (size_t i = 0; i < nodes_.size(); ++i) {
-        const NodeSpec& spec = nodes_[i];
-        Node* node = Node::Create(spec.name, i == 0 ? parent : made[static_cast<size_t>(spec.parent)]);
+        const NodeSpec& desc = nodes_[i];
+        Node* node = Node::Create(desc.name, i == 0 ? parent : made[static_cast<size_t>(desc.parent)]);
         // The root stays inactive until everything is set; below it, hooks wait for it.
-        node->SetActive(i == 0 ? false : spec.active);
-        node->SetLayer(spec.layer);
-        node->SetLocalPosition(spec.position);
-        node->SetLocalEulerAngles(spec.rotation);
-        node->SetLocalScale(spec.scale);
-        for (const ComponentSpec& c : spec.components) {
+        node->SetActive(i == 0 ? false : desc.active);
+        node->SetLayer(desc.layer);
+        node->SetLocalPosition(desc.position);
+        node->SetLocalEulerAngles(desc.rotation);
+        node->SetLocalScale(desc.scale);
+        for (const ComponentSpec& c : desc.components) {
             Component* component = c.type->addTo(*node);
             component->SetEnabled(c.enabled);
             comps[i].push_back(component);

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-// Most zeros a custom spec may hold on either side of the point.
+// Most zeros a custom fmtSpec may hold on either side of the point.
 constexpr std::size_t kMaxPrecision = 99;
 
 // A decimal number: value = 0.digits x 10^point.
@@ -138,29 +138,29 @@ void AppendShortest(std::string& out, const Decimal& d) {
     out += std::to_string(magnitude);
 }
 
-struct Spec {
+struct FmtSpec {
     enum class Kind { Plain, Custom, Digits, Fixed, Number } kind = Kind::Plain;
     int precision = 0;         // decimals, or the digit count of Digits
     int minIntegerDigits = 1;  // Custom only
 };
 
-Spec ParseSpec(std::string_view text) {
-    Spec spec;
-    if (text.empty()) return spec;
+FmtSpec ParseSpec(std::string_view text) {
+    FmtSpec fmtSpec;
+    if (text.empty()) return fmtSpec;
     const char letter = text[0];
     if (letter == 'D' || letter == 'd' || letter == 'F' || letter == 'f' || letter == 'N' || letter == 'n') {
         const std::string_view count = text.substr(1);
         int precision = (letter == 'D' || letter == 'd') ? 0 : 2;
         if (!count.empty()) {
-            if (count.size() > 2) return spec;
+            if (count.size() > 2) return fmtSpec;
             const auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), precision);
-            if (ec != std::errc() || end != count.data() + count.size()) return spec;
+            if (ec != std::errc() || end != count.data() + count.size()) return fmtSpec;
         }
-        spec.precision = precision;
-        spec.kind = (letter == 'D' || letter == 'd')   ? Spec::Kind::Digits
-                    : (letter == 'F' || letter == 'f') ? Spec::Kind::Fixed
-                                                       : Spec::Kind::Number;
-        return spec;
+        fmtSpec.precision = precision;
+        fmtSpec.kind = (letter == 'D' || letter == 'd')   ? FmtSpec::Kind::Digits
+                    : (letter == 'F' || letter == 'f') ? FmtSpec::Kind::Fixed
+                                                       : FmtSpec::Kind::Number;
+        return fmtSpec;
     }
     // "0", "00", "0.00": zeros before the point pad the integer part, zeros after it are the decimals.
     const std::size_t dot = text.find('.');
@@ -170,56 +170,56 @@ Spec ParseSpec(std::string_view text) {
     const auto allZeros = [](std::string_view s) {
         return s.find_first_not_of('0') == std::string_view::npos;
     };
-    if (integer.empty() || !allZeros(integer) || !allZeros(fraction)) return spec;
-    if (dot != std::string_view::npos && fraction.empty()) return spec;
-    if (integer.size() > kMaxPrecision || fraction.size() > kMaxPrecision) return spec;
-    spec.kind = Spec::Kind::Custom;
-    spec.minIntegerDigits = static_cast<int>(integer.size());
-    spec.precision = static_cast<int>(fraction.size());
-    return spec;
+    if (integer.empty() || !allZeros(integer) || !allZeros(fraction)) return fmtSpec;
+    if (dot != std::string_view::npos && fraction.empty()) return fmtSpec;
+    if (integer.size() > kMaxPrecision || fraction.size() > kMaxPrecision) return fmtSpec;
+    fmtSpec.kind = FmtSpec::Kind::Custom;
+    fmtSpec.minIntegerDigits = static_cast<int>(integer.size());
+    fmtSpec.precision = static_cast<int>(fraction.size());
+    return fmtSpec;
 }
 
-void AppendDecimal(std::string& out, const Decimal& d, const Spec& spec) {
-    switch (spec.kind) {
-        case Spec::Kind::Custom:
-            AppendFixed(out, d, spec.precision, spec.minIntegerDigits, false);
+void AppendDecimal(std::string& out, const Decimal& d, const FmtSpec& fmtSpec) {
+    switch (fmtSpec.kind) {
+        case FmtSpec::Kind::Custom:
+            AppendFixed(out, d, fmtSpec.precision, fmtSpec.minIntegerDigits, false);
             return;
-        case Spec::Kind::Fixed:
-            AppendFixed(out, d, spec.precision, 1, false);
+        case FmtSpec::Kind::Fixed:
+            AppendFixed(out, d, fmtSpec.precision, 1, false);
             return;
-        case Spec::Kind::Number:
-            AppendFixed(out, d, spec.precision, 1, true);
+        case FmtSpec::Kind::Number:
+            AppendFixed(out, d, fmtSpec.precision, 1, true);
             return;
-        case Spec::Kind::Plain:
-        case Spec::Kind::Digits:
+        case FmtSpec::Kind::Plain:
+        case FmtSpec::Kind::Digits:
             AppendShortest(out, d);
             return;
     }
 }
 
-void AppendInteger(std::string& out, std::uint64_t magnitude, bool negative, const Spec& spec) {
-    if (spec.kind == Spec::Kind::Plain || spec.kind == Spec::Kind::Digits) {
+void AppendInteger(std::string& out, std::uint64_t magnitude, bool negative, const FmtSpec& fmtSpec) {
+    if (fmtSpec.kind == FmtSpec::Kind::Plain || fmtSpec.kind == FmtSpec::Kind::Digits) {
         char buf[24];
         const auto end = std::to_chars(buf, buf + sizeof buf, magnitude).ptr;
         const auto length = static_cast<int>(end - buf);
         if (negative) out += '-';
-        if (spec.kind == Spec::Kind::Digits && length < spec.precision) {
-            out.append(static_cast<std::size_t>(spec.precision - length), '0');
+        if (fmtSpec.kind == FmtSpec::Kind::Digits && length < fmtSpec.precision) {
+            out.append(static_cast<std::size_t>(fmtSpec.precision - length), '0');
         }
         out.append(buf, end);
         return;
     }
-    AppendDecimal(out, FromUnsigned(magnitude, negative), spec);
+    AppendDecimal(out, FromUnsigned(magnitude, negative), fmtSpec);
 }
 
 template <typename T>
-void AppendReal(std::string& out, T v, const Spec& spec) {
+void AppendReal(std::string& out, T v, const FmtSpec& fmtSpec) {
     if (std::isnan(v)) {
         out += "NaN";
     } else if (std::isinf(v)) {
         out += v < 0 ? "-Infinity" : "Infinity";
     } else {
-        AppendDecimal(out, FromShortest(v), spec);
+        AppendDecimal(out, FromShortest(v), fmtSpec);
     }
 }
 
@@ -232,7 +232,7 @@ std::size_t CodePoints(std::string_view text) {
 struct Placeholder {
     std::size_t index = 0;
     int width = 0;  // negative: left-aligned
-    std::string_view spec;
+    std::string_view fmtSpec;
     std::size_t end = 0;  // one past the closing brace
 };
 
@@ -240,7 +240,7 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Reads "{index[,width][:spec]}" starting at the opening brace.
+// Reads "{index[,width][:fmtSpec]}" starting at the opening brace.
 std::optional<Placeholder> ReadPlaceholder(std::string_view format, std::size_t open) {
     Placeholder result;
     std::size_t i = open + 1;
@@ -272,7 +272,7 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view format, std::size_t 
     if (i < format.size() && format[i] == ':') {
         const std::size_t start = ++i;
         while (i < format.size() && format[i] != '}' && format[i] != '{') ++i;
-        result.spec = format.substr(start, i - start);
+        result.fmtSpec = format.substr(start, i - start);
     }
     if (i >= format.size() || format[i] != '}') return std::nullopt;
     result.end = i + 1;
@@ -282,7 +282,7 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view format, std::size_t 
 }  // namespace
 
 void FormatArg::AppendTo(std::string& out, std::string_view specText) const {
-    const Spec spec = ParseSpec(specText);
+    const FmtSpec fmtSpec = ParseSpec(specText);
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
@@ -291,11 +291,11 @@ void FormatArg::AppendTo(std::string& out, std::string_view specText) const {
             } else if constexpr (std::is_same_v<T, bool>) {
                 out += v ? "True" : "False";
             } else if constexpr (std::is_same_v<T, std::int64_t>) {
-                AppendInteger(out, Magnitude(v), v < 0, spec);
+                AppendInteger(out, Magnitude(v), v < 0, fmtSpec);
             } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-                AppendInteger(out, v, false, spec);
+                AppendInteger(out, v, false, fmtSpec);
             } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-                AppendReal(out, v, spec);
+                AppendReal(out, v, fmtSpec);
             }
         },
         value_);
@@ -335,7 +335,7 @@ std::string FormatText(std::string_view format, std::span<const FormatArg> args)
             out.append(format, i, placeholder->end - i);
         } else {
             std::string value;
-            args[placeholder->index].AppendTo(value, placeholder->spec);
+            args[placeholder->index].AppendTo(value, placeholder->fmtSpec);
             const std::size_t width = static_cast<std::size_t>(std::abs(placeholder->width));
             const std::size_t length = CodePoints(value);
             const std::size_t pad = length < width ? width - length : 0;

@@ -47,8 +47,8 @@ public:
     template <typename T>
     FormatArg(T*) = delete;
 
-    // Writes the value; spec is the part after the colon of "{0:spec}" (empty for none).
-    void AppendTo(std::string& out, std::string_view spec) const;
+    // Writes the value; fmtSpec is the part after the colon of "{0:format}" (empty for none).
+    void AppendTo(std::string& out, std::string_view fmtSpec) const;
 
 private:
     std::variant<std::monostate, std::string, bool, std::int64_t, std::uint64_t, float, double> value_;
@@ -56,10 +56,10 @@ private:
 
 // Fills "{0}", "{1}", ... of format with the arguments. Never throws on a bad format:
 // - "{{" and "}}" write single braces;
-// - "{index[,width][:spec]}" writes the argument, right-aligned in width (left-aligned when negative);
+// - "{index[,width][:format]}" writes the argument, right-aligned in width (left-aligned when negative);
 // - specs: "0", "0.00", "00.0" (fixed decimals, half away from zero, leading zeros pad the integer part),
 //   "D<n>" (integers zero-padded to n digits), "F<n>" (n decimals), "N<n>" (n decimals, thousands
-//   separators); an unknown spec writes the value plainly;
+//   separators); an unknown format writes the value plainly;
 // - stray braces, unclosed placeholders and indices without an argument are written as they stand.
 // Plain values: integers in decimal, floating point as the shortest text that reads back as the same
 // value (0.5, 1, 2.25; exponent form such as 1E+15 or 1E-05 from 1E+15 up and below 0.0001), bools as

@@ -10,6 +10,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/AudioPlayer.h"
+#include "support/SampleFiles.h"
 #include "support/EngineFixture.h"
 
 using engine::AudioCall;
@@ -20,18 +21,7 @@ using engine::AudioSource;
 
 namespace {
 
-// 8 kHz, 8-bit mono PCM of the given length.
-std::string Wav(double seconds) {
-    auto le = [](uint32_t v, int bytes) {
-        std::string out;
-        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-        return out;
-    };
-    uint32_t samples = static_cast<uint32_t>(std::lround(seconds * 8000));
-    std::string fmt = le(1, 2) + le(1, 2) + le(8000, 4) + le(8000, 4) + le(1, 2) + le(8, 2);
-    std::string body = "WAVEfmt " + le(16, 4) + fmt + "data" + le(samples, 4) + std::string(samples, '\x80');
-    return "RIFF" + le(static_cast<uint32_t>(body.size()), 4) + body;
-}
+using testsupport::Wav;
 
 class AudioPlayerTest : public testsupport::EngineTest {
 protected:
