@@ -3,6 +3,9 @@
 #include "assets/ResNotifyDestroy.h"
 #include "board/BoardComponents.h"
 #include "engine/ComponentRegistry.h"
+#include "level/LevelComponents.h"
+#include "pieces/PieceComponents.h"
+#include "screens/ScreenComponents.h"
 #include "ui/UIManager.h"
 #include "ui/UITextLanguage.h"
 
@@ -12,4 +15,7 @@ void GameComponents() {
     RegisterUiTextAndAudioComponents();
     RegisterPanelComponents();
     Vexmor::GameCore::RegisterBoardComponents();
+    RegisterLevelComponents();
+    RegisterPieceComponents();
+    RegisterScreenComponents();
 }

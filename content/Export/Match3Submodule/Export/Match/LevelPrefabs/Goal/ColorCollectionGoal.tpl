@@ -1,0 +1,3 @@
+{"name": "ColorCollectionGoal", "root": {"components": [
+  {"type": "ColorCollectionGoal", "fields": {"counter": "TargetCounterColor", "collectionEffect": ""}}
+]}}

@@ -1,0 +1,3 @@
+{"name": "TargetCounterColor", "root": {
+  "components": [{"type": "TargetCounterColor", "fields": {"nodeTarget": "Icon"}}],
+  "children": [{"name": "Icon"}]}}

@@ -1,0 +1,1 @@
+{"name": "MatchClick", "root": {"components": [{"type": "MatchClickRule"}]}}

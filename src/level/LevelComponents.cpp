@@ -1,0 +1,26 @@
+#include "level/LevelComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "level/CollectionGoal.h"
+#include "level/ColorCollectionGoal.h"
+#include "level/IngredientsGoal.h"
+#include "level/MatchClickRule.h"
+#include "level/SessionAssistant.h"
+
+void RegisterLevelComponents() {
+    using engine::ComponentRegistry;
+    using engine::field;
+    ComponentRegistry::Register<MatchClickRule>("MatchClickRule");
+    ComponentRegistry::Register<SessionAssistant>("SessionAssistant");
+    ComponentRegistry::Register<ColorCollectionGoal>("ColorCollectionGoal", field("counter", &ColorCollectionGoal::counter),
+                                                     field("collectionEffect", &ColorCollectionGoal::collectionEffect));
+    ComponentRegistry::Register<CollectionGoal>(
+        "CollectionGoal", field("counter", &CollectionGoal::counter),
+        field("collectionEffect", &CollectionGoal::collectionEffect), field("target", &CollectionGoal::target),
+        field("toDestroyAllTargets", &CollectionGoal::toDestroyAllTargets),
+        field("refreshEveryRound", &CollectionGoal::refreshEveryRound));
+    ComponentRegistry::Register<IngredientsGoal>("IngredientsGoal", field("counter", &IngredientsGoal::counter),
+                                                 field("collectionEffect", &IngredientsGoal::collectionEffect));
+    ComponentRegistry::Register<BigIngredientsGoal>("BigIngredientsGoal", field("counter", &BigIngredientsGoal::counter),
+                                                    field("collectionEffect", &BigIngredientsGoal::collectionEffect));
+}

@@ -1,0 +1,11 @@
+#include "screens/ScreenComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "screens/LevelStart.h"
+#include "screens/TargetCounter.h"
+
+void RegisterScreenComponents() {
+    RegisterTargetCounterComponents();
+    engine::ComponentRegistry::Register<LevelStart>("LevelStart", engine::field("levelUI", &LevelStart::levelUI));
+    engine::ComponentRegistry::Register<UILevelMenu>("UILevelMenu");
+}

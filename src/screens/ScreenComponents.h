@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the in-level screens' component types that templates name.
+void RegisterScreenComponents();

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "board/ItemColor.h"
+#include "level/LevelDesign.h"
+#include "level/LevelsManager.h"
+#include "level/SessionInfo.h"
+#include "support/BundleFixture.h"
+#include "tables/Table.h"
+
+namespace {
+
+using Vexmor::GameCore::ItemColor;
+using Vexmor::GameCore::ItemColorUtils;
+
+// The game's own content, packed and booted as it ships.
+class ShippedLevelsTest : public testsupport::BundleTest {
+protected:
+    void SetUp() override {
+        BundleTest::SetUp();
+        std::filesystem::copy(std::string(CHIPFALL_SOURCE_DIR) + "/content", ContentDir(),
+                              std::filesystem::copy_options::recursive);
+        Boot();
+        Table::Init();
+    }
+};
+
+TEST_F(ShippedLevelsTest, TheFirstTenLevelsArePlainChipLevelsWithReachableColourGoals) {
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        LevelsManager::Inst()->loadLevel(n);
+        ASSERT_EQ(LevelsManager::Inst()->designs.count(n), 1u);
+        auto design = LevelsManager::Inst()->designs.at(n);
+        EXPECT_EQ(design->number, n);
+        EXPECT_GE(design->width(), 5);
+        EXPECT_LE(design->width(), 9);
+        EXPECT_GE(design->colorCount, 4);
+        EXPECT_LE(design->colorCount, 6);
+        EXPECT_GE(design->movesCount, 10);
+        EXPECT_LT(design->firstStarScore, design->secondStarScore);
+        EXPECT_LT(design->secondStarScore, design->thirdStarScore);
+
+        std::set<int> generatorColumns;
+        std::map<int, int> topOfColumn;
+        for (const auto& cell : design->slots) {
+            auto& top = topOfColumn[cell->position.x];
+            top = std::max(top, cell->position.y);
+        }
+        for (const auto& cell : design->slots) {
+            for (const auto& c : cell->content) {
+                const bool chip = c->elementId == 21 && c->type == SlotContent::Type::Chip;
+                const bool generator = c->elementId == 40 && c->type == SlotContent::Type::Modifier;
+                EXPECT_TRUE(chip || generator) << c->name << " at " << cell->position.ToString();
+                if (generator) {
+                    EXPECT_EQ(cell->position.y, topOfColumn[cell->position.x]);
+                    generatorColumns.insert(cell->position.x);
+                }
+            }
+            EXPECT_NE(cell->chip(), nullptr) << cell->position.ToString();
+        }
+        EXPECT_EQ(generatorColumns.size(), topOfColumn.size());
+
+        ASSERT_EQ(design->goals.size(), 1u);
+        auto goal = design->goals[0]->DeepCopy();
+        EXPECT_EQ(goal->prefabName, "ColorCollectionGoal");
+        const int colours = (*goal)["targetColorCount"].Int();
+        EXPECT_GE(colours, 1);
+        for (int i = 0; i < colours; ++i) {
+            const auto& p = (*goal)["count_" + std::to_string(i)];
+            EXPECT_LT(static_cast<int>(p.ItemColor), design->colorCount) << "a colour the level deals";
+            EXPECT_GT(p.Int(), 0);
+        }
+
+        SessionInfo session(design);
+        for (const auto& cell : session.design()->slots) {
+            const ItemColor c = (*cell->chip())["color"].ItemColor;
+            EXPECT_TRUE(session.colorMask.Contains(c)) << cell->position.ToString();
+        }
+        EXPECT_EQ(session.GetMovesCount(), design->movesCount);
+    }
+}
+
+}  // namespace
