@@ -22,6 +22,8 @@ SyncPlayDataBody::SyncPlayDataBody(std::string name, const std::string& _playdat
 void SyncPlayDataBody::WriteJson(nlohmann::ordered_json& json) const {
     Put(json, "playdata", Text(playdata));
     Put(json, "sign", Text(sign));
+    // The push names its player among its own fields, before the envelope.
+    Put(json, "gameUid", Text(gameUid));
     Body::WriteJson(json);
 }
 
