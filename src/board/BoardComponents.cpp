@@ -2,10 +2,15 @@
 
 #include "board/ContentAnimator.h"
 #include "board/ContentSound.h"
+#include "board/FieldAssistant.h"
 #include "board/Project.h"
+#include "board/SimpleChip.h"
+#include "board/SlotGenerator.h"
 #include "board/SetSpriteColor.h"
 #include "board/Slot.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Physics2D.h"
+#include "engine/SpriteRenderer.h"
 
 namespace Vexmor::GameCore {
 
@@ -13,6 +18,16 @@ void RegisterBoardComponents() {
     using engine::assetPath;
     using engine::ComponentRegistry;
     using engine::field;
+    // The board's drawables and hit boxes.
+    ComponentRegistry::Register<engine::SpriteRenderer>("SpriteRenderer",
+                                                        assetPath("sprite", &engine::SpriteRenderer::sprite),
+                                                        field("sortingOrder", &engine::SpriteRenderer::sortingOrder));
+    ComponentRegistry::Register<engine::BoxCollider2D>("BoxCollider2D", field("size", &engine::BoxCollider2D::size),
+                                                       field("offset", &engine::BoxCollider2D::offset));
+    ComponentRegistry::Register<SimpleChip>("SimpleChip");
+    ComponentRegistry::Register<SlotGenerator>("SlotGenerator");
+    ComponentRegistry::Register<SlotElementGroup>("SlotElementGroup");
+    ComponentRegistry::Register<FieldAssistant>("FieldAssistant");
     ComponentRegistry::Register<ContentAnimator>(
         "ContentAnimator", field("names", &ContentAnimator::names), assetPath("clips", &ContentAnimator::clips),
         field("lengths", &ContentAnimator::lengths), field("loops", &ContentAnimator::loops),

@@ -7,7 +7,10 @@
 #include "board/BoardSession.h"
 #include "board/Project.h"
 #include "board/Utils.h"
+#include "engine/Node.h"
+#include "engine/Physics2D.h"
 #include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
 
 namespace Vexmor::GameCore {
 
@@ -20,6 +23,7 @@ void Slot::Initialize() {
     ILiveContent::Initialize();
     animator = GetComponent<ContentAnimator>();
     if (Project* project = Project::main()) hitArea = {project->slot_offset, project->slot_offset};
+    if (auto* box = GetComponent<engine::BoxCollider2D>()) box->size = hitArea;
 }
 
 void Slot::Reset() {
@@ -375,8 +379,12 @@ std::vector<Slot*>& Slot::DisruptTheOrder(std::vector<Slot*>& slots) {
     return slots;
 }
 
-// Sprites have no sorting order in the engine yet; the orders are worked out when they do.
-void Slot::SetRenderOrderLayer(engine::Node*, int, int) {}
+void Slot::SetRenderOrderLayer(engine::Node* object, int row, int innerLayer) {
+    if (!object) return;
+    int index = 0;
+    for (auto* sprite : object->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        sprite->sortingOrder = innerLayer + row * 30 + index++;
+}
 
 void Slot::setChipOrderLayer(IChip* chip, int row) {
     if (!chip) return;

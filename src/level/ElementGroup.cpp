@@ -1,6 +1,9 @@
 #include "level/ElementGroup.h"
 
+#include <algorithm>
+
 #include "board/Utils.h"
+#include "engine/Random.h"
 #include "level/IGeneratorGroup.h"
 
 using Vexmor::GameCore::JsonFieldType;
@@ -37,4 +40,37 @@ std::shared_ptr<ElementGroup> ElementGroup::DeepCopy() const {
     for (auto& [key, e] : copy->randomElement) e = copyOf(e);
     copy->_generatorGroup = copyOf(_generatorGroup);
     return copy;
+}
+
+void ElementGroup::Init() {
+    if (isInit || elements.empty()) return;
+    for (const auto& entry : elements)
+        if (entry) sumWeight += entry->ExtWeight();
+    randomElement.clear();
+    float key = 0;
+    if (sumWeight > 0) {
+        for (const auto& entry : elements) {
+            if (!entry) continue;
+            float share = static_cast<float>(entry->ExtWeight()) / static_cast<float>(sumWeight);
+            if (share <= 0) continue;
+            key += share;
+            auto same = std::find_if(randomElement.begin(), randomElement.end(), [&](const auto& p) { return p.first == key; });
+            if (same != randomElement.end())
+                same->second = entry;
+            else
+                randomElement.emplace_back(key, entry);
+        }
+    }
+    isInit = true;
+}
+
+std::int32_t ElementGroup::GenerateSinagle() {
+    float r = engine::Random::Range(0.0f, 1.0f);
+    for (const auto& [key, entry] : randomElement) {
+        if (key > r) {
+            _generatorGroup = entry;
+            return entry->GenerateSingle();
+        }
+    }
+    return 21001;
 }

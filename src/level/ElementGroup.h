@@ -28,6 +28,11 @@ public:
 
     const std::shared_ptr<IGeneratorGroup>& GeneratorGroup() const { return _generatorGroup; }
     std::string GetName() const { return "ElementGroup_" + std::to_string(number); }
+
+    // The cumulative shares of the entries; runs once, and not at all without entries.
+    void Init();
+    // The code of an entry picked by weight (kept in _generatorGroup); 21001 when none is picked.
+    std::int32_t GenerateSinagle();
     // The level file form; "elements" only when there are some.
     std::string ToString() const;
     std::shared_ptr<ElementGroup> DeepCopy() const;

@@ -1,6 +1,10 @@
 #include "level/IGeneratorGroup.h"
 
+#include <algorithm>
+
 #include "board/Utils.h"
+#include "engine/Random.h"
+#include "level/LevelDesign.h"
 #include "tables/TableMatchElement.h"
 
 using Vexmor::GameCore::ItemColor;
@@ -82,4 +86,79 @@ std::string EleLayerWeightGroup::ToString() const {
 
 std::shared_ptr<IGeneratorGroup> EleLayerWeightGroup::DeepCopy() const {
     return std::make_shared<EleLayerWeightGroup>(*this);
+}
+
+namespace GenerationRules {
+
+void Align(std::vector<ItemColor>& keys, std::vector<std::int32_t>& values, std::map<ItemColor, std::int32_t>& weights) {
+    const auto& level = LevelDesign::selected;
+    if (level) {
+        auto count = static_cast<size_t>(std::max(level->colorCount, 0));
+        if (keys.size() < count) {
+            for (size_t i = 0; i < count; ++i) {
+                auto colour = static_cast<ItemColor>(i);
+                if (std::find(keys.begin(), keys.end(), colour) != keys.end()) continue;
+                keys.push_back(colour);
+                values.push_back(10);
+            }
+        } else if (keys.size() > count) {
+            keys.resize(count);
+            if (values.size() > count) values.resize(count);
+        }
+    }
+    for (size_t i = 0; i < keys.size() && i < values.size(); ++i) weights[keys[i]] = values[i];
+}
+
+std::map<ItemColor, float> Ratios(const std::map<ItemColor, std::int32_t>& weights, float total) {
+    std::map<ItemColor, float> ratios;
+    if (total <= 0) return ratios;
+    float running = 0;
+    // std::map walks the colours in value order, which is the order of the shares.
+    for (const auto& [colour, weight] : weights) {
+        if (weight <= 0) continue;
+        running += static_cast<float>(weight) / total;
+        ratios[colour] = running;
+    }
+    return ratios;
+}
+
+bool PickColor(const std::map<ItemColor, float>& ratios, float r, ItemColor& out) {
+    for (ItemColor colour : Vexmor::GameCore::ItemColorUtils::physiscalColors) {
+        auto it = ratios.find(colour);
+        if (it != ratios.end() && r < it->second) {
+            out = colour;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace GenerationRules
+
+void EleColorWeightGroup::Init() {
+    if (Inited) return;
+    GenerationRules::Align(keys, values, ColorWeight);
+    Inited = true;
+    for (const auto& [colour, w] : ColorWeight) weight += static_cast<float>(w);
+    ColorRatio = GenerationRules::Ratios(ColorWeight, weight);
+}
+
+std::int32_t EleColorWeightGroup::GenerateSingle() {
+    Init();
+    // Level data is checked to give a usable colour; without one the first colour stands in.
+    if (ColorRatio.empty()) return elementId * 1000;
+    ItemColor colour = ItemColor::Red;
+    while (!GenerationRules::PickColor(ColorRatio, engine::Random::Range(0.0f, 1.0f), colour)) {
+    }
+    return elementId * 1000 + static_cast<std::int32_t>(colour);
+}
+
+std::int32_t EleLayerWeightGroup::GetLayerWeight() const {
+    float r = engine::Random::Range(0.0f, 1.0f);
+    float total = static_cast<float>(openWeight) + static_cast<float>(closeWeight);
+    if (total <= 0) return -1;
+    float open = static_cast<float>(openWeight) / total;
+    if (r < open) return 1;
+    if (r < open + static_cast<float>(closeWeight) / total) return 0;
+    return -1;
 }

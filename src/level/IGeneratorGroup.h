@@ -56,6 +56,10 @@ public:
 
     std::int32_t ExtWeight() const override { return _ExtWeight; }
     void ExtWeight(std::int32_t value) override { _ExtWeight = value; }
+    // Aligns the colours with the level and works out the shares; runs once.
+    void Init() override;
+    // elementId x 1000 + a colour by weight.
+    std::int32_t GenerateSingle() override;
     std::string_view TypeName() const override { return "EleColorWeightGroup"; }
     std::string ToString() const override;
     std::shared_ptr<IGeneratorGroup> DeepCopy() const override;
@@ -90,10 +94,25 @@ public:
     void OpenWeight(std::int32_t value) { openWeight = value; }
     std::int32_t CloseWeight() const { return closeWeight; }
     void CloseWeight(std::int32_t value) { closeWeight = value; }
+    // 1 (open) or 0 (closed) by the two weights; -1 when the draw lands past both.
+    std::int32_t GetLayerWeight() const;
     std::string_view TypeName() const override { return "EleLayerWeightGroup"; }
     std::string ToString() const override;
     std::shared_ptr<IGeneratorGroup> DeepCopy() const override;
 };
+
+namespace GenerationRules {
+// The colour-list alignment shared by generator groups and colour-weighted entries: pads with the
+// missing colours of the level at weight 10, cuts past the level's colour count (by position),
+// then fills weights by colour (a repeated colour keeps its last weight).
+void Align(std::vector<Vexmor::GameCore::ItemColor>& keys, std::vector<std::int32_t>& values,
+           std::map<Vexmor::GameCore::ItemColor, std::int32_t>& weights);
+// Cumulative share of each colour with a positive weight, in colour order.
+std::map<Vexmor::GameCore::ItemColor, float> Ratios(const std::map<Vexmor::GameCore::ItemColor, std::int32_t>& weights,
+                                                    float total);
+// The first of the six colours whose ratio exceeds r, if any.
+bool PickColor(const std::map<Vexmor::GameCore::ItemColor, float>& ratios, float r, Vexmor::GameCore::ItemColor& out);
+}  // namespace GenerationRules
 
 // "[0,1,2]"; the compact array text of colour and weight lists.
 std::string IntListToJson(const std::vector<std::int32_t>& list);

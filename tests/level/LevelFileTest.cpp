@@ -100,7 +100,7 @@ protected:
 // ---- the shipped test levels ----
 
 TEST_F(LevelFileTest, EveryTestLevelRoundTripsByteForByte) {
-    for (const char* name : {"LevelItem_101", "LevelItem_102", "LevelItem_103"}) {
+    for (const char* name : {"LevelItem_101", "LevelItem_102", "LevelItem_103", "LevelItem_201", "LevelItem_202"}) {
         std::string text = DataFile(name);
         ASSERT_FALSE(text.empty()) << name;
         auto design = LevelDesignParser::Read(text, name);

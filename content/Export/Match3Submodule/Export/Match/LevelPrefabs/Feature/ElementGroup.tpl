@@ -1,0 +1,4 @@
+{
+  "name": "ElementGroup",
+  "root": {"components": [{"type": "SlotElementGroup"}]}
+}

@@ -1,0 +1,148 @@
+#include "board/IChip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/Res.h"
+#include "board/BoardSession.h"
+#include "board/Project.h"
+#include "board/Slot.h"
+#include "engine/Node.h"
+#include "engine/Time.h"
+
+namespace Vexmor::GameCore {
+
+namespace {
+
+float SquaredLength(engine::Vec3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
+
+// Moves v towards zero by at most step.
+engine::Vec3 TowardsZero(engine::Vec3 v, float step) {
+    float length = std::sqrt(SquaredLength(v));
+    if (length <= step || length == 0) return engine::Vec3::Zero();
+    return v - v * (step / length);
+}
+
+}  // namespace
+
+void IChip::Reset() {
+    ISlotContent::Reset();
+    prepareFalling = false;
+    falling = false;
+    toLand = false;
+    isHasBombChainEffect = false;
+    velocity = 0;
+    bombChainEffect = nullptr;
+}
+
+void IChip::Initialize() {
+    ISlotContent::Initialize();
+    _iconTransform = GetNode()->FindChild("Icon");
+    StartRoutine(ChipPhysics());
+}
+
+void IChip::OnLand(float landingVelocity) {
+    if (engine::Node* icon = _iconTransform.Get()) icon->SetLocalEulerAngles(engine::Vec3::Zero());
+    if (landingVelocity < kSoftLanding || !animator) return;
+    animator->Play(landingVelocity < kHardLanding ? "Landing" : "Landing2");
+}
+
+// Particle systems have no draw order yet; the order a chain effect takes is y x 10 + 20.
+void IChip::RefreshChainLayer() {}
+
+void IChip::Flashing() {
+    if (animator) animator->Play("Flashing");
+}
+
+void IChip::StopFlashing() {
+    if (animator) animator->Complete("Flashing");
+}
+
+void IChip::ParentRemove() {
+    if (Slot* s = slot.Get()) s->setChip(nullptr);
+}
+
+void IChip::ClearBombChainEffect() {
+    if (!isHasBombChainEffect) return;
+    if (engine::Node* effect = bombChainEffect.Get()) Framework::Asset::Res::Recycle(effect);
+    bombChainEffect = nullptr;
+    isHasBombChainEffect = false;
+}
+
+engine::Vec3 IChip::offset() const { return GetNode()->LocalPosition(); }
+
+bool IChip::CanMove() const {
+    const BoardSession* session = BoardSession::current;
+    if (!session || !session->isPlaying() || !session->beginGravity()) return false;
+    if (session->shuffling() || session->combinating()) return false;
+    return !otherMoving && !ISlotContent::destroying();
+}
+
+engine::Routine IChip::ChipPhysics() {
+    // The first check comes a frame after the chip is made, once it has been put in its slot.
+    co_yield engine::WaitFrame{};
+    engine::Node* node = GetNode();
+    for (;;) {
+        prepareFalling = false;
+        if (!CanMove()) {
+            co_yield engine::WaitFrame{};
+            continue;
+        }
+        IDestroyable* destroyableSelf = destroyable();
+        if (destroyableSelf && destroying()) co_return;
+        if (!slot) {
+            if (!(destroyableSelf && destroying())) Kill();
+            co_return;
+        }
+        bool moved = Slot::GravityReaction2(slot.Get());
+        if (!moved && node->LocalPosition() == engine::Vec3::Zero()) {
+            if (LandsAtRest()) OnLand(0);
+            co_yield engine::WaitFrame{};
+            continue;
+        }
+        prepareFalling = true;
+        bool yielded = false;
+        while (node->LocalPosition() != engine::Vec3::Zero()) {
+            falling = true;
+            if (destroyableSelf && destroying()) break;
+            const Project* project = Project::main();
+            float start = project ? project->chip_start_velosity : 4.5f;
+            float acceleration = project ? project->chip_acceleration : 32.0f;
+            float limit = project ? project->chip_max_velocity : 27.0f;
+            auto dt = static_cast<float>(engine::Time::DeltaTime());
+            if (velocity == 0) velocity = start;
+            velocity = std::min(velocity + acceleration * dt, limit);
+            engine::Vec3 off = node->LocalPosition();
+            off.z = 0;
+            node->SetLocalPosition(off);
+            float reach = dt * velocity;
+            if (slot && reach * reach * kArrivalFactor > SquaredLength(off) && !Slot::GravityReaction2(slot.Get())) {
+                do {
+                    node->SetLocalPosition(TowardsZero(node->LocalPosition(), dt * velocity));
+                    co_yield engine::WaitFrame{};
+                    yielded = true;
+                    dt = static_cast<float>(engine::Time::DeltaTime());
+                } while (node->LocalPosition() != engine::Vec3::Zero());
+                falling = false;
+                if (toLand) {
+                    OnLand(velocity);
+                    toLand = false;
+                }
+                velocity = 0;
+                break;
+            }
+            off = node->LocalPosition();
+            engine::Vec3 direction = -off;
+            if (std::abs(off.x) > kAxisThreshold) direction.x = off.x > 0 ? -1.0f : 1.0f;
+            if (std::abs(off.y) > kAxisThreshold) direction.y = off.y > 0 ? -1.0f : 1.0f;
+            direction = direction.Normalized() * velocity;
+            node->SetLocalPosition(off + direction * dt);
+            co_yield engine::WaitFrame{};
+            yielded = true;
+            falling = false;
+        }
+        if (!yielded) co_yield engine::WaitFrame{};
+    }
+}
+
+}  // namespace Vexmor::GameCore

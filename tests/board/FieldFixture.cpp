@@ -1,0 +1,94 @@
+#include "board/FieldFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "board/BoardComponents.h"
+#include "board/ISlotContent.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+#include "level/LevelDesignParser.h"
+#include "tables/Table.h"
+
+namespace fieldtest {
+
+namespace {
+
+const char* kBundles = R"({
+  "Version": "1.0.0",
+  "Groups": [
+    { "GroupName": "base", "BaseGroup": true, "Bundles": [
+      { "Path": "Table", "releaseMode": 1, "BaseBundle": true },
+      { "Path": "Match3Submodule/Export/Match/Main", "releaseMode": 1, "BaseBundle": true },
+      { "Path": "Match3Submodule/Export/Match/LevelPrefabs/Feature", "releaseMode": 1, "BaseBundle": true }
+    ] }
+  ],
+  "preloadConditions": []
+})";
+
+const char* kBig = R"({"name": "BigIngredient", "root": {"components": [{"type": "TestBigChip"}], "children": [{"name": "Icon"}]}})";
+
+const char* kMatch = "Match3Submodule/Export/Match/";
+
+}  // namespace
+
+std::string FieldTest::SourceFile(const std::string& relative) {
+    std::ifstream in(std::string(CHIPFALL_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void FieldTest::SetUp() {
+    BundleTest::SetUp();
+    WriteBundleList(kBundles);
+    for (const char* table : {"MatchElement", "GameConst"})
+        WriteContent(std::string("Export/Table/") + table + ".json",
+                     SourceFile(std::string("content/Export/Table/") + table + ".json"));
+    for (const char* name : {"Main/Slot", "LevelPrefabs/Feature/SimpleChip", "LevelPrefabs/Feature/Generator",
+                             "LevelPrefabs/Feature/ElementGroup"})
+        WriteContent(std::string("Export/") + kMatch + name + ".tpl",
+                     SourceFile(std::string("content/Export/") + kMatch + name + ".tpl"));
+    WriteContent(std::string("Export/") + kMatch + "LevelPrefabs/Feature/BigIngredient.tpl", kBig);
+    RegisterBoardComponents();
+    engine::ComponentRegistry::Register<TestBigChip>("TestBigChip");
+    Boot();
+    Table::Init();
+
+    project = engine::Node::Create("Project")->AddComponent<Project>();
+    engine::Node::Create("Fight");
+    field = engine::Node::Create("Field")->AddComponent<FieldAssistant>();
+    refill = engine::Node::Create("Session")->AddComponent<RefillHost>();
+    BoardSession::current = &session;
+}
+
+void FieldTest::TearDown() {
+    ColumnRefill::Clear();
+    ILiveContent::all.clear();
+    ISlotContent::Clear();
+    Slot::ReleaseAll();
+    Project::ClearDelegates();
+    BoardSession::current = nullptr;
+    LevelDesign::selected = nullptr;
+    BundleTest::TearDown();
+}
+
+std::shared_ptr<LevelDesign> FieldTest::Load(const std::string& name) {
+    auto design = LevelDesignParser::Read(SourceFile("tests/level/data/" + name + ".json"), name);
+    EXPECT_NE(design, nullptr) << name;
+    LevelDesign::selected = design;
+    session.design = design ? design->Clone() : nullptr;
+    return design;
+}
+
+void FieldTest::Build(const std::string& name) {
+    ASSERT_NE(Load(name), nullptr);
+    ASSERT_TRUE(field->BuildNow(session.design)) << name;
+}
+
+SimpleChip* FieldTest::ChipAt(int x, int y) {
+    Slot* slot = At(x, y);
+    return slot ? dynamic_cast<SimpleChip*>(slot->chip()) : nullptr;
+}
+
+}  // namespace fieldtest
