@@ -79,6 +79,7 @@ struct FakeGameServer::State {
     Json versionReply;                            // null until set
     std::map<std::string, std::string> playData;  // by gameUid
     std::map<std::string, std::string> accounts;  // "type:id" or "device:id" to gameUid
+    std::map<std::string, std::string> tokens;    // "type:id" to the token that proves it
     int nextUid = 1;
     std::vector<Json> events;
     std::vector<Request> requests;
@@ -175,13 +176,21 @@ struct FakeGameServer::State {
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     }
 
+    // False when the account has a token and the body does not carry it.
+    bool TokenOk(const std::string& key, const Json& body) const {
+        auto it = tokens.find(key);
+        return it == tokens.end() || Str(body, "thirdtoken") == it->second;
+    }
+
     Json Login(const Json& body) {
         std::string type = Str(body, "type"), id = Str(body, "id"), device = Str(body, "deviceId");
         std::string key;
-        if (!type.empty() && !id.empty())
+        if (!type.empty() && !id.empty()) {
             key = type + ":" + id;
-        else if (!device.empty())
+            if (!TokenOk(key, body)) return {{"code", -5}};
+        } else if (!device.empty()) {
             key = "device:" + device;
+        }
         std::string uid;
         if (auto it = accounts.find(key); !key.empty() && it != accounts.end()) {
             uid = it->second;
@@ -213,6 +222,7 @@ struct FakeGameServer::State {
 
     Json BindUser(const Json& body) {
         std::string key = Str(body, "type") + ":" + Str(body, "id"), uid = Str(body, "gameUid");
+        if (!TokenOk(key, body)) return {{"code", -5}};
         if (auto it = accounts.find(key); it != accounts.end())
             return {{"code", it->second == uid ? -10008 : -10010}};
         accounts[key] = uid;
@@ -347,6 +357,14 @@ void FakeGameServer::SetVersionReply(nlohmann::ordered_json reply) {
 void FakeGameServer::SetPlayData(const std::string& gameUid, std::string playdata) {
     std::lock_guard lock(state_->mutex);
     state_->playData[gameUid] = std::move(playdata);
+}
+
+void FakeGameServer::SetAccountToken(const std::string& type, const std::string& id, std::string token) {
+    std::lock_guard lock(state_->mutex);
+    if (token.empty())
+        state_->tokens.erase(type + ":" + id);
+    else
+        state_->tokens[type + ":" + id] = std::move(token);
 }
 
 std::optional<std::string> FakeGameServer::PlayData(const std::string& gameUid) const {

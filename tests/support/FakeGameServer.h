@@ -24,12 +24,13 @@ namespace testsupport {
 // What it answers, by name (each reply carries "code":0 unless said otherwise):
 // - "FindOrReg": {"userInfo":{"gameUid":U},"playdata":P}. The account is "type:id" when the body names
 //   one (first use creates it, later logins find it), else the guest of "deviceId" (a new one for an
-//   empty id). U is "U1", "U2", ...; P is the play data stored for U, "" when none.
+//   empty id). U is "U1", "U2", ...; P is the play data stored for U, "" when none. When the account
+//   has a token (SetAccountToken), the login must carry it in "thirdtoken", else it gets {"code":-5}.
 // - "PushUserData": stores "playdata" for "gameUid". Refused (-5) when the sign prefix is set and
 //   "sign" is not the MD5 of prefix + playdata, or when the document's "StorageAccountInfo"."_Uid"
 //   names another player.
 // - "BindUser": binds "type:id" to "gameUid": 0 newly bound, -10008 already bound to this player,
-//   -10010 bound to another one.
+//   -10010 bound to another one; -5 when the account has a token and "thirdtoken" is not it.
 // - "Sync": {"serverTime": milliseconds since 1970} (SetServerTimeMs, else the real clock).
 // - "ConstUpdate": {"data": the constants as JSON text}; "" until SetConstants (the game then keeps
 //   its shipped constants).
@@ -93,6 +94,8 @@ public:
     void SetConstants(nlohmann::ordered_json constants);
     void SetVersionReply(nlohmann::ordered_json reply);
     void SetPlayData(const std::string& gameUid, std::string playdata);
+    // The token that proves ownership of the social or Apple account "type:id"; empty: none.
+    void SetAccountToken(const std::string& type, const std::string& id, std::string token);
     std::optional<std::string> PlayData(const std::string& gameUid) const;
     // The player bound to "type:id", if any.
     std::optional<std::string> BoundPlayer(const std::string& type, const std::string& id) const;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Singletons.h"
+#include "sdk/Store.h"
+
+// The client of the platform's store: declares the game's consumable products at start-up and
+// receives the store's answers.
+class Purchaser final : public D_Singleton<Purchaser>, public sdk::store::StoreListener {
+public:
+    static inline const std::vector<std::string> ProductIds = {"gold1", "gold2", "gold3",  "gold4",
+                                                                "gold5", "gold6", "gold7",  "gold8",
+                                                                "gold9", "gold10", "gold11", "gold12"};
+
+    // True once the store has reported a successful initialisation.
+    bool initSucess = false;
+    std::shared_ptr<sdk::store::StoreController> m_Controller;
+
+    // Declares the twelve products, each under the same id in both stores, and starts the store.
+    void InitializePurchaser();
+
+    void OnInitializeFailed(sdk::store::InitializationFailureReason reason) override;
+    // Crediting a purchase comes with the shop; until then a purchase stays pending with the store.
+    sdk::store::ProcessingResult ProcessPurchase(const sdk::store::Product& product) override;
+    void OnPurchaseFailed(const sdk::store::Product& product, sdk::store::PurchaseFailureReason reason) override;
+    void OnInitialized(std::shared_ptr<sdk::store::StoreController> controller,
+                       std::shared_ptr<sdk::store::ExtensionProvider> extensions) override;
+
+protected:
+    void OnDestroy() override;
+};
