@@ -6,6 +6,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
+#include "data/BatchLogBody.h"
 #include "data/LoginManager.h"
 #include "data/StorageAccountInfo.h"
 #include "data/StorageManager.h"
@@ -13,6 +14,7 @@
 #include "data/SyncPlayDataBody.h"
 #include "engine/Crypto.h"
 #include "engine/DeviceLanguage.h"
+#include "engine/WallClock.h"
 #include "net/HttpPacket.h"
 #include "net/URLConfig.h"
 #include "support/EngineFixture.h"
@@ -62,6 +64,16 @@ TEST_F(GameServerContractTest, PushBodyCarriesTheSignedDocumentAndItsPlayerBefor
     };
     ASSERT_EQ(SyncPlayDataBody::SignPrefix().size(), 2u);
     for (auto& c : cases) EXPECT_EQ(SyncPlayDataBody(URLConfig::SyncPlayData, c.playdata).ToJsonText(), c.json);
+}
+
+TEST_F(GameServerContractTest, BatchBodyCarriesTheItemsAsCompactTextAndTheDeviceSeconds) {
+    engine::WallClock::SetFixed(1700000000.75);
+    auto items = nlohmann::ordered_json::array(
+        {{{"event_name", "A"}, {"event_data", R"({"k":"v"})"}}, {{"event_name", "B"}, {"event_data", "{}"}}});
+    EXPECT_EQ(BatchLogBody(URLConfig::PushBatchLog, items).ToJsonText(),
+              R"({"logStr":"[{\"event_name\":\"A\",\"event_data\":\"{\\\"k\\\":\\\"v\\\"}\"},)"
+              R"({\"event_name\":\"B\",\"event_data\":\"{}\"}]","localTime":"1700000000",)"
+              R"("name":"CCBatchLog","pf":"GooglePlay","lang":"EN","appVersion":"1.0.0","gameUid":null})");
 }
 
 TEST_F(GameServerContractTest, PushAnsweredWithAnExpiredSessionFiresTheEventAndStillCountsAsSaved) {
