@@ -8,7 +8,9 @@
 #include "assets/BundleStartHelper.h"
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
+#include "data/AnalyticsTool.h"
 #include "data/LoginManager.h"
+#include "data/LoginOtherDevicePanel.h"
 #include "data/StorageAccountInfo.h"
 #include "data/StorageManager.h"
 #include "data/StorageUserInfo.h"
@@ -33,6 +35,8 @@ using Json = nlohmann::ordered_json;
 using Status = LoginManager::LoginStatus;
 
 namespace {
+
+static_assert(std::is_base_of_v<BaseUI, LoginOtherDevicePanel>);
 
 class LoginManagerTest : public testsupport::EngineTest {
 protected:
@@ -138,6 +142,14 @@ TEST_F(LoginManagerTest, GuestLoginGoesWithoutHeaderAndStoresTheNewPlayer) {
     EXPECT_FALSE(requests[0].hasHeader);
     EXPECT_EQ(Account()->Uid(), "U1");
     EXPECT_EQ(Account()->DevId(), Framework::DeviceInfo::deviceInfo().deviceId);
+    auto loginEvent = [&] {
+        for (auto& e : AnalyticsTool::cacheLogArray())
+            if (e["event_name"] == "Login") return true;
+        for (auto& e : server_->LoggedEvents())
+            if (e["event_name"] == "Login") return true;
+        return false;
+    };
+    EXPECT_TRUE(Pump(loginEvent));
 }
 
 TEST_F(LoginManagerTest, ServerCopyIsMergedOnlyWhenNewerOrOnAFreshInstall) {
