@@ -12,6 +12,19 @@ void Purchaser::InitializePurchaser() {
     Store::Initialize(this, builder);
 }
 
+void Purchaser::Purchase(const Framework::Tables::TableStore& row) {
+    const std::string storeId = row.StoreId.value_or("");
+    DebugUtil::Log("Purchaser Purchasing id:{0}", storeId);
+    if (initSucess && m_Controller) {
+        if (auto* ui = UIManager::Inst()) ui->showWaiting();
+        DebugUtil::Log("Purchaser ConfGoldShop :{0}", storeId);
+        m_Controller->InitiatePurchase(storeId);
+        return;
+    }
+    ShowToast("pay_init_error");
+    InitializePurchaser();
+}
+
 void Purchaser::OnInitialized(std::shared_ptr<StoreController> controller, std::shared_ptr<ExtensionProvider>) {
     m_Controller = std::move(controller);
     initSucess = true;

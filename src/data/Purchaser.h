@@ -6,6 +6,7 @@
 
 #include "core/Singletons.h"
 #include "sdk/Store.h"
+#include "tables/TableStore.h"
 
 // The client of the platform's store: declares the game's consumable products at start-up and
 // receives the store's answers.
@@ -21,6 +22,9 @@ public:
 
     // Declares the twelve products, each under the same id in both stores, and starts the store.
     void InitializePurchaser();
+    // Buys the row's product once the store is ready; otherwise tells the player and starts the store
+    // again, and the purchase is dropped.
+    void Purchase(const Framework::Tables::TableStore& row);
 
     void OnInitializeFailed(sdk::store::InitializationFailureReason reason) override;
     // Crediting a purchase comes with the shop; until then a purchase stays pending with the store.

@@ -74,6 +74,23 @@ TEST_F(PurchaserTest, PurchaseFailureToastsUnlessCancelled) {
     EXPECT_TRUE(log_->Contains("[I]> Toast: pay_fail_pls_try"));
 }
 
+TEST_F(PurchaserTest, PurchaseBeforeTheStoreIsReadyStartsItAgain) {
+    Store::Scripted().initFailure = InitializationFailureReason::Other;
+    Manager()->InitializePurchaser();
+    Framework::Tables::TableStore row;
+    row.StoreId = "gold2";
+    Store::Scripted().initFailure.reset();
+    Manager()->Purchase(row);
+    EXPECT_TRUE(log_->Contains("[I]> Toast: pay_init_error"));
+    EXPECT_EQ(Store::InitializeCount(), 2);
+    EXPECT_TRUE(Manager()->initSucess);
+    EXPECT_TRUE(Store::PendingPurchases().empty()) << "the purchase itself is dropped";
+
+    Manager()->Purchase(row);
+    EXPECT_TRUE(log_->Contains("[I]> Purchaser ConfGoldShop :gold2"));
+    ASSERT_EQ(Store::PendingPurchases().size(), 1u);
+}
+
 TEST_F(PurchaserTest, APurchaseIsNotAnsweredCompleteBeforeItIsCredited) {
     Manager()->InitializePurchaser();
     Manager()->m_Controller->InitiatePurchase("gold3");
