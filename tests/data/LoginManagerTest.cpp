@@ -366,6 +366,10 @@ TEST_F(LoginManagerTest, BindingRepliesByCode) {
         EXPECT_EQ(LoginManager::appleUserId(), c.appleAfter);
         EXPECT_EQ(server_->Count(URLConfig::SyncPlayData) > 0, c.pushed);
         EXPECT_EQ(engine::Prefs::HasKey("MusicOpen"), !c.restarted) << "a switch to another player wipes the preferences";
+        for (auto& text : log_->Texts()) {
+            EXPECT_EQ(text.find("social-token-1"), std::string::npos) << text;
+            EXPECT_EQ(text.find("apple-identity-token-1"), std::string::npos) << text;
+        }
         if (c.pushed) {
             EXPECT_EQ(StorageManager::Inst()->LocalVersion(), c.apple ? version : version + 1);
             EXPECT_EQ(c.apple ? Account()->AppleUserId() : Account()->FbId(), c.apple ? "apple.user.1" : "10001");
