@@ -2,7 +2,9 @@
 
 #include "assets/AssetLoaderUtils.h"
 #include "core/DebugUtil.h"
+#include "data/DataManager.h"
 #include "data/StorageManager.h"
+#include "data/TableBI.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "level/LevelDesign.h"
@@ -57,6 +59,7 @@ void LevelsManager::loadLevel(std::int32_t levelNumber, const std::string& text,
 
 void LevelsManager::StartLevel(std::int32_t levelNumber) {
     if (levelNumber < 1) levelNumber = PlayerLevel();
+    TableBI::Enter_Level(levelNumber);
     loadLevel(levelNumber);
     auto it = designs.find(levelNumber);
     if (it == designs.end()) {
@@ -99,8 +102,7 @@ void LevelsManager::NextLevel() {
 }
 
 std::int32_t LevelsManager::PlayerLevel() {
-    auto* storage = Framework::Storage::StorageManager::Inst();
-    if (!storage->Inited()) return 1;
-    const int stored = storage->GetStorage<Framework::Storage::StorageUserInfo>()->Level();
-    return stored < 1 ? 1 : stored;
+    // Before the profile is loaded the player is a new one.
+    if (!Framework::Storage::StorageManager::Inst()->Inited()) return 1;
+    return DataManager::Inst()->userInfo()->Level();
 }

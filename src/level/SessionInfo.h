@@ -103,12 +103,12 @@ public:
     Vexmor::GameCore::area activeArea() const override { return _activeArea; }
     // The board's questions about the rule's flags, the colours and the design, and the goal objects
     // it asks for while it builds.
-    bool shuffling() const;
-    bool combinating() const;
-    std::vector<ItemColor> maskColors() const;
-    std::shared_ptr<LevelDesign> fieldDesign() const { return _design; }
+    bool shuffling() const override;
+    bool combinating() const override;
+    std::vector<ItemColor> maskColors() const override;
+    std::shared_ptr<LevelDesign> fieldDesign() const override { return _design; }
     // One goal object per goal record, in file order, from the goal templates.
-    void CreateGoals(engine::Node* sceneFolder);
+    void CreateGoals(engine::Node* sceneFolder) override;
 
 private:
     void BakeColors();

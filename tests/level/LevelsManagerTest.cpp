@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/AnalyticsTool.h"
 #include "data/StorageManager.h"
+#include "engine/Prefs.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "level/LevelDesign.h"
@@ -76,6 +78,7 @@ TEST_F(LevelsManagerTest, ANumberBelowOneStartsThePlayersLevel) {
     }
     Levels()->currLevelDesign(nullptr);
     EXPECT_EQ(Levels()->currLevelDesign()->number, 3);
+    EXPECT_NE(engine::Prefs::GetString(AnalyticsTool::BatchLogCacheKey).find("\"Enter_Level\""), std::string::npos);
 }
 
 TEST_F(LevelsManagerTest, NextLevelStartsThePlayersLevelAndNeverReplaysTheLastOne) {

@@ -3,7 +3,12 @@
 #include <filesystem>
 #include <set>
 
+#include "board/FieldAssistant.h"
+#include "board/ILiveContent.h"
 #include "board/ItemColor.h"
+#include "board/Project.h"
+#include "board/Slot.h"
+#include "engine/Node.h"
 #include "level/LevelDesign.h"
 #include "level/LevelsManager.h"
 #include "level/SessionInfo.h"
@@ -12,8 +17,7 @@
 
 namespace {
 
-using Vexmor::GameCore::ItemColor;
-using Vexmor::GameCore::ItemColorUtils;
+using namespace Vexmor::GameCore;
 
 // The game's own content, packed and booted as it ships.
 class ShippedLevelsTest : public testsupport::BundleTest {
@@ -27,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(ShippedLevelsTest, TheFirstTenLevelsArePlainChipLevelsWithReachableColourGoals) {
+TEST_F(ShippedLevelsTest, TheFirstTenLevelsArePlainChipLevelsWithReachableColourGoalsAndBuildIntoBoards) {
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         LevelsManager::Inst()->loadLevel(n);
@@ -73,12 +77,30 @@ TEST_F(ShippedLevelsTest, TheFirstTenLevelsArePlainChipLevelsWithReachableColour
             EXPECT_GT(p.Int(), 0);
         }
 
-        SessionInfo session(design);
-        for (const auto& cell : session.design()->slots) {
+        auto session = std::make_shared<SessionInfo>(design);
+        for (const auto& cell : session->design()->slots) {
             const ItemColor c = (*cell->chip())["color"].ItemColor;
-            EXPECT_TRUE(session.colorMask.Contains(c)) << cell->position.ToString();
+            EXPECT_TRUE(session->colorMask.Contains(c)) << cell->position.ToString();
         }
-        EXPECT_EQ(session.GetMovesCount(), design->movesCount);
+        EXPECT_EQ(session->GetMovesCount(), design->movesCount);
+
+        // The board builds: a slot with a chip of a level colour in every cell, and the goal.
+        SessionInfo::current(session);
+        auto* field = engine::Node::Create("Field")->AddComponent<FieldAssistant>();
+        ASSERT_TRUE(field->BuildNow(session->design()));
+        EXPECT_EQ(Slot::all.Size(), session->design()->slots.size());
+        for (const auto& [at, slot] : Slot::all) {
+            ASSERT_NE(slot->chip(), nullptr) << at.ToString();
+            EXPECT_TRUE(session->colorMask.Contains(slot->color())) << at.ToString();
+        }
+        ASSERT_EQ(session->goals.size(), 1u);
+        EXPECT_FALSE(session->IsCompleteTarget());
+        field->RemoveField();
+        ILiveContent::Clear();
+        Slot::ReleaseAll();
+        Project::ClearDelegates();
+        engine::Node::Destroy(field->GetNode());
+        StepFrames(1);
     }
 }
 
