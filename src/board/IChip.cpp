@@ -9,6 +9,7 @@
 #include "board/Slot.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
+#include "pieces/IngredientChip.h"
 
 namespace Vexmor::GameCore {
 
@@ -96,7 +97,8 @@ engine::Routine IChip::ChipPhysics() {
         }
         bool moved = Slot::GravityReaction2(slot.Get());
         if (!moved && node->LocalPosition() == engine::Vec3::Zero()) {
-            if (LandsAtRest()) OnLand(0);
+            // An ingredient at rest reports a landing every such frame.
+            if (dynamic_cast<IngredientChip*>(this)) OnLand(0);
             co_yield engine::WaitFrame{};
             continue;
         }

@@ -50,8 +50,6 @@ public:
 protected:
     // Whether the fall routine may move the chip this frame.
     bool CanMove() const;
-    // A chip that reacts to resting (ingredients) overrides this; called each idle frame at rest.
-    virtual bool LandsAtRest() const { return false; }
 
 private:
     engine::Routine ChipPhysics();

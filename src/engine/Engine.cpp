@@ -12,7 +12,19 @@
 #include "engine/Prefs.h"
 
 namespace engine {
+
 namespace {
+// As Guarded, with the context text made only when fn throws: for callbacks run every frame.
+template <class Fn, class Context>
+bool GuardedLazy(Fn&& fn, Context&& context) {
+    try {
+        fn();
+        return true;
+    } catch (...) {
+        Log::Exception(std::current_exception(), context());
+        return false;
+    }
+}
 
 Engine* g_current = nullptr;
 
@@ -188,7 +200,7 @@ void Engine::FixedSteps() {
         fixedAccumulator_ -= fixedDeltaTime_;
         ++steps;
         inFixedStep_ = true;
-        ForEachLive([](Component* c) { Guarded([&] { c->OnFixedUpdate(); }, c->DebugName()); });
+        ForEachLive([](Component* c) { GuardedLazy([&] { c->OnFixedUpdate(); }, [&] { return c->DebugName(); }); });
         RunHooks(FramePhase::FixedStep);
         inFixedStep_ = false;
     }
@@ -199,16 +211,16 @@ void Engine::UpdatePass() {
     ForEachLive([](Component* c) {
         if (c->begun_) return;
         c->begun_ = true;
-        Guarded([&] { c->OnBegin(); }, c->DebugName());
+        GuardedLazy([&] { c->OnBegin(); }, [&] { return c->DebugName(); });
     });
     ForEachLive([](Component* c) {
-        if (c->begun_) Guarded([&] { c->OnUpdate(); }, c->DebugName());
+        if (c->begun_) GuardedLazy([&] { c->OnUpdate(); }, [&] { return c->DebugName(); });
     });
 }
 
 void Engine::LateUpdatePass() {
     ForEachLive([](Component* c) {
-        if (c->begun_) Guarded([&] { c->OnLateUpdate(); }, c->DebugName());
+        if (c->begun_) GuardedLazy([&] { c->OnLateUpdate(); }, [&] { return c->DebugName(); });
     });
 }
 

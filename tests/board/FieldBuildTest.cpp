@@ -144,3 +144,20 @@ TEST_F(FieldBuild, RemoveFieldKillsTheBoard) {
     EXPECT_TRUE(ILiveContent::all.empty());
     EXPECT_EQ(field->sceneFolder.Get(), nullptr);
 }
+
+TEST_F(FieldBuild, AChipModifierListedBeforeItsChipStillRidesOnIt) {
+    ASSERT_NE(Load("LevelItem_201"), nullptr);
+    auto& cell = *session.design->slots[1];
+    ASSERT_EQ(cell.position, int2(1, 4));
+    cell.content.insert(cell.content.begin(), std::make_shared<SlotContent>("Honey", 38, SlotContent::Type::ChipModifier));
+    auto missing = std::make_shared<SlotContent>("Frost", 38, SlotContent::Type::ChipModifier);
+    cell.content.push_back(missing);
+    ASSERT_TRUE(field->BuildNow(session.design));
+    SimpleChip* chip = ChipAt(1, 4);
+    ASSERT_NE(chip, nullptr);
+    auto* modifier = dynamic_cast<TestChipModifier*>(chip->chipModifier());
+    ASSERT_NE(modifier, nullptr);
+    EXPECT_EQ(modifier->GetNode()->Parent(), chip->GetNode());
+    EXPECT_EQ(modifier->slotContent.Get(), chip);
+    EXPECT_TRUE(log_->Contains("no feature:Frost")) << "a modifier without a template is skipped";
+}

@@ -28,6 +28,8 @@ const char* kBundles = R"({
 
 const char* kBig = R"({"name": "BigIngredient", "root": {"components": [{"type": "TestBigChip"}], "children": [{"name": "Icon"}]}})";
 
+const char* kHoney = R"({"name": "Honey", "root": {"components": [{"type": "TestChipModifier"}]}})";
+
 const char* kMatch = "Match3Submodule/Export/Match/";
 
 }  // namespace
@@ -50,8 +52,10 @@ void FieldTest::SetUp() {
         WriteContent(std::string("Export/") + kMatch + name + ".tpl",
                      SourceFile(std::string("content/Export/") + kMatch + name + ".tpl"));
     WriteContent(std::string("Export/") + kMatch + "LevelPrefabs/Feature/BigIngredient.tpl", kBig);
+    WriteContent(std::string("Export/") + kMatch + "LevelPrefabs/Feature/Honey.tpl", kHoney);
     RegisterBoardComponents();
     engine::ComponentRegistry::Register<TestBigChip>("TestBigChip");
+    engine::ComponentRegistry::Register<TestChipModifier>("TestChipModifier");
     Boot();
     Table::Init();
 

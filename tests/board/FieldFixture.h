@@ -10,6 +10,7 @@
 #include "board/IChip.h"
 #include "board/Project.h"
 #include "board/SimpleChip.h"
+#include "board/SlotContentBases.h"
 #include "board/Slot.h"
 #include "board/SlotContentInterfaces.h"
 #include "engine/Component.h"
@@ -47,6 +48,9 @@ class TestBigChip final : public IChip, public IBigSize {
 public:
     int GetSize() const override { return 2; }
 };
+
+// A modifier carried by a chip, standing in for the pieces that ride on chips.
+class TestChipModifier final : public IChipModifier {};
 
 class RefillHost final : public engine::Component {};
 
