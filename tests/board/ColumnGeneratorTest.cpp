@@ -128,3 +128,12 @@ TEST_F(ColumnGenerator, OnlyTheTopRowTakesAGenerator) {
     EXPECT_TRUE(SlotGenerator::IsTagVisible(*session.design->slots[0]));
     EXPECT_FALSE(ColumnRefill::registerSlotGenerator(0, nullptr)) << "one generator per column";
 }
+
+TEST_F(ColumnGenerator, EachExtensionElementDroppedSpendsTheBudget) {
+    session.gravityBegun = true;
+    StartRefill();
+    LevelDesign::selected->generatorExtension = GeneratorExtension(21, 10, 10, 2);
+    std::vector<std::int32_t> codes{21000, 21001};
+    generator->Routine(codes);
+    EXPECT_EQ(LevelDesign::selected->generatorExtension.amount, 8) << "two chips of element 21";
+}
