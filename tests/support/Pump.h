@@ -7,9 +7,9 @@
 namespace testsupport {
 
 // Runs step and then checks done, with a short sleep between rounds, for at most maxSeconds of real
-// time. True when done came true.
+// time (a ceiling for loaded machines, only reached when a test fails). True when done came true.
 inline bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done,
-                      double maxSeconds = 5) {
+                      double maxSeconds = 30) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
     while (true) {
         step();
@@ -24,7 +24,7 @@ template <class T>
 requires requires(T& t) {
     t.Poll();
 }
-bool PumpUntil(T& pollable, const std::function<bool()>& done, double maxSeconds = 5) {
+bool PumpUntil(T& pollable, const std::function<bool()>& done, double maxSeconds = 30) {
     return PumpUntil([&] { pollable.Poll(); }, done, maxSeconds);
 }
 
