@@ -125,6 +125,10 @@ void SessionInfo::BakeColors() {
     auto randomColor = [&] { return Utils::GetRandom(colors); };
 
     OrderedMap<int2, std::optional<std::vector<ItemColor>>> candidates;
+    // Without a rule every open colour is drawn at random below.
+    if (!rule)
+        for (const auto& [at, s] : cells)
+            if (auto content = s->current()) ColorOf(*content);
     if (rule) {
         for (const auto& [at, s] : cells) {
             auto content = s->current();

@@ -84,8 +84,6 @@ void LevelTest::SetUp() {
     BundleTest::SetUp();
     WriteContent("Export/Table/MatchElement.json", kElements);
     WriteContent("Export/Table/GameConst.json", R"({"mult_destroy_score": 3})");
-    WriteContent("Export/Match3Submodule/Export/Match/Main/MatchClick.tpl",
-                 R"({"name": "MatchClick", "root": {"components": [{"type": "MatchClickRule"}]}})");
     WriteContent("Export/Match3Submodule/Export/Match/LevelPrefabs/Goal/ColorCollectionGoal.tpl",
                  R"({"root": {"components": [{"type": "ColorCollectionGoal", "fields": {"counter": "TargetCounterColor"}}]}})");
     WriteContent("Export/Match3Submodule/Export/Match/LevelPrefabs/Goal/CollectionGoal.tpl",
@@ -118,11 +116,23 @@ void LevelTest::Level(int number, int fileId, const std::string& text) {
         WriteContent("Export/Match3Submodule/Export/levels/Release/LevelItem_" + std::to_string(fileId) + ".json", text);
 }
 
+void LevelTest::DesignLevel(int fileId, const Json& level) {
+    designFolder_ = true;
+    WriteContent("Export/Match3Submodule/Export/levels/Design/LevelItem_" + std::to_string(fileId) + ".json", level.dump());
+}
+
 void LevelTest::BootLevels() {
+    // The cell template keeps the folder's bundle when the rule is left out.
+    WriteContent("Export/Match3Submodule/Export/Match/Main/" + std::string(withRule_ ? "MatchClick" : "Other") + ".tpl",
+                 R"({"root": {"components": [{"type": "MatchClickRule"}]}})");
     Json rows = Json::array();
     for (auto [number, fileId] : rows_) rows.push_back({{"Id", number}, {"fileId", fileId}, {"noCrown", 0}, {"difficulty", 1}});
     WriteContent("Export/Table/LevelInfo.json", rows.dump());
-    WriteBundleList(kBundles);
+    Json bundles = Json::parse(kBundles);
+    if (designFolder_)
+        bundles["Groups"][0]["Bundles"].push_back(
+            {{"Path", "Match3Submodule/Export/levels/Design"}, {"releaseMode", 1}, {"BaseBundle", true}});
+    WriteBundleList(bundles.dump());
     Boot();
     Table::Init();
 }

@@ -35,10 +35,15 @@ protected:
     // Writes the level file under the release folder; the level table gets the row.
     void Level(int number, int fileId, const std::string& text);
     void Level(int number, const Json& level) { Level(number, number, level.dump()); }
+    // A level file of the designers' folder, read when the config's UseDebugLevel is set.
+    void DesignLevel(int fileId, const Json& level);
     // Writes the level table and the bundle list, packs and boots.
     void BootLevels();
 
     std::map<int, int> rows_;
+    bool designFolder_ = false;
+    // Without it the rule template is left out.
+    bool withRule_ = true;
 };
 
 }  // namespace leveltest

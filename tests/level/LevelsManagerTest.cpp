@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "level/LevelDesign.h"
+#include "net/GameConfig.h"
 #include "level/LevelFixture.h"
 #include "level/LevelHelper.h"
 #include "level/LevelsManager.h"
@@ -146,6 +147,19 @@ TEST_F(LevelsManagerTest, FiveMoreMovesAreQueuedOnTheSessionAndAnswerTheFailPane
     EXPECT_NE(dynamic_cast<TestBooster*>(s->mBooster[0].Get()), nullptr);
     EXPECT_EQ(s->selectMoveBoosterResult, SessionInfo::SelectMoveBooster::Use);
     EXPECT_EQ(LevelHelper::Inst()->retryReliveCount_byAd, 1);
+}
+
+class DesignFolderTest : public LevelTest {};
+
+TEST_F(DesignFolderTest, TheDesignersFolderIsReadWhenTheConfigSaysSo) {
+    Level(1, 1, PlainLevel(5, 5, 4, 20).dump());
+    DesignLevel(1, PlainLevel(7, 5, 4, 20));
+    BootLevels();
+    GameConfig::Inst()->UseDebugLevel = true;
+    LevelsManager::Inst()->loadLevel(1);
+    ASSERT_NE(LevelsManager::Inst()->currLevelDesign(), nullptr);
+    EXPECT_EQ(LevelsManager::Inst()->currLevelDesign()->width(), 7);
+    GameConfig::Inst()->UseDebugLevel = false;
 }
 
 class LevelHelperTest : public testsupport::EngineTest {};

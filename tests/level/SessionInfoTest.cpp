@@ -182,6 +182,21 @@ TEST_F(SessionInfoTest, GoalObjectsAreMadeFromTheirTemplatesInFileOrder) {
     EXPECT_TRUE(log_->Contains("no goal:NoSuchGoal"));
 }
 
+class NoRuleTest : public LevelTest {};
+
+TEST_F(NoRuleTest, WithoutTheRuleTemplateTheSessionStillColoursTheBoardAndSpendsNothing) {
+    withRule_ = false;
+    Level(1, PlainLevel(3, 3, 3, 10));
+    BootLevels();
+    SessionInfo s(LevelDesignParser::Read(PlainLevel(3, 3, 3, 10).dump(), "test"));
+    EXPECT_TRUE(log_->ContainsSubstring("SessionInfo: no rule template"));
+    EXPECT_EQ(s.rule, nullptr);
+    EXPECT_TRUE(s.IsBaked());
+    for (const auto& cell : s.design()->slots) EXPECT_TRUE(s.colorMask.Contains((*cell->chip())["color"].ItemColor));
+    EXPECT_FALSE(s.BurnMove());
+    EXPECT_TRUE(s.OutOfLimit());
+}
+
 TEST_F(SessionInfoTest, TheSavedSessionKeyIsRemoved) {
     engine::Prefs::SetString("lastSession", "x");
     SessionInfo::RemoveSavedSession();
