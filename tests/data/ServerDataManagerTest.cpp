@@ -65,7 +65,7 @@ TEST_F(ServerDataManagerTest, InitBeatsAtOnceThenEverySixtySecondsOfRealTime) {
     Settle();
     EXPECT_EQ(server_->Count(URLConfig::HeartBeat), 2u);
 
-    StepFrames(59, 1.0);
+    StepFrames(1, 59.5 - (GetEngine().RealTime() - Manager()->m_LastUpdateTime));
     Settle();
     EXPECT_EQ(server_->Count(URLConfig::HeartBeat), 2u);
     StepFrames(1, 1.0);
