@@ -2,13 +2,18 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 
+#include "assets/AssetLoaderUtils.h"
 #include "core/DebugUtil.h"
 #include "core/RoutineManager.h"
 #include "core/SystemClock.h"
 #include "engine/Crypto.h"
+#include "engine/Log.h"
 #include "engine/TextFormat.h"
 #include "engine/WallClock.h"
+#include "tables/Table.h"
+#include "tables/TableCells.h"
 
 namespace {
 
@@ -125,4 +130,18 @@ std::vector<engine::Vec3> CommonUtil::GetBezierCurveWithThreePoints(engine::Vec3
 
 engine::RoutineHandle CommonUtil::DelayCall(float seconds, std::function<void()> callback) {
     return RoutineManager::Inst()->DelayCall(std::move(callback), seconds);
+}
+
+engine::Sprite* CommonUtil::GetItemSprite(const Int3& goods) {
+    try {
+        auto row = Table::Goods.Get(goods.field1);
+        if (!row || !row->Icon || row->Icon->empty()) {
+            engine::Log::Error("No goods icon for the goods id " + std::to_string(goods.field1));
+            return nullptr;
+        }
+        return AssetLoaderUtils::GetSprite(AssetLoaderUtils::goods_prefix, "goods_" + *row->Icon);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("GetItemSprite: ") + e.what());
+        return nullptr;
+    }
 }

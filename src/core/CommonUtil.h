@@ -11,6 +11,11 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
+namespace engine {
+class Sprite;
+}
+struct Int3;
+
 // Shared helpers: version texts, countdown texts, time stamps, Base64 and curve points.
 class CommonUtil final {
 public:
@@ -44,6 +49,10 @@ public:
 
     static std::vector<engine::Vec3> GetBezierCurveWithThreePoints(engine::Vec3 p1, engine::Vec3 p2,
                                                                    engine::Vec3 p3, int vertexCount);
+
+    // The goods' icon: "goods_" and the goods table's icon name, among the public textures. Null for a goods id
+    // without a row or an icon (logged), or before the tables are ready.
+    static engine::Sprite* GetItemSprite(const Int3& goods);
 
     // Calls the callback after the seconds of game time, on the run-long routine host.
     static engine::RoutineHandle DelayCall(float seconds, std::function<void()> callback);

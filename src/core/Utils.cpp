@@ -11,6 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
+#include "engine/anim/ClipAnimator.h"
+#include "engine/ui/Rect.h"
 #include "engine/WallClock.h"
 
 namespace Framework::Utils {
@@ -316,6 +318,20 @@ engine::Vec3 Utils::GetMiddlePoint(engine::Vec3 begin, engine::Vec3 end, float d
     engine::Vec3 d = end - begin;
     engine::Vec3 normal = engine::Vec3(-d.y, d.x, 0).Normalized();
     return (begin + end) * 0.5f + normal * delta;
+}
+
+void Utils::SetRectTransformParent(engine::ui::Rect* rect, engine::Node* parent) {
+    if (!rect || !parent) return;
+    engine::Node* node = rect->GetNode();
+    node->SetParent(parent, false);
+    node->SetAsFirstSibling();
+    rect->Stretch();
+    node->SetLocalEulerAngles(engine::Vec3::Zero());
+}
+
+void Utils::JumpToAnimation(engine::ClipAnimator* animator, const std::string& state, float normalizedTime,
+                            int layer) {
+    if (animator) animator->Play(state, layer, normalizedTime);
 }
 
 std::string Utils::GetMonthName(int month) {

@@ -15,6 +15,13 @@
 #include "engine/Node.h"
 #include "engine/TextFormat.h"
 
+namespace engine {
+class ClipAnimator;
+namespace ui {
+class Rect;
+}
+}  // namespace engine
+
 namespace Framework::Utils {
 
 namespace detail {
@@ -95,6 +102,11 @@ public:
     // The midpoint moved by delta at a right angle to the line, counter-clockwise in the screen plane.
     static engine::Vec3 GetMiddlePoint(engine::Vec3 begin, engine::Vec3 end, float delta = 0);
     static std::string GetMonthName(int month);
+    // Makes the rectangle the parent's first child, stretched over it, without rotation.
+    static void SetRectTransformParent(engine::ui::Rect* rect, engine::Node* parent);
+    // Plays the animator's state from the normalised time on the layer (-1: the first).
+    static void JumpToAnimation(engine::ClipAnimator* animator, const std::string& state, float normalizedTime,
+                                int layer = -1);
 
     // -1 for a null or empty array or no match.
     template <class T, class Test>

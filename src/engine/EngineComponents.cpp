@@ -1,4 +1,5 @@
 #include "engine/ComponentRegistry.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
@@ -6,6 +7,7 @@ namespace engine {
 // The engine's widgets register here as they land.
 void EngineComponents() {
     ui::RegisterUiComponents();
+    RegisterAnimComponents();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "ui/TopBarType.h"
+#include "ui/UIAnimatioinDetail.h"
 
 enum class UILayer : int { COMMON = 0, TIPS = 1, Transition = 2 };
 enum class HideType : int { DESTROY = 0, HIDE = 1 };
@@ -47,6 +49,7 @@ public:
     ::HideType HideType = ::HideType::DESTROY;
     bool IgnoreControlTopBar = false;
     TopBarType m_TopBarType = TopBarType::None;
+    UIAnimatioinDetail m_AnimationDetail;
     engine::Ref<engine::ui::Button> CloseButton;
     UIStatus Status = UIStatus::Pause;
     std::string m_TemplateName;
@@ -97,14 +100,49 @@ private:
     static inline IPanelAnimator* animator_ = nullptr;
 };
 
+namespace panelfields {
+
+// A member of the panel's animation settings as a template field of its own ("m_EnterTime", ...).
+template <class M>
+engine::FieldOf<BaseUI> animation(std::string name, M UIAnimatioinDetail::*member) {
+    using Traits = engine::detail::FieldTraits<M>;
+    engine::ComponentField f;
+    f.name = std::move(name);
+    f.kind = Traits::kKind;
+    f.get = [member](const engine::Component& c) {
+        return Traits::Get(static_cast<const BaseUI&>(c).m_AnimationDetail.*member);
+    };
+    f.set = [member](engine::Component& c, const engine::FieldValue& v) {
+        Traits::Set(static_cast<BaseUI&>(c).m_AnimationDetail.*member, v);
+    };
+    return {std::move(f)};
+}
+
+// An easing curve as a flat list of keys: time, value, in-slope, out-slope for each; empty is none.
+engine::FieldOf<BaseUI> animationCurve(std::string name, std::optional<engine::Curve> UIAnimatioinDetail::*member);
+
+}  // namespace panelfields
+
 // Registers a panel class with the base's template settings and its own fields.
 template <class T, class... Cs>
 void RegisterPanel(std::string name, engine::FieldOf<Cs>... fields) {
     using engine::field;
+    using panelfields::animation;
+    using panelfields::animationCurve;
     engine::ComponentRegistry::Register<T>(
         std::move(name), field("Multiple", &BaseUI::Multiple), field("HasBgMask", &BaseUI::HasBgMask),
         field("CanCloseByBgMask", &BaseUI::CanCloseByBgMask), field("Layer", &BaseUI::Layer),
         field("HideType", &BaseUI::HideType), field("IgnoreControlTopBar", &BaseUI::IgnoreControlTopBar),
         field("m_TopBarType", &BaseUI::m_TopBarType), field("CloseButton", &BaseUI::CloseButton),
-        std::move(fields)...);
+        animation("m_AnimationType", &UIAnimatioinDetail::m_AnimationType),
+        animation("m_BuildInAnimation", &UIAnimatioinDetail::m_BuildInAnimation),
+        animation("m_ShowAnimationStyle", &UIAnimatioinDetail::m_ShowAnimationStyle),
+        animation("m_HideAnimationStyle", &UIAnimatioinDetail::m_HideAnimationStyle),
+        animation("m_EnterTime", &UIAnimatioinDetail::m_EnterTime),
+        animation("m_ExitTime", &UIAnimatioinDetail::m_ExitTime),
+        animation("m_EaseType", &UIAnimatioinDetail::m_EaseType),
+        animation("m_EnterEaseType", &UIAnimatioinDetail::m_EnterEaseType),
+        animation("m_ExitEaseType", &UIAnimatioinDetail::m_ExitEaseType),
+        animationCurve("m_EnterCurve", &UIAnimatioinDetail::m_EnterCurve),
+        animationCurve("m_ExitCurve", &UIAnimatioinDetail::m_ExitCurve), std::move(fields)...);
 }

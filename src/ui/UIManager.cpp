@@ -5,6 +5,12 @@
 #include <utility>
 
 #include "assets/Res.h"
+#include "ui/LoadingIndicators.h"
+#include "ui/TopBarManager.h"
+#include "ui/TransitionManager.h"
+#include "ui/UIAnimationControl.h"
+#include "ui/UISceneLoading.h"
+#include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
@@ -247,6 +253,59 @@ void UIManager::hideWaiting() {
     if (WaitingObj) WaitingObj->SetActive(showWaitingCount > 0);
 }
 
+TipMessage* UIManager::LoadTip(const std::string& templateName) {
+    auto* node = Res::LoadResource<engine::Node>(templateName, true);
+    if (!node) return nullptr;
+    auto* tip = node->GetComponent<TipMessage>();
+    if (!tip) {
+        engine::Log::Error("No TipMessage on " + templateName);
+        Res::Recycle(node);
+        return nullptr;
+    }
+    node->SetParent(TipLayer ? TipLayer.Get() : GetNode(), false);
+    node->SetLocalPosition(engine::Vec3::Zero());
+    node->SetLocalScale(engine::Vec3::One());
+    return tip;
+}
+
+void UIManager::ShowMessage(const std::string& str) {
+    if (!message) message = engine::Ref<TipMessage>(LoadTip(kDefaultTipMessage));
+    auto* tip = message.Get();
+    if (!tip) return;
+    tip->Reset();
+    tip->StartAnim(engine::Bind(this, &UIManager::OnTipMessageFinish));
+    tip->setTip(str);
+}
+
+void UIManager::OnTipMessageFinish() {
+    auto* tip = message.Get();
+    if (!tip) return;
+    Res::Recycle(tip->GetNode());
+    tip->Reset();
+    message.Reset();
+}
+
+void UIManager::ShowCustomMessage(const std::string& templateName, const std::string& str, engine::Node* anchor,
+                                  float offset_x, float offset_y, float offset_z) {
+    if (!customMessage) customMessage = engine::Ref<TipMessage>(LoadTip(templateName));
+    auto* tip = customMessage.Get();
+    if (!tip) return;
+    tip->Reset();
+    engine::Node* node = tip->GetNode();
+    if (anchor) node->SetPosition(anchor->Position());
+    node->SetLocalPosition(node->LocalPosition() + engine::Vec3{offset_x, offset_y, offset_z});
+    tip->setTip(str);
+    tip->StartAnim(engine::Bind(this, &UIManager::OnCustomTipMessageFinish));
+}
+
+void UIManager::OnCustomTipMessageFinish() {
+    auto* tip = customMessage.Get();
+    if (!tip) return;
+    Res::Recycle(tip->GetNode());
+    tip->Reset();
+    customMessage.Reset();
+}
+
 void UIManager::ActualOpenUI(BaseUI* baseUI, Callback /*callback*/) {
     if (baseUI) baseUI->internal_EndOpening();
 }
@@ -259,4 +318,12 @@ void RegisterPanelComponents() {
         field("CommonLayer", &UIManager::CommonLayer), field("TipLayer", &UIManager::TipLayer),
         field("TransitionLayer", &UIManager::TransitionLayer));
     RegisterPanel<BaseUI>("BaseUI");
+    engine::ComponentRegistry::Register<UIAnimationControl>("UIAnimationControl");
+    engine::ComponentRegistry::Register<TipMessage>("TipMessage");
+    engine::ComponentRegistry::Register<UnlockTipMessage>("UnlockTipMessage");
+    engine::ComponentRegistry::Register<TransitionManager>("TransitionManager",
+                                                           field("m_Parent", &TransitionManager::m_Parent));
+    RegisterLoadingComponents();
+    RegisterTopBarComponents();
+    RegisterPanel<UISceneLoading>("UISceneLoading");
 }

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
 #include "ui/BaseUI.h"
+#include "ui/TipMessage.h"
 
 // Opens and closes panels by template path, keeps them on their layers and in a stack, and moves the
 // one dimmer beneath the current panel.
@@ -36,6 +37,10 @@ public:
     engine::Event<BaseUI*> OnUIClose;
     engine::Ref<BaseUI> curUI;
     int showWaitingCount = 0;
+    engine::Ref<TipMessage> message;
+    engine::Ref<TipMessage> customMessage;
+
+    static inline const std::string kDefaultTipMessage = "Prefab/Framework/DefaultTipMessage";
 
     BaseUI* ShowUI(const std::string& templateName, bool isPop = false, const UIArgs& objs = {});
     void CloseUI(BaseUI* baseUI, Callback callback = nullptr, bool immediately = false);
@@ -45,6 +50,11 @@ public:
     bool Back();
     void showWaiting();
     void hideWaiting();
+    // The shared toast: one node, restarted from its origin by a second message while it rises.
+    void ShowMessage(const std::string& str);
+    // The toast anchored at a node; the template is used only when no anchored toast is showing.
+    void ShowCustomMessage(const std::string& templateName, const std::string& str, engine::Node* anchor,
+                           float offset_x, float offset_y, float offset_z);
     void ActualOpenUI(BaseUI* baseUI, Callback callback);
     void OnCloseBgMask();
 
@@ -60,6 +70,9 @@ private:
     void ResumePreUI();
     engine::Node* LayerNode(UILayer layer) const;
     bool Listed(const BaseUI* baseUI) const;
+    TipMessage* LoadTip(const std::string& templateName);
+    void OnTipMessageFinish();
+    void OnCustomTipMessageFinish();
 };
 
 // Registers the panel framework's component types.

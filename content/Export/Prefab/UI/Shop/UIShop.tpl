@@ -1,0 +1,172 @@
+{
+  "name": "UIShop",
+  "root": {
+    "components": [
+      {
+        "type": "Rect",
+        "fields": {
+          "minAnchor": [
+            0,
+            0
+          ],
+          "maxAnchor": [
+            1,
+            1
+          ],
+          "sizeDelta": [
+            0,
+            0
+          ]
+        }
+      },
+      {
+        "type": "BaseUI",
+        "fields": {
+          "CloseButton": {
+            "node": "root/Btnclose",
+            "type": "Button"
+          }
+        }
+      }
+    ],
+    "children": [
+      {
+        "name": "root",
+        "components": [
+          {
+            "type": "Rect",
+            "fields": {
+              "minAnchor": [
+                0,
+                0
+              ],
+              "maxAnchor": [
+                1,
+                1
+              ],
+              "sizeDelta": [
+                0,
+                0
+              ]
+            }
+          }
+        ],
+        "children": [
+          {
+            "name": "bg",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    600,
+                    800
+                  ],
+                  "anchoredPos": [
+                    0,
+                    0
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "color": [
+                    1,
+                    0.95,
+                    0.85,
+                    1
+                  ],
+                  "hitTarget": true
+                }
+              }
+            ]
+          },
+          {
+            "name": "Title",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    500,
+                    80
+                  ],
+                  "anchoredPos": [
+                    0,
+                    330
+                  ]
+                }
+              },
+              {
+                "type": "Label",
+                "fields": {
+                  "text": "Shop",
+                  "fontSize": 40,
+                  "alignment": 4
+                }
+              }
+            ]
+          },
+          {
+            "name": "Btnclose",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    80,
+                    80
+                  ],
+                  "anchoredPos": [
+                    250,
+                    350
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "color": [
+                    0.9,
+                    0.3,
+                    0.3,
+                    1
+                  ],
+                  "hitTarget": true
+                }
+              },
+              {
+                "type": "Button"
+              }
+            ]
+          }
+        ]
+      }
+    ]
+  }
+}

@@ -1,0 +1,129 @@
+#include "engine/anim/Skeleton.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+std::shared_ptr<TrackEntry> AnimationState::Make(int track, const std::string& name, bool loop) const {
+    float d = owner_.Duration(name);
+    if (d < 0) throw std::invalid_argument("Animation not found: " + name);
+    auto e = std::make_shared<TrackEntry>();
+    e->animationName = name;
+    e->trackIndex = track;
+    e->loop = loop;
+    e->duration = d;
+    return e;
+}
+
+void AnimationState::EndEntry(const std::shared_ptr<TrackEntry>& entry) {
+    if (!entry || entry->ended_) return;
+    entry->ended_ = true;
+    End.Invoke(entry.get());
+}
+
+void AnimationState::Begin(Track& t, std::shared_ptr<TrackEntry> entry) {
+    auto old = std::exchange(t.current, entry);
+    EndEntry(old);
+    Start.Invoke(entry.get());
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
+    auto entry = Make(track, name, loop);
+    Track& t = tracks_[track];
+    auto queued = std::exchange(t.queue, {});
+    for (auto& q : queued) q->ended_ = true;
+    Begin(t, entry);
+    return entry;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::string& name, bool loop,
+                                                         float delay) {
+    auto entry = Make(track, name, loop);
+    entry->delay = std::max(0.f, delay);
+    Track& t = tracks_[track];
+    if (!t.current || t.current->ended_) Begin(t, entry);
+    else t.queue.push_back(entry);
+    return entry;
+}
+
+TrackEntry* AnimationState::GetCurrent(int track) const {
+    auto it = tracks_.find(track);
+    if (it == tracks_.end() || !it->second.current || it->second.current->ended_) return nullptr;
+    return it->second.current.get();
+}
+
+void AnimationState::ClearTrack(int track) {
+    auto it = tracks_.find(track);
+    if (it == tracks_.end()) return;
+    auto current = std::exchange(it->second.current, nullptr);
+    it->second.queue.clear();
+    EndEntry(current);
+}
+
+void AnimationState::ClearTracks() {
+    std::vector<int> keys;
+    for (auto& [k, _] : tracks_) keys.push_back(k);
+    for (int k : keys) ClearTrack(k);
+}
+
+void AnimationState::Update(float dt) {
+    std::vector<int> keys;
+    for (auto& [k, _] : tracks_) keys.push_back(k);
+    for (int k : keys) {
+        auto it = tracks_.find(k);
+        if (it == tracks_.end()) continue;
+        auto entry = it->second.current;
+        if (!entry || entry->ended_) continue;
+        float step = dt * timeScale * entry->timeScale;
+        if (entry->delay > 0) {
+            float used = std::min(entry->delay, step);
+            entry->delay -= used;
+            step -= used;
+            if (entry->delay > 0) continue;
+        }
+        entry->trackTime += step;
+        // Every pass that ended in this step completes once; a zero-length animation completes once.
+        int passes = entry->duration > 0 ? static_cast<int>(entry->trackTime / entry->duration) : 1;
+        if (!entry->loop) passes = std::min(passes, 1);
+        while (entry->completions_ < passes && !entry->ended_) {
+            ++entry->completions_;
+            Complete.Invoke(entry.get());
+        }
+        if (entry->loop || entry->completions_ == 0 || entry->ended_) continue;
+        // A finished pass hands the track to the next queued entry; a lone one holds its last pose.
+        auto again = tracks_.find(k);
+        if (again == tracks_.end() || again->second.current != entry || again->second.queue.empty()) continue;
+        auto next = again->second.queue.front();
+        again->second.queue.erase(again->second.queue.begin());
+        Begin(again->second, next);
+    }
+}
+
+float Skeleton::Duration(const std::string& name) const {
+    for (size_t i = 0; i < animations.size(); ++i)
+        if (animations[i] == name) return i < durations.size() ? std::max(0.f, durations[i]) : 0.f;
+    return -1;
+}
+
+bool Skeleton::SetSkin(const std::string& name) {
+    if (std::find(skins.begin(), skins.end(), name) == skins.end()) return false;
+    skin_ = name;
+    return true;
+}
+
+void Skeleton::Initialize(bool /*overwrite*/) {
+    ++initCount_;
+    if (state_) state_->ClearTracks();
+    if (animations.empty()) state_.reset();
+    else if (!state_) state_ = std::make_unique<AnimationState>(*this);
+    skin_ = initialSkinName;
+    if (state_ && !startingAnimation.empty() && HasAnimation(startingAnimation))
+        state_->SetAnimation(0, startingAnimation, startingLoop);
+}
+
+void Skeleton::Advance(float dt) {
+    if (state_) state_->Update(dt);
+}
+
+}  // namespace engine
