@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/LevelPlay.h"
 
 int main(int argc, char** argv) {
+    if (IsLevelPlayCommand(argc, argv)) return RunLevelPlay(argc, argv);
     auto options = ApplicationOptions::Parse(argc, argv);
     if (!options) return 2;
     return RunApplication(*options);

@@ -10,7 +10,7 @@
 void RegisterLevelComponents() {
     using engine::ComponentRegistry;
     using engine::field;
-    ComponentRegistry::Register<MatchClickRule>("MatchClickRule");
+    ComponentRegistry::Register<MatchClickRule>("MatchClickRule", MatchClickRule::CombinationsField());
     ComponentRegistry::Register<SessionAssistant>("SessionAssistant");
     ComponentRegistry::Register<ColorCollectionGoal>("ColorCollectionGoal", field("counter", &ColorCollectionGoal::counter),
                                                      field("collectionEffect", &ColorCollectionGoal::collectionEffect));

@@ -1,13 +1,68 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "board/Project.h"
+#include "board/SetSpriteColor.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Object.h"
 #include "level/LevelRule.h"
 
-// The tap rule: a tap on a group of touching chips of one colour destroys it.
+namespace Vexmor::GameCore {
+class Slot;
+class ISlotContent;
+}  // namespace Vexmor::GameCore
+
+namespace engine {
+class Node;
+}
+
+// The tap rule: a tap on a group of touching plain chips of one colour destroys it and spends a move;
+// a big enough group leaves a special chip on the tapped cell.
 class MatchClickRule : public LevelRule {
 public:
-    // AllUnkonwn: the colours no neighbour has. EvenSlots, OddSlots: one random colour of the list (of
-    // the neighbours' colours when the list is empty). EvenFinal: null.
+    using Slot = Vexmor::GameCore::Slot;
+    using ISlotContent = Vexmor::GameCore::ISlotContent;
+
+    // A special-chip recipe: groups of at least minCount plain chips make the element.
+    class Combination final {
+    public:
+        std::int32_t combinationElementId = 0;
+        std::vector<Vexmor::GameCore::SpriteInfo> helper;
+        std::int32_t minCount = 4;
+
+        bool IsSuitable(const std::vector<ISlotContent*>& contents) const {
+            return static_cast<std::int32_t>(contents.size()) >= minCount;
+        }
+    };
+
+    // Tried in list order; the first suitable one wins.
+    std::vector<Combination> combinations;
+    std::vector<Vexmor::GameCore::BombMix> bombMixes;
+    engine::Ref<engine::Node> hit;
+
+    // The template form of the recipes: element id and least count, in pairs.
+    static engine::FieldOf<MatchClickRule> CombinationsField();
+
+    void Initialize() override;
+    void OnKill() override;
+
+    void Control(bool isBegan, bool isPress, bool IsOverUI, engine::Vec2 point) override;
+    void Control() override;
+    bool IsThereAnyMoves() override;
+    bool IsThereAnySolutions() override;
+    // AllUnkonwn: the colours no straight neighbour matches. EvenSlots, OddSlots: one random colour of
+    // the list (of the neighbours' colours when the list is empty). EvenFinal: null.
     std::optional<std::vector<ItemColor>> ColorGeneration(const std::vector<ItemColor>& colors,
                                                           const NeighbourColors& neighbours,
                                                           GenerationType type) override;
+
+    // The match routine of one tap.
+    engine::Routine Match(Slot* slot);
+    // Depth-first group of plain chips joined through straight active neighbours.
+    std::vector<Slot*> Matcher(std::vector<Slot*> all, Slot* first);
+    bool AreaIsFalling(const std::vector<Slot*>& area) const;
+    // Spreads the contents out from the slot, then flies them into it.
+    engine::Routine CombineAnimator(std::vector<ISlotContent*> content, Slot* slot, float size, float step);
 };

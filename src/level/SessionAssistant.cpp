@@ -1,9 +1,20 @@
 #include "level/SessionAssistant.h"
 
+#include "assets/Res.h"
+#include "board/ColumnRefill.h"
+#include "board/ControlAssistant.h"
+#include "board/ILiveContent.h"
+#include "board/ISlotContent.h"
+#include "board/Project.h"
+#include "board/Slot.h"
 #include "level/LevelDesign.h"
 #include "level/LevelRule.h"
+#include "level/LevelScene.h"
 #include "level/LevelsManager.h"
 #include "level/SessionInfo.h"
+#include "net/GameConfig.h"
+
+using namespace Vexmor::GameCore;
 
 void SessionAssistant::Initialize() {
     if (auto design = LevelsManager::Inst()->currLevelDesign()) {
@@ -20,4 +31,33 @@ void SessionAssistant::StartSession(std::shared_ptr<SessionInfo> session) {
     if (!session) session = std::make_shared<SessionInfo>(LevelDesign::selected);
     SessionInfo::current(session);
     if (session->rule) session->rule->Run();
+    auto* config = GameConfig::Inst();
+    if (config && config->autoPilot)
+        if (auto* control = ControlAssistant::main()) control->currentMode = ControlAssistant::ControlMode::Autopilot;
+}
+
+void SessionAssistant::StartGenerator() { ColumnRefill::StartGenerator(this); }
+
+void SessionAssistant::Quit() {
+    StopAllRoutines();
+    LevelScene::RemoveField();
+    Project::onLevelFailed.Invoke();
+    Project::onLevelEnd.Invoke();
+    Project::ClearDelegates();
+    ColumnRefill::Clear();
+    ILiveContent::Clear();
+    ISlotContent::Clear();
+    Slot::ReleaseAll();
+    SessionInfo::RemoveSavedSession();
+    SessionInfo* session = SessionInfo::current();
+    if (session && session->rule) {
+        Framework::Asset::Res::Recycle(session->rule->GetNode());
+        session->rule = nullptr;
+    }
+    if (session) {
+        session->isPlaying(false);
+        session->beginGravity(false);
+    }
+    LevelDesign::selected = nullptr;
+    LevelsManager::Inst()->currLevelDesign(nullptr);
 }

@@ -11,6 +11,8 @@ public:
 
     // Logs an error when read before one exists, and answers anyway.
     static LevelStart* main();
+    // Whether one exists, without the error line.
+    static bool HasMain() { return static_cast<bool>(_main); }
 
 protected:
     void OnCreate() override { _main = this; }

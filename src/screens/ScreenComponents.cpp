@@ -2,10 +2,12 @@
 
 #include "engine/ComponentRegistry.h"
 #include "screens/LevelStart.h"
+#include "screens/PlayComponents.h"
 #include "screens/TargetCounter.h"
 
 void RegisterScreenComponents() {
     RegisterTargetCounterComponents();
+    RegisterPlayComponents();
     engine::ComponentRegistry::Register<LevelStart>("LevelStart", engine::field("levelUI", &LevelStart::levelUI));
     engine::ComponentRegistry::Register<UILevelMenu>("UILevelMenu");
 }

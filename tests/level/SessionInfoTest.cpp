@@ -78,7 +78,8 @@ TEST_F(SessionInfoTest, ASessionPlaysItsOwnCopyWithTheExtraMovesAndTheLevelColou
 
 TEST_F(SessionInfoTest, BakingGivesEveryOpenChipALevelColourApartFromItsFixedNeighbours) {
     Json level = PlainLevel(3, 3, 4, 10);
-    // The centre is open; the three colours around it are fixed, so it can only be yellow.
+    // The centre is open; its straight neighbours are fixed red and green (slanted ones do not count), so
+    // it is blue or yellow.
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}})
         SetColor(level, x, y, (x + y) % 3 == 0 ? "Red" : (x + y) % 3 == 1 ? "Green" : "Blue");
     SetColor(level, 0, 0, "Purple");  // not in a 4-colour level
@@ -90,7 +91,7 @@ TEST_F(SessionInfoTest, BakingGivesEveryOpenChipALevelColourApartFromItsFixedNei
             ASSERT_TRUE(chip->HasParameter("color"));
             colours[cell->position.ToString()] = (*chip)["color"].ItemColor;
         }
-        EXPECT_EQ(colours["(1, 1)"], ItemColor::Yellow);
+        EXPECT_TRUE(colours["(1, 1)"] == ItemColor::Blue || colours["(1, 1)"] == ItemColor::Yellow);
         EXPECT_EQ(colours["(0, 0)"], ItemColor::Red);
         EXPECT_EQ(colours["(1, 0)"], ItemColor::Green);
     }

@@ -1,0 +1,12 @@
+{
+  "name": "GameWinPanel",
+  "root": {
+    "components": [
+      {"type": "Rect", "fields": {"minAnchor": [0, 0], "maxAnchor": [1, 1], "sizeDelta": [0, 0]}},
+      {"type": "GameWinPanel"}
+    ],
+    "children": [
+      {"name": "root", "components": [{"type": "Rect", "fields": {"minAnchor": [0.5, 0.5], "maxAnchor": [0.5, 0.5], "sizeDelta": [600, 400]}}]}
+    ]
+  }
+}

@@ -1,0 +1,177 @@
+#include "app/LevelPlay.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/GameComponents.h"
+#include "app/GameScene.h"
+#include "app/Scenes.h"
+#include "app/ScriptedPlayer.h"
+#include "assets/AssetBundleManager.h"
+#include "assets/Res.h"
+#include "data/DataManager.h"
+#include "data/StorageManager.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "level/LevelDesign.h"
+#include "level/LevelsManager.h"
+#include "level/SessionInfo.h"
+#include "tables/Table.h"
+
+namespace {
+
+class BootHost final : public engine::Component {};
+
+// Level files played from disk get a number of their own, past the shipped ones.
+constexpr std::int32_t kFileLevelNumber = 100000;
+
+std::string ExecutableDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path().string() : exe.parent_path().string();
+}
+
+int Usage(const char* problem) {
+    if (problem) std::fprintf(stderr, "chipfall: %s\n", problem);
+    std::fprintf(stderr,
+                 "usage: chipfall --headless (--level N | --level-file PATH) --taps largest [--seed S] [--data DIR]\n"
+                 "  plays the level with scripted taps on the largest group and prints the outcome and the moves used\n");
+    return 2;
+}
+
+}  // namespace
+
+bool IsLevelPlayCommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--level" || arg == "--level-file" || arg == "--taps") return true;
+    }
+    return false;
+}
+
+int RunLevelPlay(int argc, char** argv) {
+    bool headless = false;
+    long long level = 0;
+    long long seed = 1;
+    std::string file, taps, dataDir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        auto number = [&](long long& out) {
+            if (!hasValue) return false;
+            char* end = nullptr;
+            out = std::strtoll(argv[i + 1], &end, 10);
+            if (!end || *end != '\0' || end == argv[i + 1]) return false;
+            ++i;
+            return true;
+        };
+        if (arg == "--headless") {
+            headless = true;
+        } else if (arg == "--level") {
+            if (!number(level) || level < 1) return Usage("--level needs a level number from 1");
+        } else if (arg == "--seed") {
+            if (!number(seed)) return Usage("--seed needs a number");
+        } else if (arg == "--level-file" && hasValue) {
+            file = argv[++i];
+        } else if (arg == "--taps" && hasValue) {
+            taps = argv[++i];
+        } else if (arg == "--data" && hasValue) {
+            dataDir = argv[++i];
+        } else {
+            return Usage(("unknown or incomplete option '" + arg + "'").c_str());
+        }
+    }
+    if (!headless) return Usage("level play runs headless only: add --headless");
+    if (taps != "largest") return Usage("--taps largest is the one scripted player");
+    if ((level > 0) == !file.empty()) return Usage("give either --level N or --level-file PATH");
+
+    const std::string dir = ExecutableDir();
+    engine::EngineOptions eo;
+    eo.persistentPath = dataDir.empty() ? dir + "/PersistentData" : dataDir;
+    eo.streamingPath = dir + "/StreamingAssets";
+    eo.resourcesPath = dir + "/Resources";
+    eo.memoryPrefs = true;  // a designer's run never touches the saved game
+    eo.seed = static_cast<uint32_t>(seed);
+    GameComponents();
+    engine::Engine engine(eo);
+    RegisterScenes(engine);
+    engine.RegisterScene("Game", BuildGameScene);
+    if (!StartContentForPlay(engine)) {
+        std::fprintf(stderr, "chipfall: the game's content did not start\n");
+        return 1;
+    }
+    const LevelPlayResult r = PlayLevelHeadless(engine, static_cast<std::int32_t>(level), file);
+    if (!r.error.empty()) {
+        std::fprintf(stderr, "chipfall: %s\n", r.error.c_str());
+        return 1;
+    }
+    const std::string what = file.empty() ? "level " + std::to_string(level) : file;
+    std::printf("chipfall: %s %s, moves used %d of %d, score %d, %.1f s of game time\n", what.c_str(), r.outcome.c_str(),
+                r.movesUsed, r.movesTotal, r.score, r.gameSeconds);
+    return r.outcome == "unfinished" ? 1 : 0;
+}
+
+bool StartContentForPlay(engine::Engine& engine) {
+    auto* host = engine::Node::Create("boot")->AddComponent<BootHost>();
+    auto handle = host->StartRoutine(Framework::Asset::AssetBundleManager::Inst()->Init());
+    for (int i = 0; i < 20000 && !handle.Done(); ++i) engine.Step(1.0 / 60.0);
+    const bool done = handle.Done() && !handle.Failed();
+    engine::Node::Destroy(host->GetNode());
+    if (!done) return false;
+    Framework::Asset::Res::Init();
+    Table::Init();
+    Framework::Storage::StorageManager::Inst()->Init();
+    DataManager::Inst()->SetDefaultValue();
+    return true;
+}
+
+LevelPlayResult PlayLevelHeadless(engine::Engine& engine, std::int32_t level, const std::string& levelFile,
+                                  double maxSeconds) {
+    LevelPlayResult result;
+    LevelsManager* levels = LevelsManager::Inst();
+    if (!levelFile.empty()) {
+        std::ifstream in(levelFile, std::ios::binary);
+        if (!in) {
+            result.error = levelFile + ": the file cannot be read";
+            return result;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        levels->designs.erase(kFileLevelNumber);
+        levels->loadLevel(kFileLevelNumber, text.str());
+        auto it = levels->designs.find(kFileLevelNumber);
+        if (it == levels->designs.end() || !it->second) {
+            result.error = levelFile + ": not a readable level file (see the log above)";
+            return result;
+        }
+        levels->StartLevel(it->second);
+    } else {
+        levels->loadLevel(level);
+        if (!levels->designs.count(level)) {
+            result.error = "level " + std::to_string(level) + ": no readable level file";
+            return result;
+        }
+        levels->StartLevel(level);
+    }
+
+    ScriptedPlayer player;
+    const double start = engine.Time();
+    const int maxFrames = static_cast<int>(maxSeconds * 60);
+    for (int frame = 0; frame < maxFrames && player.outcome() == ScriptedPlayer::Outcome::Playing; ++frame) {
+        player.Step();
+        engine.Step(1.0 / 60.0);
+    }
+    result.started = player.sessionStarted();
+    result.outcome = ScriptedPlayer::OutcomeName(player.outcome());
+    result.movesUsed = player.movesUsed();
+    result.movesTotal = player.movesTotal();
+    result.score = player.score();
+    result.gameSeconds = engine.Time() - start;
+    return result;
+}

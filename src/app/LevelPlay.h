@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+// A level played headless by the scripted player: the game's content is started, the level entered
+// through the level manager and played with largest-group taps until it ends.
+struct LevelPlayResult {
+    bool started = false;
+    std::string outcome;  // "won", "lost" or "unfinished"
+    std::int32_t movesUsed = 0;
+    std::int32_t movesTotal = 0;
+    std::int32_t score = 0;
+    double gameSeconds = 0;
+    std::string error;
+};
+
+// "chipfall --headless (--level N | --level-file PATH) --taps largest [--seed S] [--data DIR]".
+bool IsLevelPlayCommand(int argc, char** argv);
+int RunLevelPlay(int argc, char** argv);
+
+// Bundles, resource cache, tables and the stored profile, as the start-up makes them ready. False when
+// the bundles do not start.
+bool StartContentForPlay(engine::Engine& engine);
+// Plays the level (by number, or the level file when the path is not empty) for at most maxSeconds of
+// game time, at 60 frames per game second.
+LevelPlayResult PlayLevelHeadless(engine::Engine& engine, std::int32_t level, const std::string& levelFile,
+                                  double maxSeconds = 900);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "board/SceneAssistant.h"
+#include "engine/Curve.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Node;
+}
+
+// The board's motion curves and its move helpers.
+class MoveAnimator final : public Vexmor::GameCore::SceneAssistant<MoveAnimator> {
+public:
+    // Final flight of the pull-together animation; empty means the default easing.
+    engine::Curve CombineCurve;
+    // Handed over by the shuffle; the move does not apply it.
+    engine::Curve ShuffleCurve;
+    float firstMinTime = 0.14f;
+    float firstMaxTime = 0.18f;
+    float secondUpTime = 0.85f;
+    float secondCenterTime = 0.65f;
+    float secondDownTime = 0.45f;
+
+    // Moves go from where it stands to `to` with the default easing; from and curve are not used.
+    static void MoveObject(engine::Node* go, engine::Vec3 from, engine::Vec3 to, float duration,
+                           const engine::Curve& curve);
+};

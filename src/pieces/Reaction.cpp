@@ -1,0 +1,13 @@
+#include "pieces/Reaction.h"
+
+#include <algorithm>
+
+namespace Vexmor::GameCore {
+
+std::vector<std::shared_ptr<Reaction>> Reaction::GetReactions() {
+    std::vector<std::shared_ptr<Reaction>> list;
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->priority() < b->priority(); });
+    return list;
+}
+
+}  // namespace Vexmor::GameCore

@@ -1,0 +1,49 @@
+#include "pieces/SpecialChips.h"
+
+#include "board/Slot.h"
+#include "engine/Random.h"
+#include "level/LevelDesign.h"
+#include "level/LevelHelper.h"
+
+namespace Vexmor::GameCore {
+
+std::vector<Slot*> GrayBomb::GetExplodeScope() {
+    std::vector<Slot*> scope;
+    if (!slot) return scope;
+    for (const auto& [side, near] : slot->nearSlot)
+        if (side != Side::Null && near && near->isActiveSlot) scope.push_back(near);
+    return scope;
+}
+
+void HorVCrossGrayBomb::Initialize() {
+    SpecialChip::Initialize();
+    const int direction = LevelHelper::Inst()->rocketDirection;
+    if (direction == 1) {
+        horizontal = true;
+    } else if (direction == 2) {
+        horizontal = false;
+    } else {
+        const float p = LevelDesign::selected ? LevelDesign::selected->rocketHorizontalProbability : 0.5f;
+        horizontal = engine::Random::Value() < p;
+    }
+}
+
+std::vector<Slot*> HorVCrossGrayBomb::GetExplodeScope() {
+    std::vector<Slot*> scope;
+    if (!slot) return scope;
+    for (const auto& [at, cell] : Slot::allActive)
+        if (cell != slot.Get() && (horizontal ? at.y == slot->y() : at.x == slot->x())) scope.push_back(cell);
+    return scope;
+}
+
+std::vector<Slot*> NodeGrayBomb::GetExplodeScope() {
+    std::vector<Slot*> scope;
+    for (const auto& [at, cell] : Slot::allActive) {
+        IChip* chip = cell->chip();
+        const IColored* c = chip ? chip->colored() : nullptr;
+        if (chip && chip != this && c && ItemColorUtils::IsMatchWith(c->color(), color())) scope.push_back(cell);
+    }
+    return scope;
+}
+
+}  // namespace Vexmor::GameCore

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "ui/BaseUI.h"
+
+// Offers extra moves when the moves are used up. Its answer goes to the session's
+// selectMoveBoosterResult: Use after the moves were bought, UnUse when it closes without.
+class GameFailPanel final : public BaseUI {
+public:
+    static inline const std::string kPath = "Match3Submodule/Export/publicPanel/GameFailPanel";
+
+    // The player takes the extra moves: the booster is queued on the session and the answer is Use.
+    void TakeExtraMoves();
+    // Giving up.
+    void GiveUp() { Close(false); }
+    void OnClose() override;
+
+private:
+    bool answered_ = false;
+};

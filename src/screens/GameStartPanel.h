@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/BaseUI.h"
+
+// The level start panel; in retry mode it follows a lost level.
+class GameStartPanel final : public BaseUI {
+public:
+    enum class GameStartType : std::int32_t { Start = 0, Retry = 1 };
+    static inline const std::string kPath = "Match3Submodule/Export/publicPanel/GameStartPanel";
+
+    GameStartType type = GameStartType::Start;
+    void SetData(const UIArgs& args) override;
+};

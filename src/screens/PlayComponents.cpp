@@ -1,0 +1,48 @@
+#include "screens/PlayComponents.h"
+
+#include "board/ControlAssistant.h"
+#include "board/DisplayCell.h"
+#include "board/FieldArea.h"
+#include "board/GameCamera.h"
+#include "board/SkeletonAnimInstance.h"
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+#include "level/MoveAnimator.h"
+#include "pieces/BoosterAssistant.h"
+#include "pieces/SpecialChips.h"
+#include "screens/BoosterTip.h"
+#include "screens/GameFailPanel.h"
+#include "screens/GameStartPanel.h"
+#include "screens/GameTargetPanel.h"
+#include "screens/ResultPanels.h"
+#include "ui/BaseUI.h"
+
+void RegisterPlayComponents() {
+    using engine::ComponentRegistry;
+    using engine::field;
+    using namespace Vexmor::GameCore;
+    ComponentRegistry::Register<engine::Camera>("Camera", field("orthographicSize", &engine::Camera::orthographicSize),
+                                                field("depth", &engine::Camera::depth));
+    ComponentRegistry::Register<ControlAssistant>("ControlAssistant",
+                                                  field("controlCamera", &ControlAssistant::controlCamera));
+    ComponentRegistry::Register<GameCamera>(
+        "GameCamera", field("fightBgCamera", &GameCamera::fightBgCamera), field("fieldCamera", &GameCamera::fieldCamera),
+        field("fieldCamera2", &GameCamera::fieldCamera2), field("fightEffectCamera", &GameCamera::fightEffectCamera),
+        field("fightEffectCamera2", &GameCamera::fightEffectCamera2));
+    ComponentRegistry::Register<FieldArea>("FieldArea");
+    ComponentRegistry::Register<Match3::Display::DisplayCell>("DisplayCell");
+    ComponentRegistry::Register<SkeletonAnimInstance>("SkeletonAnimInstance");
+    ComponentRegistry::Register<MoveAnimator>("MoveAnimator");
+    ComponentRegistry::Register<BoosterAssistant>("BoosterAssistant");
+    ComponentRegistry::Register<HorVCrossGrayBomb>("HorVCrossGrayBomb");
+    ComponentRegistry::Register<GrayBomb>("GrayBomb");
+    ComponentRegistry::Register<NodeGrayBomb>("NodeGrayBomb");
+
+    RegisterPanel<GameTargetPanel>("GameTargetPanel", field("showSeconds", &GameTargetPanel::showSeconds));
+    RegisterPanel<GameFailPanel>("GameFailPanel");
+    RegisterPanel<GameWinPanel>("GameWinPanel");
+    RegisterPanel<GameRetryPanel>("GameRetryPanel");
+    RegisterPanel<GameStartPanel>("GameStartPanel");
+    RegisterPanel<AllGoalCompletePanel>("AllGoalCompletePanel");
+    ComponentRegistry::Register<BoosterTip>("BoosterTip", field("selected", &BoosterTip::selected));
+}

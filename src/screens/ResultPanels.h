@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/BaseUI.h"
+
+// The goals-complete banner; the session closes it itself.
+class AllGoalCompletePanel final : public BaseUI {
+public:
+    static inline const std::string kPath = "Match3Submodule/Export/publicPanel/AllGoalCompletePanel";
+};
+
+// The win panel: arguments (score, stars).
+class GameWinPanel final : public BaseUI {
+public:
+    static inline const std::string kPath = "Match3Submodule/Export/publicPanel/GameWinPanel";
+    std::int32_t score = 0;
+    std::int32_t stars = 0;
+    void SetData(const UIArgs& args) override;
+};
+
+// The no-solution panel; its buttons open the start panel in retry mode.
+class GameRetryPanel final : public BaseUI {
+public:
+    static inline const std::string kPath = "Match3Submodule/Export/publicPanel/GameRetryPanel";
+};

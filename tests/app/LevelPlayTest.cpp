@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "app/PlayFixture.h"
+#include "board/Slot.h"
+#include "data/AnalyticsTool.h"
+#include "data/DataManager.h"
+#include "data/StorageManager.h"
+#include "data/StorageUserInfo.h"
+#include "engine/Random.h"
+#include "level/SessionAssistant.h"
+#include "screens/GameFailPanel.h"
+#include "screens/GameStartPanel.h"
+#include "tables/Table.h"
+#include "ui/UIManager.h"
+
+namespace playtest {
+namespace {
+
+using Vexmor::GameCore::Slot;
+
+TEST_F(PlayTest, LevelOneIsEnteredThroughTheLevelManagerAndWonWithTapsOnTheBoard) {
+    UserInfo* user = DataManager::Inst()->userInfo();
+    const int lives = user->Energy();
+    const int stars = user->GetGoodsCount(Table::GoodsId.Star());
+    ASSERT_EQ(user->Level(), 1);
+    ASSERT_TRUE(EnterLevel(1));
+    EXPECT_EQ(user->Energy(), lives - 1) << "a life is taken when play begins";
+    const size_t cached = AnalyticsTool::CacheCount();
+
+    ASSERT_EQ(PlayOut(), ScriptedPlayer::Outcome::Won);
+    EXPECT_GT(player.taps(), 0);
+    EXPECT_LE(player.movesUsed(), player.movesTotal());
+    EXPECT_EQ(user->Level(), 2);
+    auto* scores = Framework::Storage::StorageManager::Inst()->GetStorage<Framework::Storage::StorageUserInfo>();
+    ASSERT_TRUE(scores->LevelScore().ContainsKey(1));
+    EXPECT_EQ(scores->LevelScore().Item(1), player.score());
+    EXPECT_EQ(user->GetGoodsCount(Table::GoodsId.Star()), stars + Session()->GetStarCount());
+    EXPECT_GT(AnalyticsTool::CacheCount(), cached) << "the level's end is cached for the batch log";
+
+    StepFrames(3 * 60);
+    EXPECT_EQ(user->Energy(), lives) << "the life comes back with the win";
+    EXPECT_EQ(Session()->rule.Get(), nullptr) << "the session ended 2 s after the win panel";
+    EXPECT_FALSE(Session()->isPlaying());
+}
+
+TEST_F(PlayTest, OutOfMovesTheFailPanelsGiveUpEndsTheLevelLost) {
+    // Four colours in stripes: one move, and a goal one move cannot reach.
+    ASSERT_TRUE(EnterDesign(FixedLevel({"RRGG", "BBYY", "RRGG", "BBYY"}, 4, 1, Json::array({ColorGoal({{"Red", 40}})}))));
+    UserInfo* user = DataManager::Inst()->userInfo();
+    const int lives = user->Energy();
+    const int lost = SessionAssistant::SerialLoseCount;
+    Tap(0, 3);
+    GameFailPanel* fail = nullptr;
+    for (int i = 0; i < 600 && !fail; ++i) {
+        StepFrames(1);
+        fail = dynamic_cast<GameFailPanel*>(UIManager::Inst()->GetUI(GameFailPanel::kPath));
+    }
+    ASSERT_NE(fail, nullptr) << "the fail panel opens when the moves are used up";
+    EXPECT_EQ(Session()->selectMoveBoosterResult, SessionInfo::SelectMoveBooster::Wait);
+    EXPECT_EQ(Rule()->GetMode(), PlayingMode::YouLose);
+    fail->GiveUp();
+    StepFrames(30);
+    EXPECT_EQ(Session()->rule.Get(), nullptr);
+    EXPECT_EQ(SessionAssistant::SerialLoseCount, lost + 1);
+    EXPECT_NE(UIManager::Inst()->GetUI(GameStartPanel::kPath), nullptr) << "the start panel opens in retry mode";
+    EXPECT_EQ(user->Energy(), lives) << "the life taken at the start is not given back";
+    EXPECT_EQ(user->Level(), 1);
+}
+
+TEST_F(PlayTest, ABoardWithoutAnyGroupIsShuffledBeforePlayBegins) {
+    ASSERT_TRUE(EnterDesign(FixedLevel({"RGRG", "GRGR", "RGRG", "GRGR"}, 2, 10, Json::array({ColorGoal({{"Red", 40}})}))));
+    EXPECT_TRUE(log_->ContainsSubstring("After CreateField,No any solution"));
+    EXPECT_TRUE(log_->ContainsSubstring("Shuffle Function OVer,immediate ,Sucess"));
+    EXPECT_TRUE(Rule()->IsThereAnyMoves());
+    EXPECT_FALSE(Rule()->shuffling);
+}
+
+TEST_F(PlayTest, EveryShippedLevelIsWonWithLargestGroupTapsForSomeSeed) {
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        bool won = false;
+        for (uint32_t seed = 1; seed <= 10 && !won; ++seed) {
+            engine::Random::Seed(seed);
+            DataManager::Inst()->userInfo()->Level(level);
+            DataManager::Inst()->userInfo()->Energy(5);
+            player = ScriptedPlayer{};
+            ASSERT_TRUE(EnterLevel(level));
+            won = PlayOut() == ScriptedPlayer::Outcome::Won;
+            StepFrames(4 * 60);
+            if (Session() && Session()->rule) SessionAssistant::main()->Quit();
+            UIManager::Inst()->Clear(0);
+            StepFrames(2);
+        }
+        EXPECT_TRUE(won);
+    }
+}
+
+}  // namespace
+}  // namespace playtest
