@@ -8,6 +8,7 @@
 
 #include "app/GameComponents.h"
 #include "app/Scenes.h"
+#include "data/LoginManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -92,6 +93,9 @@ int RunApplication(const ApplicationOptions& options) {
         std::printf("chipfall: no window front end yet; running on the real clock without a window\n");
         engine.RunRealTime(options.frames > 0 ? options.frames / 60.0 : 0);
     }
+    if (LoginManager::Exists())
+        for (const auto& [label, seconds] : LoginManager::Inst()->InitStepCostTime())
+            std::printf("chipfall: step \"%s\" %s\n", label.c_str(), seconds.c_str());
     std::printf("chipfall: stopped after %llu frames, %.2f s of game time, scene \"%s\"\n",
                 static_cast<unsigned long long>(engine.FrameCount()), engine.Time(),
                 engine.ActiveSceneName().c_str());

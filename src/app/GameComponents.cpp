@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "app/StartUpComponents.h"
 #include "assets/ResNotifyDestroy.h"
 #include "board/BoardComponents.h"
 #include "engine/ComponentRegistry.h"
@@ -18,4 +19,5 @@ void GameComponents() {
     RegisterLevelComponents();
     RegisterPieceComponents();
     RegisterScreenComponents();
+    RegisterStartUpComponents();
 }

@@ -1,11 +1,18 @@
 #include "app/Scenes.h"
 
+#include "app/InitScene.h"
 #include "app/SceneName.h"
+#include "app/StartScene.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 
 void RegisterScenes(engine::Engine& engine) {
-    engine.RegisterScene("InitScene", [] {});
+    engine.RegisterScene("InitScene", BuildInitScene);
+    engine.RegisterScene(SceneName::StartScene, [] { engine::Node::Create("StartScene")->AddComponent<StartScene>(); });
+    // The home screen comes with its own work; until then the scene is empty.
+    engine.RegisterScene(SceneName::HomeScene, [] {});
     // Passed through on every scene change; it holds nothing.
     engine.RegisterScene(SceneName::IntermediaScene, [] {});
+    // The level scene's board and screens join its builder with the level work.
+    engine.RegisterScene(SceneName::MatchScene, [] { engine::Node::Create("GameScene")->AddComponent<GameScene>(); });
 }

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/AssetBundleGroupLoadHelperItem.h"
 #include "assets/AssetBundleInfo.h"
 #include "assets/AssetBundleVersionInfo.h"
+#include "assets/PreloadConditionItem.h"
+#include "assets/ProgressInfo.h"
 #include "core/DebugUtil.h"
 #include "core/Singletons.h"
+#include "app/GameController.h"
 #include "engine/Routine.h"
 
 // What a file reader hands back: the text stays null when the read failed.
@@ -45,6 +50,38 @@ public:
     std::string GetVersion() const;
     std::vector<std::string> GetNotBaseGroupNames() const;
 
+    // The asset update: reads assetUrl + "/Version.txt", fetches the missing bundles of its base (and
+    // must) groups, then puts that manifest in use and keeps the URL. loadBaseBundle has no effect.
+    engine::Routine UpdateBaseAssetBundle(std::string assetUrl, std::shared_ptr<ProgressInfo> progressInfo,
+                                          bool loadBaseBundle);
+    // Fetches the missing bundles of the named groups of the manifest in use that are not loaded yet.
+    engine::Routine UpdateMustAssetBundle(std::string assetUrl, std::vector<std::string> mustGroups,
+                                          std::shared_ptr<ProgressInfo> progressInfo, bool loadBaseBundle);
+    // Fetches each name from assetUrl + "/" + name into the persistent bundle folder, one at a time, and
+    // retries a name until it is stored with the digest the manifest gives. Sizes and digests come from
+    // manifest, or from the manifest in use when it is null.
+    static engine::Routine LoadAssetBundle(std::string assetUrl, std::vector<std::string> needLoadBundleNames,
+                                           std::shared_ptr<ProgressInfo> progressInfo, bool quietDownLoad,
+                                           std::shared_ptr<const AssetBundleVersionInfo> manifest = nullptr);
+
+    // Logs the conditions; no condition makes a group a must group yet, so the list is empty.
+    std::vector<std::string> GetMustGroups(const std::optional<std::vector<PreloadConditionItem>>& preloadConditionItems);
+    std::vector<std::string> GetMustGroups();
+    std::vector<std::string> GetMustGroupsButNotLoad();
+
+    // The group's loader, created on first request; null when the manifest in use has no such group.
+    AssetBundleGroupLoadHelperItem* GetAssetBundleGroupLoadHelperItem(const std::string& groupName);
+    // The progress of the group's pass (null when the group is complete or unknown).
+    std::shared_ptr<ProgressInfo> LoadBundleGroup(const std::string& groupName, bool quietDownLoad);
+    bool IsBundleGroupLoaded(const std::string& groupName);
+
+    // The version check: fills upgradeInfo from the kept start reply, or from its own "AppUpdate"
+    // request when no start request was sent. Nothing while bundles are off.
+    engine::Routine Upgrade(std::shared_ptr<GameController::UpgradeInfo> upgradeInfo);
+    // An absent node fills nothing; the two versions are not used.
+    void ParseVersionInfoResponse(const nlohmann::ordered_json& node, const std::string& oldAppVersion,
+                                  const std::string& oldAssetVersion, GameController::UpgradeInfo& upgradeInfo);
+
     // In memory, else the "AssetUrlKey" preference.
     std::string assetUrl();
     // An empty or unchanged value does nothing; any other is stored under "AssetUrlKey".
@@ -67,6 +104,7 @@ private:
     void FinishCopy(const AssetBundleVersionInfo& shipped);
 
     std::shared_ptr<AssetBundleVersionInfo> _versionInfo;
+    std::map<std::string, engine::Ref<AssetBundleGroupLoadHelperItem>> assetBundleGroupLoadHelpers;
     std::shared_ptr<AssetBundleVersionInfo> _streamingVersionInfo;
     std::shared_ptr<AssetBundleVersionInfo> _oldPersistentVersionInfo;
     std::string _assetUrl;

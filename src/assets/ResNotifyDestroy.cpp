@@ -1,6 +1,8 @@
 #include "assets/ResNotifyDestroy.h"
 
 #include "app/GameController.h"
+#include "assets/UIAnnouncement.h"
+#include "assets/UIGameLoading.h"
 #include "core/DebugUtil.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
@@ -16,6 +18,9 @@ void RegisterAssetComponents() {
     CHIPFALL_REGISTER_COMPONENT(ResNotifyDestroy, field("UseCount", &ResNotifyDestroy::UseCount),
                                 field("RecyltCount", &ResNotifyDestroy::RecyltCount),
                                 field("activeNotify", &ResNotifyDestroy::activeNotify));
+    // The panels of the application update.
+    RegisterUIAnnouncement();
+    RegisterUIGameLoading();
 }
 
 }  // namespace Framework::Asset

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameController.h"
+#include "app/Scenes.h"
+#include "assets/FilePathTools.h"
+#include "data/DataManager.h"
+#include "data/LoginManager.h"
+#include "data/UserInfo.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Prefs.h"
+#include "net/GameConfig.h"
+#include "net/HttpRequestTool.h"
+#include "support/EngineFixture.h"
+#include "support/FakeGameServer.h"
+#include "support/TestHttpServer.h"
+#include "ui/BackEventManager.h"
+#include "ui/BaseUI.h"
+
+using testsupport::FakeGameServer;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const std::vector<std::string> kInitSteps = {
+    "Start", "Purchaser init", "AdManager init", "InitDebugCanvas", "URLConfig", "SystemClock", "SoundPlay",
+    "AssetBundleManager", "Res", "Table", "AppUpdate"};
+const std::vector<std::string> kLaterSteps = {"ConstUpdate finish", "FBTool", "FinishGameInit", "StartScene load",
+                                              "CK_UIManager.Back", "Exit Panel", "UIManager clear", "Res release",
+                                              "wait 0.1s", "StorageManager", "login", "login wait end",
+                                              "DataManager SetDefaultValue after", "GamePatcher.Patcher",
+                                              "ServerDataManager"};
+
+std::vector<std::string> Labels() {
+    std::vector<std::string> out;
+    for (const auto& [label, time] : LoginManager::Inst()->InitStepCostTime()) out.push_back(label);
+    return out;
+}
+
+}  // namespace
+
+// The whole start-up on the shipped content, from the first scene to the scene the player lands in.
+class StartUpTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Boot();
+    }
+    void TearDown() override {
+        BaseUI::SetAnimator(nullptr);  // the animator goes with the engine
+        EngineTest::TearDown();
+        server_.reset();
+        assets_.reset();
+    }
+
+    engine::EngineOptions ShippedOptions() const {
+        engine::EngineOptions o = Options();
+        o.streamingPath = std::string(CHIPFALL_BINARY_DIR) + "/StreamingAssets";
+        o.memoryPrefs = false;  // the profile stays in the temporary persistent folder between runs
+        return o;
+    }
+    void Boot() {
+        StartEngine(ShippedOptions());
+        RegisterScenes(GetEngine());
+    }
+    void UseServers() {
+        server_ = std::make_unique<FakeGameServer>(FakeGameServer::GameSettings());
+        server_->UseAsGateway();
+    }
+    void UseNoServer() {
+        // A port nobody listens on: every request fails at once, as without a server.
+        GameConfig::Inst()->Tervane_Gateway = "http://127.0.0.1:1/qzr/";
+        GameConfig::Inst()->Local_Gateway = "http://127.0.0.1:1/qzr/";
+    }
+    // Loads the first scene and steps until the scene is reached and the step table is complete.
+    bool RunTo(const std::string& scene, const std::string& lastStep) {
+        GetEngine().LoadScene("InitScene");
+        for (int frame = 0; frame < 4000; ++frame) {
+            StepFrames(1);
+            if (GetEngine().ActiveSceneName() == scene && LoginManager::Inst()->InitStepCostTime().count(lastStep) != 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    void ExpectSteps(const std::string& last) {
+        std::vector<std::string> expected = kInitSteps;
+        expected.insert(expected.end(), kLaterSteps.begin(), kLaterSteps.end());
+        expected.push_back(last);
+        std::vector<std::string> got = Labels();
+        got.erase(std::remove_if(got.begin(), got.end(),
+                                 [](const std::string& l) { return l.rfind("ConstUpdate server", 0) == 0 || l == "Table.GameConst.Init"; }),
+                  got.end());
+        EXPECT_EQ(got, expected);
+    }
+
+    std::unique_ptr<FakeGameServer> server_;
+    std::unique_ptr<testsupport::TestHttpServer> assets_;
+};
+
+TEST_F(StartUpTest, NewPlayerAgainstTheServersStartsLevelOne) {
+    UseServers();
+    // An asset server holding the shipped bundles: the update finds everything present.
+    assets_ = std::make_unique<testsupport::TestHttpServer>();
+    const std::string shipped = std::string(CHIPFALL_BINARY_DIR) + "/StreamingAssets/android";
+    for (auto& file : engine::Files::ListFiles(shipped, true))
+        assets_->AddFile("/cdn" + file.substr(shipped.size()), *engine::Files::ReadBytes(file));
+    server_->SetVersionReply({{"appUpdateType", 0}, {"assetUpdateType", 1}, {"assetUrl", assets_->Url("/cdn")}});
+
+    ASSERT_TRUE(RunTo("Game", "StartLevel 1")) << GetEngine().ActiveSceneName() << " " << ::testing::PrintToString(log_->Texts(engine::LogLevel::Error));
+    ExpectSteps("StartLevel 1");
+    EXPECT_EQ(server_->Count("BundleStart"), 1u);
+    EXPECT_EQ(server_->Count("AppUpdate"), 0u);  // the start request carried it
+    EXPECT_EQ(assets_->RequestsTo("/cdn/Version.txt").size(), 1u);
+    EXPECT_EQ(LoginManager::Inst()->loginStatus, LoginManager::LoginStatus::LOGINSUCESS);
+    EXPECT_EQ(DataManager::Inst()->userInfo()->Level(), 1);
+    EXPECT_TRUE(BackEventManager::HasActionItem(BackEventManager::kUIManagerBack));
+    EXPECT_TRUE(BackEventManager::HasActionItem(BackEventManager::kExitPanel));
+
+    // The step table goes out as one "InitTime" event, kept for the batch until it is sent.
+    bool sent = engine::Prefs::GetString("BatchLogCacheKey").find("InitTime") != std::string::npos;
+    for (int frame = 0; frame < 3000 && !sent; ++frame) {
+        StepFrames(1);
+        for (auto& event : server_->LoggedEvents())
+            if (event.value("event_name", "") == "InitTime") sent = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(sent);
+}
+
+TEST_F(StartUpTest, PlayerAboveLevelOneGoesHomeAndWithoutServerFromTheLocalProfile) {
+    UseServers();
+    ASSERT_TRUE(RunTo("Game", "StartLevel 1"));
+    DataManager::Inst()->userInfo()->Level(3);
+    StepFrames(300);  // the profile saves itself
+
+    server_.reset();
+    Boot();
+    UseNoServer();
+    ASSERT_TRUE(RunTo("HomeScene", "HomeScene load")) << GetEngine().ActiveSceneName();
+    ExpectSteps("HomeScene load");
+    EXPECT_EQ(LoginManager::Inst()->loginStatus, LoginManager::LoginStatus::LOGINFAIL);
+    EXPECT_EQ(DataManager::Inst()->userInfo()->Level(), 3);
+    EXPECT_TRUE(log_->ContainsSubstring("bundle start Fail :"));
+}
+
+TEST_F(StartUpTest, NewPlayerWithoutServerStillStartsLevelOne) {
+    UseNoServer();
+    ASSERT_TRUE(RunTo("Game", "StartLevel 1")) << GetEngine().ActiveSceneName();
+    ExpectSteps("StartLevel 1");
+    EXPECT_FALSE(GameController::ApplicationQuit);
+}

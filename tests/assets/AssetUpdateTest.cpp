@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+
+#include "assets/AssetBundleGroupLoadHelperItem.h"
+#include "assets/AssetBundleManager.h"
+#include "assets/FilePathTools.h"
+#include "core/EventDispatcher.h"
+#include "engine/Component.h"
+#include "engine/Crypto.h"
+#include "engine/Files.h"
+#include "engine/Node.h"
+#include "engine/Prefs.h"
+#include "net/GameConfig.h"
+#include "support/BundleFixture.h"
+#include "support/TestHttpServer.h"
+
+using namespace Framework::Asset;
+using engine::Files;
+
+namespace {
+
+class Host final : public engine::Component {};
+
+const char* kBundleList = R"({
+  "Version": "1.0.0",
+  "Groups": [ { "GroupName": "base", "BaseGroup": true, "Bundles": [
+      { "Path": "Texts", "releaseMode": 1, "BaseBundle": true } ] } ],
+  "preloadConditions": []
+})";
+
+nlohmann::ordered_json Record(const std::string& name, const std::string& bytes) {
+    return {{"releaseMode", 1},
+            {"AssetBundleName", name},
+            {"DependenciesBundleNames", nlohmann::ordered_json::array()},
+            {"HashString", engine::Crypto::Md5Hex(bytes)},
+            {"Size", bytes.size()},
+            {"BaseBundle", true}};
+}
+
+}  // namespace
+
+class AssetUpdateTest : public testsupport::BundleTest {
+protected:
+    void SetUp() override {
+        BundleTest::SetUp();
+        GameConfig::Inst()->DebugEnable = true;  // the debug lines are checked
+        WriteBundleList(kBundleList);
+        WriteContent("Export/Texts/hello.txt", "hello");
+        Boot();
+        server_ = std::make_unique<testsupport::TestHttpServer>();
+    }
+    void TearDown() override {
+        Files::SetFreeSpaceOverride(std::nullopt);
+        server_.reset();
+        BundleTest::TearDown();
+    }
+
+    std::string Persistent() const { return FilePathTools::persistentDataPath_Platform(); }
+    std::string AssetUrl() const { return server_->Url("/assets"); }
+
+    // The manifest in use plus a new base bundle "extra/new" and a group "more_1" that is not a base group.
+    nlohmann::ordered_json ServerManifest(const std::string& newBytes) {
+        auto doc = nlohmann::ordered_json::parse(*Files::ReadText(Persistent() + "/Version.txt"));
+        doc["Version"] = "1.0.1";
+        doc["assetBundleGroups"]["base"]["AssetBundles"]["extra/new"] = Record("extra/new", newBytes);
+        doc["assetBundleGroups"]["more_1"] = {{"BaseGroup", false},
+                                              {"GroupName", "more_1"},
+                                              {"AssetBundles", {{"more/one", Record("more/one", "more bytes")}}}};
+        return doc;
+    }
+    void Serve(const nlohmann::ordered_json& manifest, const std::string& newBytes) {
+        server_->AddFile("/assets/Version.txt", manifest.dump(2), "text/plain");
+        server_->AddFile("/assets/extra/new", newBytes);
+        server_->AddFile("/assets/more/one", "more bytes");
+    }
+
+    engine::RoutineHandle Start(engine::Routine routine) {
+        auto* host = engine::Node::Create("host")->AddComponent<Host>();
+        return host->StartRoutine(std::move(routine));
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+        for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+            StepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    std::unique_ptr<testsupport::TestHttpServer> server_;
+};
+
+TEST_F(AssetUpdateTest, FetchesOnlyMissingBaseBundlesAndPutsTheServerManifestInUse) {
+    auto* manager = AssetBundleManager::Inst();
+    ASSERT_EQ(manager->GetVersion(), "1.0.0");
+    auto manifest = ServerManifest("new bytes");
+    Serve(manifest, "new bytes");
+    auto progress = std::make_shared<ProgressInfo>();
+    auto handle = Start(manager->UpdateBaseAssetBundle(AssetUrl(), progress, true));
+    ASSERT_TRUE(RunUntil([&] { return handle.Done(); }));
+
+    EXPECT_TRUE(progress->sucess);
+    EXPECT_FALSE(progress->fail);
+    EXPECT_EQ(progress->totalCount, 1);
+    EXPECT_EQ(Files::ReadBytes(Persistent() + "/extra/new"), "new bytes");
+    EXPECT_FALSE(Files::FileExists(Persistent() + "/more/one"));
+    EXPECT_EQ(server_->RequestsTo("/assets/texts").size(), 0u);
+    EXPECT_EQ(server_->RequestsTo("/assets/more/one").size(), 0u);
+    EXPECT_EQ(server_->RequestsTo("/assets/extra/new").size(), 1u);
+
+    EXPECT_EQ(manager->GetVersion(), "1.0.1");
+    EXPECT_EQ(manager->GetAssetBundleInfo("extra/new").HashString, engine::Crypto::Md5Hex("new bytes"));
+    EXPECT_EQ(Files::ReadText(Persistent() + "/Version.txt"), manifest.dump(2) + "\n");
+    EXPECT_FALSE(Files::FileExists(Persistent() + "/Version.txt.temp"));
+    EXPECT_EQ(engine::Prefs::GetString(AssetBundleManager::assetUrlKey), AssetUrl());
+
+    // A second pass over the same manifest fetches nothing.
+    server_->ClearRequests();
+    auto again = Start(manager->UpdateBaseAssetBundle(AssetUrl(), std::make_shared<ProgressInfo>(), true));
+    ASSERT_TRUE(RunUntil([&] { return again.Done(); }));
+    EXPECT_EQ(server_->RequestCount(), 1u);
+}
+
+TEST_F(AssetUpdateTest, DamagedDownloadIsNeverKeptAndIsRetriedWithoutATipToWaitFor) {
+    Serve(ServerManifest("new bytes"), "tampered!");
+    auto progress = std::make_shared<ProgressInfo>();
+    auto handle = Start(AssetBundleManager::Inst()->UpdateBaseAssetBundle(AssetUrl(), progress, true));
+    ASSERT_TRUE(RunUntil([&] { return log_->ContainsSubstring("does not match the digest"); }));
+    EXPECT_FALSE(Files::FileExists(Persistent() + "/extra/new"));
+    EXPECT_TRUE(log_->ContainsSubstring("AssetBundleManager.LoadAssetBundle fail,filePath:" + AssetUrl() + "/extra/new"));
+    EXPECT_TRUE(log_->ContainsSubstring("UICommonTipWithTitle cannot be shown"));
+    EXPECT_EQ(AssetBundleManager::Inst()->GetVersion(), "1.0.0");
+
+    server_->AddFile("/assets/extra/new", "new bytes");
+    ASSERT_TRUE(RunUntil([&] { return handle.Done(); }));
+    EXPECT_TRUE(progress->sucess);
+    EXPECT_EQ(Files::ReadBytes(Persistent() + "/extra/new"), "new bytes");
+    EXPECT_EQ(AssetBundleManager::Inst()->GetVersion(), "1.0.1");
+}
+
+TEST_F(AssetUpdateTest, UnreadableServerManifestChangesNothing) {
+    for (const char* text : {"", "{\"Version\":", "{\"Version\":\"2\"}"}) {
+        SCOPED_TRACE(text);
+        server_->AddFile("/assets/Version.txt", text, "text/plain");
+        auto progress = std::make_shared<ProgressInfo>();
+        auto handle = Start(AssetBundleManager::Inst()->UpdateBaseAssetBundle(AssetUrl(), progress, true));
+        ASSERT_TRUE(RunUntil([&] { return handle.Done(); }));
+        EXPECT_TRUE(progress->fail);
+        EXPECT_TRUE(progress->start);
+        EXPECT_FALSE(progress->sucess);
+        EXPECT_EQ(AssetBundleManager::Inst()->GetVersion(), "1.0.0");
+        EXPECT_FALSE(Files::FileExists(Persistent() + "/Version.txt.temp"));
+        EXPECT_FALSE(engine::Prefs::HasKey(AssetBundleManager::assetUrlKey));
+    }
+}
+
+TEST_F(AssetUpdateTest, ShortSpaceHoldsTheDownloadBySizeOfTheServerManifest) {
+    const std::string big(8 * 1024, 'x');
+    Serve(ServerManifest(big), big);
+    Files::SetFreeSpaceOverride(4);  // KiB, below the 8 the server manifest gives
+    auto handle = Start(AssetBundleManager::Inst()->UpdateBaseAssetBundle(AssetUrl(), nullptr, true));
+    ASSERT_TRUE(RunUntil([&] { return server_->RequestsTo("/assets/Version.txt").size() == 1; }));
+    StepFrames(600);
+    EXPECT_FALSE(handle.Done());
+    EXPECT_EQ(server_->RequestsTo("/assets/extra/new").size(), 0u);
+
+    Files::SetFreeSpaceOverride(100);
+    ASSERT_TRUE(RunUntil([&] { return handle.Done(); }));
+    EXPECT_EQ(Files::ReadBytes(Persistent() + "/extra/new"), big);
+}
+
+TEST_F(AssetUpdateTest, GroupLoaderFetchesWhatIsMissingOnce) {
+    auto* manager = AssetBundleManager::Inst();
+    EXPECT_EQ(manager->GetAssetBundleGroupLoadHelperItem("none"), nullptr);
+    EXPECT_EQ(manager->LoadBundleGroup("none", true), nullptr);
+    manager->setAssetUrl(AssetUrl());
+    EXPECT_EQ(manager->LoadBundleGroup("base", true), nullptr);  // shipped and complete
+    EXPECT_TRUE(manager->IsBundleGroupLoaded("base"));
+    EXPECT_TRUE(manager->GetMustGroupsButNotLoad().empty());
+
+    // A group of the server manifest, loaded by its own loader.
+    Serve(ServerManifest("new bytes"), "new bytes");
+    auto handle = Start(manager->UpdateBaseAssetBundle(AssetUrl(), nullptr, true));
+    ASSERT_TRUE(RunUntil([&] { return handle.Done(); }));
+    auto* item = manager->GetAssetBundleGroupLoadHelperItem("more_1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(manager->IsBundleGroupLoaded("more_1"));
+
+    item->assetUrl.clear();
+    auto failed = item->Load("", true);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->fail);
+    EXPECT_TRUE(log_->ContainsSubstring("AssetBundleGroupLoadHelperItem asset url is null"));
+
+    std::string finished;
+    engine::Delegate<void(std::string)> listener([&](std::string group) { finished = group; });
+    EventUtil::EventDispatcher::AddEventListener<std::string>(AssetBundleGroupLoadHelperItem::AssetBundleGroupLoadSucess,
+                                                              listener);
+    auto progress = manager->LoadBundleGroup("more_1", true);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(manager->LoadBundleGroup("more_1", true), progress);  // a pass is running
+    ASSERT_TRUE(RunUntil([&] { return progress->sucess; }));
+    EXPECT_EQ(finished, "more_1");
+    EXPECT_EQ(Files::ReadBytes(Persistent() + "/more/one"), "more bytes");
+    EXPECT_TRUE(manager->IsBundleGroupLoaded("more_1"));
+    EXPECT_EQ(server_->RequestsTo("/assets/more/one").size(), 1u);
+    EventUtil::EventDispatcher::RemoveEventListener<std::string>(
+        AssetBundleGroupLoadHelperItem::AssetBundleGroupLoadSucess, listener);
+}
