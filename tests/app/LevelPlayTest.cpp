@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/LevelPlay.h"
 #include "app/PlayFixture.h"
 #include "board/Slot.h"
 #include "data/AnalyticsTool.h"
@@ -73,6 +74,29 @@ TEST_F(PlayTest, ABoardWithoutAnyGroupIsShuffledBeforePlayBegins) {
     EXPECT_TRUE(log_->ContainsSubstring("Shuffle Function OVer,immediate ,Sucess"));
     EXPECT_TRUE(Rule()->IsThereAnyMoves());
     EXPECT_FALSE(Rule()->shuffling);
+}
+
+TEST_F(PlayTest, ABrokenLevelFileIsRefusedWithAClearError) {
+    const std::string path = temp_->Path() + "/broken.json";
+    WriteContent("../broken.json", "{\"width\": ");
+    const LevelPlayResult r = PlayLevelHeadless(GetEngine(), 0, path, 5);
+    EXPECT_FALSE(r.started);
+    EXPECT_NE(r.error.find("not a readable level file"), std::string::npos) << r.error;
+    EXPECT_NE(PlayLevelHeadless(GetEngine(), 0, temp_->Path() + "/none.json", 5).error.find("cannot be read"),
+              std::string::npos);
+}
+
+TEST_F(PlayTest, AfterAPauseInputReachesTheRuleOnlyOnceControlHeldForAFifthOfASecond) {
+    ASSERT_TRUE(EnterDesign(FixedLevel({"RRGG", "BBYY", "RRGG", "BBYY"}, 4, 10, Json::array({ColorGoal({{"Red", 40}})}))));
+    const int moves = Session()->GetMovesCount();
+    GetEngine().SetTimeScale(0);
+    StepFrames(5);
+    GetEngine().SetTimeScale(1);
+    Tap(0, 3);
+    EXPECT_EQ(Session()->GetMovesCount(), moves) << "the tap came too soon after the pause";
+    StepFrames(15);
+    Tap(0, 3);
+    EXPECT_EQ(Session()->GetMovesCount(), moves - 1);
 }
 
 TEST_F(PlayTest, EveryShippedLevelIsWonWithLargestGroupTapsForSomeSeed) {
