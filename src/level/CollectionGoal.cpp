@@ -126,21 +126,8 @@ void CollectionGoal::OnSlotContentPrepareToDestroy(ISlotContent* content) {
     try {
         if (!_counter) throw std::runtime_error("no counter");
         _counterPosition = _counter->TargetPosition();
-        LevelStart* start = LevelStart::main();
-        if (!start || !start->levelUI) throw std::runtime_error("no level screen");
-        auto* effect = Content::Emit<Vexmor::GameCore::CollectionEffect>("CommonCollectionEffect",
-                                                                         Content::ContentType::CollectionEffect);
-        if (!effect) throw std::runtime_error("no collection effect template");
-        engine::Node* node = effect->GetNode();
-        node->SetParent(start->levelUI->GetNode());
-        node->SetLocalPosition(engine::Vec3::Zero());
-        node->SetLocalEulerAngles(engine::Vec3::Zero());
-        node->SetLocalScale(engine::Vec3::One());
-        node->SetPosition(ToCanvasPoint(content->GetNode()->Position()));
-        std::string icon;
-        if (auto row = Framework::Tables::TableMatchElement::Get(goalId()); row && row->goalIcon) icon = *row->goalIcon;
-        effect->SetIcon(AssetLoaderUtils::GetSprite(AssetLoaderUtils::featureIcon_prefix,
-                                                    "fetureIcon_" + content->GetGoalIconName(icon, ItemColor::Unknown)));
+        auto* effect = EmitCollectionEffect(ToCanvasPoint(content->GetNode()->Position()),
+                                            content->GetGoalIconName(GoalIconOf(goalId()), ItemColor::Unknown));
         effect->targetPosition = _counterPosition;
         effect->onArrive.AddListener(engine::Delegate<void()>(static_cast<ILevelGoal*>(this), &ILevelGoal::Control));
         effect->Play();

@@ -200,23 +200,9 @@ void ColorCollectionGoal::FlyIcon(ISlotContent* content, ItemColor color) {
     try {
         const auto* target = colorCounters.Find(color);
         if (!target || !*target) throw std::runtime_error("no counter for the colour");
-        LevelStart* start = LevelStart::main();
-        if (!start || !start->levelUI) throw std::runtime_error("no level screen");
-        auto* effect = Content::Emit<Vexmor::GameCore::CollectionEffect>("CommonCollectionEffect",
-                                                                         Content::ContentType::CollectionEffect);
-        if (!effect) throw std::runtime_error("no collection effect template");
-        engine::Node* node = effect->GetNode();
-        node->SetParent(start->levelUI->GetNode());
-        node->SetLocalPosition(engine::Vec3::Zero());
-        node->SetLocalEulerAngles(engine::Vec3::Zero());
-        node->SetLocalScale(engine::Vec3::One());
-        node->SetPosition(ToCanvasPoint(content->GetNode()->Position()));
-        std::string icon;
-        if (goalInfo)
-            if (auto row = Framework::Tables::TableMatchElement::Get(goalInfo->goalId); row && row->goalIcon)
-                icon = *row->goalIcon;
-        effect->SetIcon(AssetLoaderUtils::GetSprite(AssetLoaderUtils::featureIcon_prefix,
-                                                    "fetureIcon_" + icon + Lower(ItemColorUtils::Name(color))));
+        const std::string icon = goalInfo ? GoalIconOf(goalInfo->goalId) : std::string();
+        auto* effect = EmitCollectionEffect(ToCanvasPoint(content->GetNode()->Position()),
+                                            icon + Lower(ItemColorUtils::Name(color)));
         effect->targetPosition = (*target)->TargetPosition();
         effect->Repaint(color);
         effect->onArrive.AddListener(engine::Delegate<void()>(this, &ColorCollectionGoal::Arrived));

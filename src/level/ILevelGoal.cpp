@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "board/Content.h"
+#include "assets/AssetLoaderUtils.h"
 #include "board/ContentSound.h"
+#include "pieces/CollectionEffect.h"
+#include "screens/LevelStart.h"
+#include <stdexcept>
 #include "screens/TargetCounter.h"
 #include "tables/Table.h"
 
@@ -57,4 +61,26 @@ engine::Vec3 ILevelGoal::ToCanvasPoint(const engine::Vec3& world) {
 std::int32_t ILevelGoal::CollectScore(std::int32_t elementId) {
     auto row = Framework::Tables::TableMatchElement::Get(elementId);
     return row ? row->collectScore : 0;
+}
+
+std::string ILevelGoal::GoalIconOf(std::int32_t elementId) {
+    auto row = Framework::Tables::TableMatchElement::Get(elementId);
+    return row && row->goalIcon ? *row->goalIcon : std::string();
+}
+
+Vexmor::GameCore::CollectionEffect* ILevelGoal::EmitCollectionEffect(const engine::Vec3& canvasPoint,
+                                                                      const std::string& iconName) {
+    LevelStart* start = LevelStart::main();
+    if (!start || !start->levelUI) throw std::runtime_error("no level screen");
+    auto* effect = Vexmor::GameCore::Content::Emit<Vexmor::GameCore::CollectionEffect>(
+        "CommonCollectionEffect", Vexmor::GameCore::Content::ContentType::CollectionEffect);
+    if (!effect) throw std::runtime_error("no collection effect template");
+    engine::Node* node = effect->GetNode();
+    node->SetParent(start->levelUI->GetNode());
+    node->SetLocalPosition(engine::Vec3::Zero());
+    node->SetLocalEulerAngles(engine::Vec3::Zero());
+    node->SetLocalScale(engine::Vec3::One());
+    node->SetPosition(canvasPoint);
+    effect->SetIcon(AssetLoaderUtils::GetSprite(AssetLoaderUtils::featureIcon_prefix, "fetureIcon_" + iconName));
+    return effect;
 }

@@ -16,6 +16,7 @@ class SessionInfo;
 class TargetCounter;
 
 namespace Vexmor::GameCore {
+class CollectionEffect;
 class ContentSound;
 class ISlotContent;
 class Slot;
@@ -60,6 +61,12 @@ public:
     static engine::Vec3 ToCanvasPoint(const engine::Vec3& world);
     // The collect score of the content's element.
     static std::int32_t CollectScore(std::int32_t elementId);
+    // The goal icon name of an element's table row, "" when it has none.
+    static std::string GoalIconOf(std::int32_t elementId);
+    // A collection effect on the level screen at a canvas point, showing the feature icon named.
+    // Throws when the level screen or the effect template is missing; callers count at once then.
+    static Vexmor::GameCore::CollectionEffect* EmitCollectionEffect(const engine::Vec3& canvasPoint,
+                                                                    const std::string& iconName);
 
 protected:
     void Unsubscribe();

@@ -112,22 +112,8 @@ void IngredientsGoal::Collect(ISlotContent* content, bool) {
     targetCount -= 1;
     collectCount += 1;
     try {
-        LevelStart* start = LevelStart::main();
-        if (!start || !start->levelUI || !_counter) throw std::runtime_error("no level screen or counter");
-        auto* effect = Content::Emit<Vexmor::GameCore::CollectionEffect>("CommonCollectionEffect",
-                                                                         Content::ContentType::CollectionEffect);
-        if (!effect) throw std::runtime_error("no collection effect template");
-        engine::Node* node = effect->GetNode();
-        node->SetParent(start->levelUI->GetNode());
-        node->SetLocalPosition(engine::Vec3::Zero());
-        node->SetLocalEulerAngles(engine::Vec3::Zero());
-        node->SetLocalScale(engine::Vec3::One());
-        node->SetPosition(at);
-        std::string icon;
-        if (goalInfo)
-            if (auto row = Framework::Tables::TableMatchElement::Get(goalInfo->goalId); row && row->goalIcon)
-                icon = *row->goalIcon;
-        effect->SetIcon(AssetLoaderUtils::GetSprite(AssetLoaderUtils::featureIcon_prefix, "fetureIcon_" + icon));
+        if (!_counter) throw std::runtime_error("no counter");
+        auto* effect = EmitCollectionEffect(at, goalInfo ? GoalIconOf(goalInfo->goalId) : std::string());
         effect->targetPosition = _counter->TargetPosition();
         effect->onArrive.AddListener(engine::Delegate<void()>(static_cast<ILevelGoal*>(this), &ILevelGoal::Control));
         effect->Play();
