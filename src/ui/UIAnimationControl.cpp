@@ -7,8 +7,13 @@
 
 void UIAnimationControl::OnAwake() { BaseUI::SetAnimator(this); }
 
+UIAnimationControl::~UIAnimationControl() {
+    if (BaseUI::Animator() == this) BaseUI::SetAnimator(nullptr);
+}
+
 void UIAnimationControl::OnDestroy() {
-    if (BaseUI::Animator() == this && Inst() == this) BaseUI::SetAnimator(nullptr);
+    // A duplicate never installed itself, so the installed animator is only ever this one.
+    if (BaseUI::Animator() == this) BaseUI::SetAnimator(nullptr);
     S_Singleton<UIAnimationControl>::OnDestroy();
 }
 

@@ -14,6 +14,9 @@ class UIAnimationControl final : public S_Singleton<UIAnimationControl>, public 
 public:
     std::map<const BaseUI*, engine::Tween> m_AnimationDic;
 
+    // Nodes torn down with the engine skip their destroy hooks; the installed animator must not outlive us.
+    ~UIAnimationControl() override;
+
     void PlayAnimation(BaseUI* baseUI, engine::Action callBack, bool isEnter);
     void PlayBuildInAnimation(BaseUI* baseUI, UIBuildInAnimationStyle animationType, engine::Action callBack,
                               bool isEnter);

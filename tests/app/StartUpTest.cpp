@@ -55,7 +55,6 @@ protected:
         Boot();
     }
     void TearDown() override {
-        BaseUI::SetAnimator(nullptr);  // the animator goes with the engine
         EngineTest::TearDown();
         server_.reset();
         assets_.reset();
