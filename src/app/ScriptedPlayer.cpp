@@ -45,16 +45,18 @@ const char* ScriptedPlayer::OutcomeName(Outcome outcome) {
 
 void ScriptedPlayer::Step() {
     if (outcome_ != Outcome::Playing) return;
-    UIManager* ui = UIManager::Inst();
-    if (ui && ui->GetUI(GameWinPanel::kPath)) outcome_ = Outcome::Won;
-    if (ui && (ui->GetUI(GameStartPanel::kPath) || ui->GetUI(GameRetryPanel::kPath))) outcome_ = Outcome::Lost;
-    if (outcome_ != Outcome::Playing) return;
-    if (ui)
-        if (auto* fail = dynamic_cast<GameFailPanel*>(ui->GetUI(GameFailPanel::kPath)); fail && !fail->IsCloseing())
-            fail->GiveUp();
-
     SessionInfo* session = SessionInfo::current();
     LevelRule* rule = session ? session->rule.Get() : nullptr;
+    // The end panels open in the win and lose modes, and stay once the session has ended.
+    const bool ending = !rule || rule->GetMode() == PlayingMode::YouWin || rule->GetMode() == PlayingMode::YouLose;
+    if (UIManager* ui = ending && started_ ? UIManager::Inst() : nullptr) {
+        if (ui->GetUI(GameWinPanel::kPath)) outcome_ = Outcome::Won;
+        if (ui->GetUI(GameStartPanel::kPath) || ui->GetUI(GameRetryPanel::kPath)) outcome_ = Outcome::Lost;
+        if (outcome_ != Outcome::Playing) return;
+        if (auto* fail = dynamic_cast<GameFailPanel*>(ui->GetUI(GameFailPanel::kPath)); fail && !fail->IsCloseing())
+            fail->GiveUp();
+    }
+
     if (pressed_) {
         engine::ui::PointerInput::InjectUp(engine::ui::PointerInput::Position());
         pressed_ = false;
