@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <utility>
 
+#include "app/GameController.h"
 #include "assets/BundleStartHelper.h"
 #include "core/DebugUtil.h"
 #include "core/EventDispatcher.h"
@@ -326,7 +327,7 @@ void LoginManager::LogoutFB() {
 }
 
 void LoginManager::Restart() {
-    DebugUtil::LogWarning("LoginManager: restart requested");
+    StartRoutine(GameController::Restart());
 }
 
 void LoginManager::RecordStepTime(const std::string& step) {

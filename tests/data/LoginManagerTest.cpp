@@ -366,6 +366,10 @@ TEST_F(LoginManagerTest, BindingRepliesByCode) {
         EXPECT_EQ(LoginManager::appleUserId(), c.appleAfter);
         EXPECT_EQ(server_->Count(URLConfig::SyncPlayData) > 0, c.pushed);
         EXPECT_EQ(engine::Prefs::HasKey("MusicOpen"), !c.restarted) << "a switch to another player wipes the preferences";
+        if (c.restarted) {
+            EXPECT_EQ(Account()->StorageVersion(), 0) << "the restart lets the other player's copy win";
+            EXPECT_TRUE(Pump([&] { return server_->Count(URLConfig::BundleStart) == 1; }));
+        }
         for (auto& text : log_->Texts()) {
             EXPECT_EQ(text.find("social-token-1"), std::string::npos) << text;
             EXPECT_EQ(text.find("apple-identity-token-1"), std::string::npos) << text;
