@@ -126,10 +126,10 @@ void GameController::OnSocialInit(bool initialised) {
     if (initialised)
         DebugUtil::Log("social SDK initialised, app activated");
     else
-        DebugUtil::Log("Failed to Initialize the Facebook SDK");
+        DebugUtil::Log("Failed to initialise the social SDK");
 }
 
-void GameController::OnHideUnity(bool isGameShown) { engine::Engine::Current().SetTimeScale(isGameShown ? 1 : 0); }
+void GameController::OnGameShown(bool isGameShown) { engine::Engine::Current().SetTimeScale(isGameShown ? 1 : 0); }
 
 void GameController::OnApplicationQuit() {
     ApplicationQuit = true;

@@ -33,7 +33,7 @@ public:
 
     // Social SDK handlers that nothing registers.
     void OnSocialInit(bool initialised);
-    void OnHideUnity(bool isGameShown);
+    void OnGameShown(bool isGameShown);
 
     // The start-up routine, started when the controller is created.
     engine::Routine InitGame();

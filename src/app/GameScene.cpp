@@ -46,7 +46,8 @@ engine::Camera* CameraNode(engine::Node* parent, const char* name) {
 
 void BuildGameScene() {
     using namespace Vexmor::GameCore;
-    BuildPanelRoot();
+    // The start-up's panel root lives for the whole run; a level played on its own builds one.
+    if (!UIManager::Inst()) BuildPanelRoot();
     Child(nullptr, "Fight");
 
     auto* level = engine::Node::Create("LevelScene");

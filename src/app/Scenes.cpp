@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/GameScene.h"
 #include "app/InitScene.h"
 #include "app/SceneName.h"
 #include "app/StartScene.h"
@@ -13,6 +14,9 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(SceneName::HomeScene, [] {});
     // Passed through on every scene change; it holds nothing.
     engine.RegisterScene(SceneName::IntermediaScene, [] {});
-    // The level scene's board and screens join its builder with the level work.
-    engine.RegisterScene(SceneName::MatchScene, [] { engine::Node::Create("GameScene")->AddComponent<GameScene>(); });
+    // The level scene: board, input, cameras and the level screen.
+    engine.RegisterScene(SceneName::MatchScene, [] {
+        BuildGameScene();
+        engine::Node::Create("GameScene")->AddComponent<GameScene>();
+    });
 }
