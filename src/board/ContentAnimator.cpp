@@ -35,6 +35,7 @@ void ContentAnimator::Play(const std::string& name) {
     current_clip = name;
     clip->time = 0;
     clip->playing = true;
+    mayPlay_ = true;
 }
 
 std::shared_ptr<engine::WaitCondition> ContentAnimator::PlayAndWait(const std::string& name) {
@@ -83,7 +84,9 @@ engine::Routine ContentAnimator::CompleteRoutine(std::string name) {
 
 void ContentAnimator::OnUpdate() {
     // Paused by time scale: the current clip still runs on real time.
+    if (!mayPlay_) return;
     bool paused = ignoreTimeScale && engine::Time::TimeScale() == 0;
+    bool anyPlaying = false;
     for (auto& [asset, clip] : anim) {
         if (!clip.playing) continue;
         bool current = current_clip && _clips.count(*current_clip) && _clips[*current_clip] == asset;
@@ -93,7 +96,9 @@ void ContentAnimator::OnUpdate() {
             clip.time = clip.length;
             clip.playing = false;
         }
+        anyPlaying = anyPlaying || clip.playing;
     }
+    mayPlay_ = anyPlaying;
 }
 
 }  // namespace Vexmor::GameCore

@@ -52,6 +52,10 @@ protected:
 
 private:
     engine::Routine CompleteRoutine(std::string name);
+
+private:
+    // False once no clip plays, so idle contents skip the clip walk each frame.
+    bool mayPlay_ = true;
 };
 
 }  // namespace Vexmor::GameCore

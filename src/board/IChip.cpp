@@ -83,6 +83,7 @@ engine::Routine IChip::ChipPhysics() {
     // The first check comes a frame after the chip is made, once it has been put in its slot.
     co_yield engine::WaitFrame{};
     engine::Node* node = GetNode();
+    const bool ingredient = dynamic_cast<IngredientChip*>(this) != nullptr;
     for (;;) {
         prepareFalling = false;
         if (!CanMove()) {
@@ -98,7 +99,7 @@ engine::Routine IChip::ChipPhysics() {
         bool moved = Slot::GravityReaction2(slot.Get());
         if (!moved && node->LocalPosition() == engine::Vec3::Zero()) {
             // An ingredient at rest reports a landing every such frame.
-            if (dynamic_cast<IngredientChip*>(this)) OnLand(0);
+            if (ingredient) OnLand(0);
             co_yield engine::WaitFrame{};
             continue;
         }

@@ -15,6 +15,18 @@
 
 namespace Vexmor::GameCore {
 
+const ISlotContent::FacetCache& ISlotContent::Facets() const {
+    if (!facets_.ready) {
+        auto* self = const_cast<ISlotContent*>(this);
+        facets_.layered = dynamic_cast<ILayered*>(self);
+        facets_.destroyable = dynamic_cast<IDestroyable*>(self);
+        facets_.colored = dynamic_cast<IColored*>(self);
+        facets_.bigSize = dynamic_cast<IBigSize*>(self);
+        facets_.ready = true;
+    }
+    return facets_;
+}
+
 bool ISlotContent::IsGravityLocked(const ILiveContent* content) {
     return std::find(gravityLockers.begin(), gravityLockers.end(), content) != gravityLockers.end();
 }

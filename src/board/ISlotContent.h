@@ -71,16 +71,28 @@ public:
     void Hide() { Kill(); }
     static void Repaint(ISlotContent* content, ItemColor colour);
 
-    ILayered* layered() { return dynamic_cast<ILayered*>(this); }
-    IDestroyable* destroyable() { return dynamic_cast<IDestroyable*>(this); }
-    IColored* colored() { return dynamic_cast<IColored*>(this); }
-    const IColored* colored() const { return dynamic_cast<const IColored*>(this); }
+    ILayered* layered() { return Facets().layered; }
+    IDestroyable* destroyable() { return Facets().destroyable; }
+    IColored* colored() { return Facets().colored; }
+    const IColored* colored() const { return Facets().colored; }
+    IBigSize* bigSize() { return Facets().bigSize; }
     bool isActiveContent() const;
 
 protected:
     void addDestroyScore(HitReason reason);
 
 private:
+    // The interfaces this content's type has, looked up once: the type never changes after creation.
+    struct FacetCache {
+        ILayered* layered = nullptr;
+        IDestroyable* destroyable = nullptr;
+        IColored* colored = nullptr;
+        IBigSize* bigSize = nullptr;
+        bool ready = false;
+    };
+    const FacetCache& Facets() const;
+    mutable FacetCache facets_;
+
     engine::Routine DestroyRoutine();
 
     engine::Ref<IChipModifier> _chipModifier;

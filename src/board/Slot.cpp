@@ -350,7 +350,7 @@ bool Slot::GravityReaction2(Slot* start) {
         if (!session || !session->isPlaying() || !session->beginGravity()) break;
         IChip* c = current->chip();
         if (!c || current->block() || current->cage() || current->falling.Empty()) break;
-        bool step = dynamic_cast<IBigSize*>(c) ? MoveBig(current) : MoveOne(current);
+        bool step = c->bigSize() ? MoveBig(current) : MoveOne(current);
         if (!step) break;
         moved = true;
     }
