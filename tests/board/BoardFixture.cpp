@@ -14,16 +14,8 @@ const char* kChip = R"({"name": "TestChip", "root": {
   ],
   "children": [{"name": "Icon"}]}})";
 
-const char* kBundles = R"({
-  "Version": "1.0.0",
-  "Groups": [
-    { "GroupName": "base", "BaseGroup": true, "Bundles": [
-      { "Path": "Table", "releaseMode": 1, "BaseBundle": true },
-      { "Path": "Match3Submodule/Export/Match/LevelPrefabs/Feature", "releaseMode": 1, "BaseBundle": true }
-    ] }
-  ],
-  "preloadConditions": []
-})";
+const std::string kBundles =
+    testsupport::BaseBundleList({"Table", "Match3Submodule/Export/Match/LevelPrefabs/Feature"});
 }  // namespace
 
 void BoardTest::SetUp() {

@@ -14,17 +14,8 @@ namespace fieldtest {
 
 namespace {
 
-const char* kBundles = R"({
-  "Version": "1.0.0",
-  "Groups": [
-    { "GroupName": "base", "BaseGroup": true, "Bundles": [
-      { "Path": "Table", "releaseMode": 1, "BaseBundle": true },
-      { "Path": "Match3Submodule/Export/Match/Main", "releaseMode": 1, "BaseBundle": true },
-      { "Path": "Match3Submodule/Export/Match/LevelPrefabs/Feature", "releaseMode": 1, "BaseBundle": true }
-    ] }
-  ],
-  "preloadConditions": []
-})";
+const std::string kBundles = testsupport::BaseBundleList(
+    {"Table", "Match3Submodule/Export/Match/Main", "Match3Submodule/Export/Match/LevelPrefabs/Feature"});
 
 const char* kBig = R"({"name": "BigIngredient", "root": {"components": [{"type": "TestBigChip"}], "children": [{"name": "Icon"}]}})";
 

@@ -12,6 +12,23 @@
 
 namespace testsupport {
 
+std::string BaseBundleList(std::initializer_list<const char*> paths) {
+    std::string bundles;
+    for (const char* path : paths) {
+        if (!bundles.empty()) bundles += ",\n";
+        bundles += std::string(R"(      { "Path": ")") + path + R"(", "releaseMode": 1, "BaseBundle": true })";
+    }
+    return R"({
+  "Version": "1.0.0",
+  "Groups": [
+    { "GroupName": "base", "BaseGroup": true, "Bundles": [
+)" + bundles + R"(
+    ] }
+  ],
+  "preloadConditions": []
+})";
+}
+
 namespace {
 class BootHost final : public engine::Component {};
 }  // namespace

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <map>
+#include <initializer_list>
 #include <string>
 
 #include "support/EngineFixture.h"
 
 namespace testsupport {
+
+// A bundle list with one base group whose bundles are all base bundles released with their scene.
+std::string BaseBundleList(std::initializer_list<const char*> paths);
 
 // An engine whose shipped folder holds bundles packed from a small content tree written by the test;
 // Boot() runs the bundle manager's start-up and initialises the resource cache.

@@ -20,15 +20,7 @@ using Lang = LanguageTool::LangType;
 
 namespace {
 
-const char* kBundles = R"({
-  "Version": "1.0.0",
-  "Groups": [
-    { "GroupName": "base", "BaseGroup": true, "Bundles": [
-      { "Path": "Table", "releaseMode": 1, "BaseBundle": true }
-    ] }
-  ],
-  "preloadConditions": []
-})";
+const std::string kBundles = testsupport::BaseBundleList({"Table"});
 
 const char* kLanguage = R"([
   {"Id": "tip_sure", "CHA": "确定", "EN": "OK"},

@@ -8,16 +8,7 @@ namespace paneltest {
 
 namespace {
 
-const char* kBundles = R"({
-  "Version": "1.0.0",
-  "Groups": [
-    { "GroupName": "base", "BaseGroup": true, "Bundles": [
-      { "Path": "Prefab/UI", "releaseMode": 1, "BaseBundle": true },
-      { "Path": "Match3Submodule/Export/publicPanel", "releaseMode": 1, "BaseBundle": true }
-    ] }
-  ],
-  "preloadConditions": []
-})";
+const std::string kBundles = testsupport::BaseBundleList({"Prefab/UI", "Match3Submodule/Export/publicPanel"});
 
 std::string Probe(const std::string& name, const std::string& fields) {
     return R"({"name": ")" + name + R"(", "root": {"components": [{"type": "Rect"}, {"type": "ProbePanel", "fields": {)" +

@@ -28,17 +28,7 @@ using Framework::Asset::Res;
 
 namespace {
 
-const char* kBundles = R"({
-  "Version": "1.0.0",
-  "Groups": [
-    { "GroupName": "base", "BaseGroup": true, "Bundles": [
-      { "Path": "Table", "releaseMode": 1, "BaseBundle": true },
-      { "Path": "Audio/Music", "releaseMode": 1, "BaseBundle": true },
-      { "Path": "Audio/Sfx", "releaseMode": 1, "BaseBundle": true }
-    ] }
-  ],
-  "preloadConditions": []
-})";
+const std::string kBundles = testsupport::BaseBundleList({"Table", "Audio/Music", "Audio/Sfx"});
 
 const char* kSounds = R"([
   {"Id": 100106, "Sound_Res": "Audio/Sfx/click", "Sound_Name": "click"},

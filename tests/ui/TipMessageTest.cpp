@@ -12,19 +12,9 @@
 
 namespace {
 
-const char* kBundles = R"({
-  "Version": "1.0.0",
-  "Groups": [
-    { "GroupName": "base", "BaseGroup": true, "Bundles": [
-      { "Path": "Prefab/UI", "releaseMode": 1, "BaseBundle": true },
-      { "Path": "Prefab/Framework", "releaseMode": 1, "BaseBundle": true },
-      { "Path": "Prefab/Transition", "releaseMode": 1, "BaseBundle": true },
-      { "Path": "Match3Submodule/Export/publicPanel", "releaseMode": 1, "BaseBundle": true },
-      { "Path": "Match3Submodule/Export/Texture/public", "releaseMode": 1, "BaseBundle": true }
-    ] }
-  ],
-  "preloadConditions": []
-})";
+const std::string kBundles = testsupport::BaseBundleList(
+    {"Prefab/UI", "Prefab/Framework", "Prefab/Transition", "Match3Submodule/Export/publicPanel",
+     "Match3Submodule/Export/Texture/public"});
 
 std::string Tip(const std::string& name, const std::string& type) {
     return R"({"name": ")" + name + R"(", "root": {"components": [{"type": ")" + type +
