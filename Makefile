@@ -29,8 +29,8 @@ build-test: deps
 	cmake --build build/test -j $(JOBS)
 
 play: build-release
-	cd build/release && if [ -z "$$DISPLAY" ]; then ./chipfall --headless --level 1 --taps largest --seed 1; \
-	  else ./chipfall --headless --frames $(PLAY_FRAMES) --seed 1; fi
+	cd build/release && ./chipfall --headless --frames $(PLAY_FRAMES) --seed 1 && \
+	  ./chipfall --headless --level 1 --taps largest --seed 1
 
 test: build-test
 	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
