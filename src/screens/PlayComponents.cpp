@@ -9,7 +9,7 @@
 #include "engine/ComponentRegistry.h"
 #include "level/MoveAnimator.h"
 #include "pieces/BoosterAssistant.h"
-#include "pieces/SpecialChips.h"
+#include "pieces/BombChips.h"
 #include "screens/BoosterTip.h"
 #include "screens/GameFailPanel.h"
 #include "screens/GameStartPanel.h"

@@ -9,7 +9,7 @@ namespace Vexmor::GameCore {
 
 // Base of the special chips a big group leaves. A match hit starts their destruction; setting them
 // off on the board comes with their explosions.
-class SpecialChip : public IChip, public IColored, public IBomb, public IMixable {
+class BombChip : public IChip, public IColored, public IBomb, public IMixable {
 public:
     ItemColor color() const override { return _color; }
     void setColor(ItemColor value) override { _color = value; }
@@ -26,13 +26,13 @@ private:
 };
 
 // The bomb: its scope is the eight cells around it.
-class GrayBomb final : public SpecialChip {
+class GrayBomb final : public BombChip {
 public:
     std::vector<Slot*> GetExplodeScope() override;
 };
 
 // The rocket: clears its row or its column.
-class HorVCrossGrayBomb final : public SpecialChip {
+class HorVCrossGrayBomb final : public BombChip {
 public:
     // True: the row; false: the column.
     bool horizontal = true;
@@ -41,7 +41,7 @@ public:
 };
 
 // The colour bomb: every chip of its colour.
-class NodeGrayBomb final : public SpecialChip {
+class NodeGrayBomb final : public BombChip {
 public:
     std::vector<Slot*> GetExplodeScope() override;
 };

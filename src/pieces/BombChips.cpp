@@ -1,4 +1,4 @@
-#include "pieces/SpecialChips.h"
+#include "pieces/BombChips.h"
 
 #include "board/Slot.h"
 #include "engine/Random.h"
@@ -16,7 +16,7 @@ std::vector<Slot*> GrayBomb::GetExplodeScope() {
 }
 
 void HorVCrossGrayBomb::Initialize() {
-    SpecialChip::Initialize();
+    BombChip::Initialize();
     const int direction = LevelHelper::Inst()->rocketDirection;
     if (direction == 1) {
         horizontal = true;
