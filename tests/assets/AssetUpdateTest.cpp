@@ -9,6 +9,9 @@
 #include "assets/AssetBundleGroupLoadHelperItem.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/FilePathTools.h"
+#include "assets/QuietDownLoadManager.h"
+#include "core/EventKey.h"
+#include "engine/Reachability.h"
 #include "core/EventDispatcher.h"
 #include "engine/Component.h"
 #include "engine/Crypto.h"
@@ -210,4 +213,87 @@ TEST_F(AssetUpdateTest, GroupLoaderFetchesWhatIsMissingOnce) {
     EXPECT_EQ(server_->RequestsTo("/assets/more/one").size(), 1u);
     EventUtil::EventDispatcher::RemoveEventListener<std::string>(
         AssetBundleGroupLoadHelperItem::AssetBundleGroupLoadSucess, listener);
+}
+
+class QuietDownLoadTest : public AssetUpdateTest {
+protected:
+    void SetUp() override {
+        AssetUpdateTest::SetUp();
+        engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        // The server manifest with two groups that are not base groups, put in use by an update.
+        auto manifest = ServerManifest("new bytes");
+        manifest["assetBundleGroups"]["more_2"] = {{"BaseGroup", false},
+                                                   {"GroupName", "more_2"},
+                                                   {"AssetBundles", {{"more/two", Record("more/two", "two bytes")}}}};
+        Serve(manifest, "new bytes");
+        server_->AddFile("/assets/more/two", "two bytes");
+        auto handle = Start(AssetBundleManager::Inst()->UpdateBaseAssetBundle(AssetUrl(), nullptr, true));
+        ASSERT_TRUE(RunUntil([&] { return handle.Done(); }));
+        for (const char* key : {EventKey::QuietLoadMustSucess.c_str(), EventKey::QuietLoadPreSucess.c_str(),
+                                EventKey::QuietLoadAllSucess.c_str(), EventKey::QuietLoadStatusChanged.c_str()}) {
+            engine::Action listener([this, name = std::string(key)] { events_.push_back(name); });
+            EventUtil::EventDispatcher::AddEventListener(key, listener);
+            listeners_.emplace_back(key, listener);
+        }
+    }
+    void TearDown() override {
+        for (auto& [key, listener] : listeners_) EventUtil::EventDispatcher::RemoveEventListener(key, listener);
+        engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        AssetUpdateTest::TearDown();
+    }
+
+    std::vector<std::string> events_;
+    std::vector<std::pair<std::string, engine::Action>> listeners_;
+};
+
+TEST_F(QuietDownLoadTest, StartedLoaderFetchesTheOtherGroupsOneAtATimeAndFinishes) {
+    auto* quiet = QuietDownLoadManager::Inst();
+    StepFrames(200);
+    EXPECT_EQ(server_->RequestsTo("/assets/more/one").size(), 0u);  // idle until started
+    EXPECT_TRUE(events_.empty());
+
+    quiet->StartQuietLoad();
+    EXPECT_EQ(quiet->preLoadGroupNames(), (std::vector<std::string>{"more_1", "more_2"}));
+    EXPECT_TRUE(quiet->canEnterGame());
+    EXPECT_EQ(quiet->quietDownLoadInfo.totalCount(), 2);
+    EXPECT_EQ(quiet->quietDownLoadInfo.curLoadIndex(), 1);
+    EXPECT_EQ(quiet->quietDownLoadInfo.loadingStatus, QuietDownLoadManager::LoadingStatus::Loading);
+    EXPECT_TRUE(log_->ContainsSubstring("QuietDownLoadManager : start load more_1"));
+    EXPECT_EQ(server_->RequestsTo("/assets/more/two").size(), 0u);
+
+    ASSERT_TRUE(RunUntil([&] { return quiet->finished(); }));
+    EXPECT_EQ(Files::ReadBytes(Persistent() + "/more/one"), "more bytes");
+    EXPECT_EQ(Files::ReadBytes(Persistent() + "/more/two"), "two bytes");
+    EXPECT_EQ(quiet->quietDownLoadInfo.curPreLoadIndex, 2);
+    EXPECT_EQ(quiet->quietDownLoadInfo.loadingStatus, QuietDownLoadManager::LoadingStatus::Finish);
+    EXPECT_EQ(events_, (std::vector<std::string>{"QuietLoadMustSucess", "QuietLoadPreSucess", "QuietLoadAllSucess"}));
+
+    // Started again with everything on disk: done at once, nothing fetched.
+    server_->ClearRequests();
+    events_.clear();
+    quiet->StartQuietLoad();
+    EXPECT_TRUE(quiet->finished());
+    EXPECT_EQ(server_->RequestCount(), 0u);
+    EXPECT_EQ(events_.back(), "QuietLoadAllSucess");
+}
+
+TEST_F(QuietDownLoadTest, CarrierDataPausesTheRunningGroupAndALocalNetworkResumesIt) {
+    server_->Stall("/assets/more/one", 30, 2);
+    auto* quiet = QuietDownLoadManager::Inst();
+    quiet->StartQuietLoad();
+    ASSERT_TRUE(RunUntil([&] { return server_->RequestsTo("/assets/more/one").size() == 1; }));
+
+    engine::Reachability::Set(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    StepFrames(QuietDownLoadManager::kNetworkCheckFrames + 2);
+    EXPECT_EQ(quiet->quietDownLoadInfo.loadingStatus, QuietDownLoadManager::LoadingStatus::Pause);
+    EXPECT_EQ(quiet->quietDownLoadInfo.networkStatus, Framework::DeviceHelper::NetworkStatus::Cellular);
+    EXPECT_EQ(quiet->curAssetBundleGroupLoadHelper, nullptr);
+    EXPECT_EQ(events_, (std::vector<std::string>{"QuietLoadMustSucess", "QuietLoadStatusChanged"}));
+
+    server_->ClearFault("/assets/more/one");
+    engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(RunUntil([&] { return quiet->finished(); }));
+    EXPECT_EQ(quiet->quietDownLoadInfo.networkStatus, Framework::DeviceHelper::NetworkStatus::Wifi);
+    EXPECT_EQ(Files::ReadBytes(Persistent() + "/more/one"), "more bytes");
+    EXPECT_EQ(server_->RequestsTo("/assets/more/one").size(), 2u);  // the paused fetch was aborted
 }
