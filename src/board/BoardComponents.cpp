@@ -2,9 +2,11 @@
 
 #include "board/ContentAnimator.h"
 #include "board/ContentSound.h"
+#include "board/DisplayCell.h"
 #include "board/FieldAssistant.h"
 #include "board/Project.h"
 #include "board/SimpleChip.h"
+#include "board/SkeletonAnimInstance.h"
 #include "board/SlotGenerator.h"
 #include "board/SetSpriteColor.h"
 #include "board/Slot.h"
@@ -28,6 +30,8 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<SlotGenerator>("SlotGenerator");
     ComponentRegistry::Register<SlotElementGroup>("SlotElementGroup");
     ComponentRegistry::Register<FieldAssistant>("FieldAssistant");
+    ComponentRegistry::Register<Match3::Display::DisplayCell>("DisplayCell");
+    ComponentRegistry::Register<SkeletonAnimInstance>("SkeletonAnimInstance");
     ComponentRegistry::Register<ContentAnimator>(
         "ContentAnimator", field("names", &ContentAnimator::names), assetPath("clips", &ContentAnimator::clips),
         field("lengths", &ContentAnimator::lengths), field("loops", &ContentAnimator::loops),

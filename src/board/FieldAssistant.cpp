@@ -7,6 +7,7 @@
 #include "board/BoardSession.h"
 #include "board/Content.h"
 #include "board/DelayedAccess.h"
+#include "board/DisplayCell.h"
 #include "board/IChip.h"
 #include "board/Project.h"
 #include "board/SimpleChip.h"
@@ -84,7 +85,9 @@ engine::Routine FieldAssistant::Build(std::shared_ptr<LevelDesign> level) {
     engine::Node* folder = engine::Node::Create("SceneFolder", fight);
     Utils::Reset(folder);
     sceneFolder = folder;
-    displayCell = engine::Node::Create("displayCell", folder);
+    engine::Node* background = engine::Node::Create("displayCell", folder);
+    auto* cells = background->AddComponent<Match3::Display::DisplayCell>();
+    displayCell = background;
     LightGroupHelper = {};
 
     float pitch = SlotOffset();
@@ -94,6 +97,10 @@ engine::Routine FieldAssistant::Build(std::shared_ptr<LevelDesign> level) {
     if (BoardSession::current) BoardSession::current->CreateGoals(folder);
 
     DelayedAccess pause(2, false);
+    std::vector<int2> positions;
+    positions.reserve(level->slots.size());
+    for (const auto& cell : level->slots) positions.push_back(cell->position);
+    cells->Build(level->width(), level->height(), positions, background, kCellTemplate, 0);
     Slot::all.Clear();
 
     for (const auto& cell : level->slots) {
@@ -294,11 +301,16 @@ ISlotContent* FieldAssistant::CreateNewContent(std::int32_t elementId, const std
     return content;
 }
 
-void FieldAssistant::CreateLightGroupBg(int, int) {
+void FieldAssistant::CreateLightGroupBg(int width, int height) {
     engine::Node* folder = sceneFolder.Get();
     if (!folder) return;
     for (const auto& [groupId, cells] : LightGroupHelper.LightGroups) {
         engine::Node* background = engine::Node::Create("lightgroup_" + std::to_string(groupId), folder);
+        std::vector<int2> positions;
+        positions.reserve(cells.size());
+        for (const auto& cell : cells) positions.push_back(cell.position);
+        background->AddComponent<Match3::Display::DisplayCell>()->Build(width, height, positions, background,
+                                                                       kLightGroupCellTemplate, 1);
         if (auto old = lightGroupBg.find(groupId); old != lightGroupBg.end() && old->second)
             engine::Node::Destroy(old->second.Get());
         lightGroupBg[groupId] = background;

@@ -30,7 +30,11 @@ public:
     // The render layer "Field2" of the board's contents.
     static constexpr int kField2Layer = 8;
 
-    // The cell background of the whole board (drawn by a later display component).
+    // The cell templates of the board's background and of the light groups' backgrounds.
+    static inline const std::string kCellTemplate = "Cell";
+    static inline const std::string kLightGroupCellTemplate = "LightGroupCell";
+
+    // The node of the cell background of the whole board.
     engine::Ref<engine::Node> displayCell;
     engine::Ref<engine::Node> sceneFolder;
     float slotOffsetX = 0;

@@ -1,10 +1,8 @@
 #include "screens/PlayComponents.h"
 
 #include "board/ControlAssistant.h"
-#include "board/DisplayCell.h"
 #include "board/FieldArea.h"
 #include "board/GameCamera.h"
-#include "board/SkeletonAnimInstance.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "level/MoveAnimator.h"
@@ -30,8 +28,6 @@ void RegisterPlayComponents() {
         field("fieldCamera2", &GameCamera::fieldCamera2), field("fightEffectCamera", &GameCamera::fightEffectCamera),
         field("fightEffectCamera2", &GameCamera::fightEffectCamera2));
     ComponentRegistry::Register<FieldArea>("FieldArea");
-    ComponentRegistry::Register<Match3::Display::DisplayCell>("DisplayCell");
-    ComponentRegistry::Register<SkeletonAnimInstance>("SkeletonAnimInstance");
     ComponentRegistry::Register<MoveAnimator>("MoveAnimator");
     ComponentRegistry::Register<BoosterAssistant>("BoosterAssistant");
     ComponentRegistry::Register<HorVCrossGrayBomb>("HorVCrossGrayBomb");

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "board/Content.h"
+#include "board/DisplayCell.h"
 #include "board/FieldFixture.h"
 #include "board/SlotGenerator.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/anim/Skeleton.h"
 #include "level/ElementGroup.h"
 #include "level/IGeneratorGroup.h"
 
@@ -160,4 +162,40 @@ TEST_F(FieldBuild, AChipModifierListedBeforeItsChipStillRidesOnIt) {
     EXPECT_EQ(modifier->GetNode()->Parent(), chip->GetNode());
     EXPECT_EQ(modifier->slotContent.Get(), chip);
     EXPECT_TRUE(log_->Contains("no feature:Frost")) << "a modifier without a template is skipped";
+}
+
+TEST_F(FieldBuild, TheBoardAndEachLightGroupGetACellBackground) {
+    auto count = [](engine::Node* parent, const std::string& prefix) {
+        int n = 0;
+        for (engine::Node* child : parent->Children()) n += child->Name().rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    };
+    Build("LevelItem_201");
+    engine::Node* board = field->displayCell.Get();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(count(board, "cell_mask_"), 20) << "the outline's corners, the hole's included";
+    EXPECT_EQ(count(board, "cell_") - 20, 14) << "one per cell";
+    EXPECT_EQ(board->FindChild("cell_1_2"), nullptr) << "the hole";
+    engine::Node* cell = board->FindChild("cell_1_4");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->LocalPosition(), field->GetSlotPostion({1, 4}));
+    EXPECT_EQ(cell->Layer(), Match3::Display::DisplayCell::kSlotLayer);
+    EXPECT_EQ(cell->GetComponent<engine::Skeleton>()->Skin(), "15");
+    EXPECT_EQ(cell->GetComponent<engine::SpriteRenderer>()->sortingOrder, 0);
+    engine::Node* corner = board->FindChild("cell_mask_13");  // three cells round the hole's lower left
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->GetComponent<engine::Skeleton>()->Skin(), "13");
+
+    field->LightGroupHelper.Add(3, {0, 0});
+    field->LightGroupHelper.Add(3, {0, 1});
+    field->CreateLightGroupBg(3, 5);
+    engine::Node* group = field->lightGroupBg.at(3).Get();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Name(), "lightgroup_3");
+    EXPECT_EQ(count(group, "cell_mask_"), 6);
+    ASSERT_NE(group->FindChild("cell_0_1"), nullptr);
+    EXPECT_EQ(group->FindChild("cell_0_1")->GetComponent<engine::SpriteRenderer>()->sortingOrder, 1);
+    field->DestroyLightGroupBg(3);
+    EXPECT_TRUE(field->lightGroupBg.empty());
+    EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0u);
 }

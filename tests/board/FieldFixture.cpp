@@ -15,7 +15,8 @@ namespace fieldtest {
 namespace {
 
 const std::string kBundles = testsupport::BaseBundleList(
-    {"Table", "Match3Submodule/Export/Match/Main", "Match3Submodule/Export/Match/LevelPrefabs/Feature"});
+    {"Table", "Match3Submodule/Export/Match/Main", "Match3Submodule/Export/Match/LevelPrefabs/Feature",
+     "Match3Submodule/Export/Match/LevelPrefabs/Cell"});
 
 const char* kBig = R"({"name": "BigIngredient", "root": {"components": [{"type": "TestBigChip"}], "children": [{"name": "Icon"}]}})";
 
@@ -39,7 +40,7 @@ void FieldTest::SetUp() {
         WriteContent(std::string("Export/Table/") + table + ".json",
                      SourceFile(std::string("content/Export/Table/") + table + ".json"));
     for (const char* name : {"Main/Slot", "LevelPrefabs/Feature/SimpleChip", "LevelPrefabs/Feature/Generator",
-                             "LevelPrefabs/Feature/ElementGroup"})
+                             "LevelPrefabs/Feature/ElementGroup", "LevelPrefabs/Cell/Cell", "LevelPrefabs/Cell/LightGroupCell"})
         WriteContent(std::string("Export/") + kMatch + name + ".tpl",
                      SourceFile(std::string("content/Export/") + kMatch + name + ".tpl"));
     WriteContent(std::string("Export/") + kMatch + "LevelPrefabs/Feature/BigIngredient.tpl", kBig);

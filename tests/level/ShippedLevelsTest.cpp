@@ -89,6 +89,8 @@ TEST_F(ShippedLevelsTest, TheFirstTenLevelsArePlainChipLevelsWithReachableColour
         auto* field = engine::Node::Create("Field")->AddComponent<FieldAssistant>();
         ASSERT_TRUE(field->BuildNow(session->design()));
         EXPECT_EQ(Slot::all.Size(), session->design()->slots.size());
+        EXPECT_GT(field->displayCell->ChildCount(), session->design()->slots.size()) << "cells and corners";
+        EXPECT_FALSE(log_->ContainsSubstring("DisplayCell: no cell template"));
         for (const auto& [at, slot] : Slot::all) {
             ASSERT_NE(slot->chip(), nullptr) << at.ToString();
             EXPECT_TRUE(session->colorMask.Contains(slot->color())) << at.ToString();
