@@ -145,8 +145,11 @@ std::shared_ptr<engine::Asset> CachedEditorObjectContainer::Resolve(const std::s
         case Wanted::Text: extensions = {".txt", ".json", ".xml", ".bytes"}; break;
         case Wanted::Other: break;
     }
+    // A folder-less path is kept in a folder of its own name, as the bundles keep it.
+    const std::string normal = FilePathTools::NormalizePath(path);
+    const std::string file = normal.find('/') == std::string::npos ? normal + "/" + normal : normal;
     for (const char* ext : extensions) {
-        std::string candidate = FilePathTools::NormalizePath(project + "/Export/" + path + ext);
+        std::string candidate = FilePathTools::NormalizePath(project + "/Export/" + file + ext);
         if (engine::Files::FileExists(candidate))
             if (auto asset = engine::LoadLooseAsset(candidate)) return asset;
     }

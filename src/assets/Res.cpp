@@ -5,6 +5,8 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/ResNotifyDestroy.h"
 #include "core/RoutineManager.h"
+#include "assets/FilePathTools.h"
+#include "engine/AssetFile.h"
 #include "engine/Engine.h"
 
 namespace Framework::Asset {
@@ -58,6 +60,8 @@ std::shared_ptr<CachedObject> Res::FindBundleRecord(const std::string& path) {
     CachedAssetBundle* bundle = _cachedAssetBundleContainer->LoadCachedAssetBundle(info);
     if (!bundle) return nullptr;
     auto name = ParseAssetName(path);
+    // A folder-less path loads only from a bundle of exactly its own name, holding that one asset.
+    if (!name && info.AssetBundleName == engine::AssetKey(FilePathTools::NormalizePath(path))) name = path;
     if (!name || name->empty()) return nullptr;
     return bundle->LoadCachedObject(*name);
 }

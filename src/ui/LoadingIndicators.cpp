@@ -175,5 +175,6 @@ void RegisterLoadingComponents() {
     RegisterPanel<CommonDialogPanel>("CommonDialogPanel");
     RegisterPanel<GameWaitingPanel>("GameWaitingPanel");
     RegisterPanel<UIEmptyPanel>("UIEmptyPanel");
+    RegisterPanel<UITest>("UITest");
     RegisterPanel<StackBaseUI>("StackBaseUI", field("stopPop", &StackBaseUI::stopPop));
 }

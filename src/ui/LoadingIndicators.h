@@ -96,6 +96,13 @@ public:
     void OnClose() override {}
 };
 
+// The empty panel "Prefab/UI/UITest" at the bottom of the home screen's stack; its close button is
+// the base's.
+class UITest final : public BaseUI {
+public:
+    static constexpr const char* Path = "Prefab/UI/UITest";
+};
+
 class StackBaseUI : public BaseUI {
 public:
     bool stopPop = false;

@@ -1,5 +1,7 @@
 #include "ui/UIManager.h"
 
+#include "ui/CommonTipWithTitle.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -326,4 +328,5 @@ void RegisterPanelComponents() {
     RegisterLoadingComponents();
     RegisterTopBarComponents();
     RegisterPanel<UISceneLoading>("UISceneLoading");
+    RegisterCommonTipWithTitle();
 }

@@ -193,6 +193,7 @@ class EditorSourceTest : public testsupport::BundleTest {};
 TEST_F(EditorSourceTest, DevelopmentModeReadsTheContentTreeDirectly) {
     WriteContent("Export/Table/Goods.json", R"([{"Id": 2}])");
     WriteContent("Export/Prefab/UI/Panel.tpl", kPanel);
+    WriteContent("Export/Tip/Tip.tpl", R"({"name": "Tip", "root": {"name": "Tip"}})");
     auto options = Options();
     options.projectDataPath = ContentDir();
     StartEngine(options);
@@ -205,6 +206,10 @@ TEST_F(EditorSourceTest, DevelopmentModeReadsTheContentTreeDirectly) {
     Node* panel = Res::LoadResource<Node>("Prefab/UI/Panel", true);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(Res::Recycle(panel));
+    // A path with no folder is kept in a folder of its own name.
+    Node* tip = Res::LoadResource<Node>("Tip", true);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(Res::Recycle(tip));
     EXPECT_EQ(Res::LoadResource<engine::TextAsset>("Table/Missing", true), nullptr);
     EXPECT_TRUE(log_->Contains("[I]> Res,CachedEditorObjectContainer, the file Table/Missing is not exist "));
 }

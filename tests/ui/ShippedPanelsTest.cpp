@@ -6,17 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "assets/AssetBundleManager.h"
+#include "assets/FilePathTools.h"
 #include "assets/Res.h"
+#include "engine/Component.h"
+#include "engine/Crypto.h"
 #include "core/CommonUtil.h"
 #include "engine/Files.h"
 #include "tables/Table.h"
 #include "tables/TableCells.h"
+#include "ui/CommonTipWithTitle.h"
+#include "ui/LoadingIndicators.h"
 #include "ui/MatchUI_Utils.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/PanelTestKit.h"
 #include "ui/TipMessage.h"
 #include "ui/UIModuleEnum.h"
+#include "support/Pump.h"
+#include "support/TestHttpServer.h"
 
 using Framework::Asset::Res;
 namespace fs = std::filesystem;
@@ -68,7 +76,7 @@ TEST_F(ShippedPanelsTest, EveryShippedPanelOpensAndClosesThroughTheManager) {
         }
     }
     for (const char* named : {UIModuleEnum::UISceneLoading, UIModuleEnum::UIEmptyPanel, UIModuleEnum::UIShop,
-                              UIModuleEnum::UISetting, UIModuleEnum::GameLifeSimplePanel})
+                              UIModuleEnum::UISetting, UIModuleEnum::GameLifeSimplePanel, UITest::Path})
         EXPECT_TRUE(opened.count(named)) << named;
     EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0u);
 }
@@ -109,4 +117,65 @@ TEST_F(ShippedPanelsTest, EveryGoodsRowAndFixedGoodsNumberHasItsIcon) {
     EXPECT_TRUE(log_->ContainsSubstring("No goods icon for the goods id 99999"));
     for (int id : {1, 2, 3, 4, 100, 101, 102, 200, 201, 202, 203})
         EXPECT_NE(MatchUI_Utils::Inst()->GetGoodsIconSpriteByID(id), nullptr) << id;
+}
+
+TEST_F(ShippedPanelsTest, TheFolderlessTipShowsItsTextsAndConfirmsEveryWaiterOnce) {
+    int first = 0, second = 0;
+    auto* tip = dynamic_cast<CommonTipWithTitle*>(Manager()->ShowUI(
+        UIModuleEnum::UICommonTipWithTitle, false,
+        {std::string("Net_Problem_Tips.."), std::string("Button_ok"), engine::Action([&] { ++first; })}));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GetNode()->Parent(), tips_) << "a tip draws on the tip layer";
+    EXPECT_TRUE(tip->txt_context);
+    // The tip asked for again while it shows keeps the first waiter and shows the new text.
+    EXPECT_EQ(Manager()->ShowUI(UIModuleEnum::UICommonTipWithTitle, false,
+                                {std::string("Available space is not enough,please retry after release"),
+                                 std::string("ok"), engine::Action([&] { ++second; })}),
+              tip);
+    EXPECT_EQ(tip->txt_context->Text(), "Available space is not enough,please retry after release");
+    ASSERT_TRUE(tip->btn_confirm);
+    tip->btn_confirm->Clicked().Invoke();
+    StepFrames(30);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(Manager()->GetUI(UIModuleEnum::UICommonTipWithTitle), nullptr);
+    EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0u);
+}
+
+namespace {
+class UpdateHost final : public engine::Component {};
+}  // namespace
+
+TEST_F(ShippedPanelsTest, AFailedDownloadWaitsForTheTipAndIsTriedAgainOnceConfirmed) {
+    using namespace Framework::Asset;
+    const std::string persistent = FilePathTools::persistentDataPath_Platform();
+    auto manifest = nlohmann::ordered_json::parse(*engine::Files::ReadText(persistent + "/Version.txt"));
+    manifest["Version"] = "1.0.1";
+    manifest["assetBundleGroups"]["base"]["AssetBundles"]["extra/new"] = {
+        {"releaseMode", 1},          {"AssetBundleName", "extra/new"},
+        {"DependenciesBundleNames", nlohmann::ordered_json::array()},
+        {"HashString", engine::Crypto::Md5Hex("new bytes")},
+        {"Size", 9},                 {"BaseBundle", true}};
+    testsupport::TestHttpServer server;
+    server.AddFile("/assets/Version.txt", manifest.dump(2), "text/plain");
+    server.RespondStatus("/assets/extra/new", 500);
+
+    auto progress = std::make_shared<ProgressInfo>();
+    auto* host = engine::Node::Create("host")->AddComponent<UpdateHost>();
+    auto handle = host->StartRoutine(AssetBundleManager::Inst()->UpdateBaseAssetBundle(server.Url("/assets"), progress, true));
+    auto step = [&] { StepFrames(1); };
+    ASSERT_TRUE(testsupport::PumpUntil(step, [&] { return Manager()->GetUI(UIModuleEnum::UICommonTipWithTitle); }));
+    auto* tip = dynamic_cast<CommonTipWithTitle*>(Manager()->GetUI(UIModuleEnum::UICommonTipWithTitle));
+    ASSERT_NE(tip, nullptr);
+    StepFrames(600);
+    EXPECT_FALSE(handle.Done()) << "the update waits for the player";
+    EXPECT_EQ(server.RequestsTo("/assets/extra/new").size(), 1u);
+
+    server.ClearFault("/assets/extra/new");
+    server.AddFile("/assets/extra/new", "new bytes");
+    tip->btn_confirm->Clicked().Invoke();
+    ASSERT_TRUE(testsupport::PumpUntil(step, [&] { return handle.Done(); }));
+    EXPECT_TRUE(progress->sucess);
+    EXPECT_EQ(engine::Files::ReadBytes(persistent + "/extra/new"), "new bytes");
+    EXPECT_EQ(server.RequestsTo("/assets/extra/new").size(), 2u);
 }

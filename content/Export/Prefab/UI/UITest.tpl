@@ -1,0 +1,103 @@
+{
+  "name": "UITest",
+  "root": {
+    "components": [
+      {
+        "type": "Rect",
+        "fields": {
+          "minAnchor": [
+            0,
+            0
+          ],
+          "maxAnchor": [
+            1,
+            1
+          ],
+          "sizeDelta": [
+            0,
+            0
+          ]
+        }
+      },
+      {
+        "type": "UITest",
+        "fields": {
+          "HasBgMask": false,
+          "m_AnimationType": 0,
+          "CloseButton": {
+            "node": "root/Btnclose",
+            "type": "Button"
+          }
+        }
+      }
+    ],
+    "children": [
+      {
+        "name": "root",
+        "components": [
+          {
+            "type": "Rect",
+            "fields": {
+              "minAnchor": [
+                0,
+                0
+              ],
+              "maxAnchor": [
+                1,
+                1
+              ],
+              "sizeDelta": [
+                0,
+                0
+              ]
+            }
+          }
+        ],
+        "children": [
+          {
+            "name": "Btnclose",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    1,
+                    1
+                  ],
+                  "maxAnchor": [
+                    1,
+                    1
+                  ],
+                  "sizeDelta": [
+                    80,
+                    80
+                  ],
+                  "anchoredPos": [
+                    -60,
+                    -60
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "color": [
+                    0.6,
+                    0.2,
+                    0.2,
+                    1
+                  ],
+                  "hitTarget": true
+                }
+              },
+              {
+                "type": "Button",
+                "fields": {}
+              }
+            ]
+          }
+        ]
+      }
+    ]
+  }
+}
