@@ -19,6 +19,10 @@
 #include "engine/Prefs.h"
 #include "net/GameConfig.h"
 #include "net/HttpRequestTool.h"
+#include "sdk/AppServices.h"
+#include "sdk/LocalNotifications.h"
+#include "engine/Component.h"
+#include "engine/Node.h"
 #include "support/EngineFixture.h"
 #include "support/FakeGameServer.h"
 #include "support/TestHttpServer.h"
@@ -156,4 +160,58 @@ TEST_F(StartUpTest, NewPlayerWithoutServerStillStartsLevelOne) {
     ASSERT_TRUE(RunTo("Game", "StartLevel 1")) << GetEngine().ActiveSceneName();
     ExpectSteps("StartLevel 1");
     EXPECT_FALSE(GameController::ApplicationQuit);
+}
+
+namespace {
+class RestartHost final : public engine::Component {};
+}  // namespace
+
+TEST_F(StartUpTest, RestartPassesTheStartSceneAgainWithoutTheStartUpRoutine) {
+    UseServers();
+    ASSERT_TRUE(RunTo("Game", "StartLevel 1"));
+    ASSERT_EQ(server_->Count("BundleStart"), 1u);
+    const int checks = sdk::appservices::AppServices::CheckCount();
+    const auto scheduled = sdk::notifications::LocalNotifications::ScheduledNotifications().size();
+
+    auto* host = engine::Node::Create("host")->AddComponent<RestartHost>();
+    host->GetNode()->MarkPersistent();
+    host->StartRoutine(GameController::Restart());
+    bool passedStart = false;
+    for (int frame = 0; frame < 4000; ++frame) {
+        StepFrames(1);
+        passedStart = passedStart || GetEngine().ActiveSceneName() == "StartScene";
+        if (passedStart && GetEngine().ActiveSceneName() == "Game" && server_->Count("BundleStart") == 2) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(passedStart);
+    EXPECT_EQ(GetEngine().ActiveSceneName(), "Game");
+    EXPECT_EQ(server_->Count("BundleStart"), 2u) << "a fresh start reply, which logs in again";
+    // Services, reminders and back-key handlers are left as they are.
+    EXPECT_EQ(sdk::appservices::AppServices::CheckCount(), checks);
+    EXPECT_EQ(sdk::notifications::LocalNotifications::ScheduledNotifications().size(), scheduled);
+    EXPECT_TRUE(BackEventManager::HasActionItem(BackEventManager::kExitPanel));
+    EXPECT_EQ(LoginManager::Inst()->loginStatus, LoginManager::LoginStatus::LOGINSUCESS);
+}
+
+TEST_F(StartUpTest, EachStartReplacesTheRemindersAndChecksTheAppServices) {
+    using sdk::notifications::LocalNotifications;
+    UseNoServer();
+    ASSERT_TRUE(RunTo("Game", "StartLevel 1"));
+    EXPECT_EQ(LocalNotifications::ScheduledNotifications().size(), 6u);
+    EXPECT_TRUE(sdk::appservices::AppServices::HasDefaultApp());
+    std::vector<int> first;
+    for (auto& [id, n] : LocalNotifications::ScheduledNotifications()) first.push_back(id);
+
+    // The next start of the application cancels the six it kept and schedules six new ones; a failed
+    // dependency check leaves no default app and says why.
+    Boot();
+    UseNoServer();
+    sdk::appservices::AppServices::Scripted().status = sdk::appservices::DependencyStatus::UnavailableMissing;
+    ASSERT_TRUE(RunTo("Game", "StartLevel 1"));
+    std::vector<int> cancelled = LocalNotifications::CancelledIds();
+    std::sort(cancelled.begin(), cancelled.end());
+    EXPECT_EQ(cancelled, first);
+    EXPECT_EQ(LocalNotifications::ScheduledNotifications().size(), 6u);
+    EXPECT_FALSE(sdk::appservices::AppServices::HasDefaultApp());
+    EXPECT_TRUE(log_->ContainsSubstring("Could not resolve all app-services dependencies"));
 }
