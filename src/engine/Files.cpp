@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -44,6 +45,18 @@ bool WriteAll(std::FILE* f, std::string_view bytes) {
     return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
 }
 
+std::atomic<int64_t> g_syncCount{0};
+std::atomic<int64_t> g_syncNanoseconds{0};
+
+bool SyncToDisk(std::FILE* f) {
+    auto start = std::chrono::steady_clock::now();
+    bool ok = ::fsync(::fileno(f)) == 0;
+    auto spent = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
+    g_syncCount.fetch_add(1, std::memory_order_relaxed);
+    g_syncNanoseconds.fetch_add(spent.count(), std::memory_order_relaxed);
+    return ok;
+}
+
 std::string TempNameFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
@@ -71,7 +84,7 @@ bool WriteAtomic(const std::string& path, std::string_view bytes) {
             LogFailure("write", temp, std::strerror(errno));
             return false;
         }
-        bool ok = WriteAll(f.get(), bytes) && std::fflush(f.get()) == 0 && ::fsync(::fileno(f.get())) == 0;
+        bool ok = WriteAll(f.get(), bytes) && std::fflush(f.get()) == 0 && SyncToDisk(f.get());
         if (!ok) {
             LogFailure("write", temp, std::strerror(errno));
             f.reset();
@@ -271,6 +284,11 @@ std::optional<int64_t> Files::FileSize(const std::string& path) {
         return std::nullopt;
     }
     return static_cast<int64_t>(size);
+}
+
+Files::SyncStats Files::DiskSyncStats() {
+    return {g_syncCount.load(std::memory_order_relaxed),
+            static_cast<double>(g_syncNanoseconds.load(std::memory_order_relaxed)) * 1e-9};
 }
 
 int64_t Files::FreeSpaceKiB(const std::string& folder) {

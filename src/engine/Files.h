@@ -52,6 +52,14 @@ public:
 
     static std::optional<int64_t> FileSize(const std::string& path);
 
+    // The atomic writes flush each file to the storage device before the rename: how many flushes were
+    // made in this process and the wall seconds they took (the device's time, not CPU time).
+    struct SyncStats {
+        int64_t count = 0;
+        double seconds = 0;
+    };
+    static SyncStats DiskSyncStats();
+
     // Free space in KiB available to the game on the volume that holds folder; -1 when unknown.
     static int64_t FreeSpaceKiB(const std::string& folder);
     // Makes FreeSpaceKiB answer a fixed value (tests); nullopt goes back to asking the system.

@@ -33,6 +33,17 @@ TEST_F(FilesTest, AtomicWriteReplacesContentAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(log_.Entries().empty());
 }
 
+TEST_F(FilesTest, EachAtomicWriteFlushesOnceToTheDevice) {
+    const auto before = Files::DiskSyncStats();
+    ASSERT_TRUE(Files::WriteBytesAtomic(dir_ / "a.bin", "abc"));
+    ASSERT_TRUE(Files::WriteTextAtomic(dir_ / "b.txt", ""));
+    ASSERT_TRUE(Files::AppendText(dir_ / "b.txt", "appended, not flushed"));
+    const auto after = Files::DiskSyncStats();
+
+    EXPECT_EQ(after.count - before.count, 2);
+    EXPECT_GE(after.seconds, before.seconds);
+}
+
 TEST_F(FilesTest, FailedWriteIsLoggedWithThePathAndKeepsNothing) {
     Make("blocker", "a file where a folder should be");
     std::string path = dir_ / "blocker/inside.txt";
