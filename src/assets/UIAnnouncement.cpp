@@ -8,31 +8,12 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 
-namespace {
-
-template <class T>
-T Arg(const UIArgs& args, size_t i, T fallback) {
-    if (i >= args.size()) return fallback;
-    if (const T* v = std::any_cast<T>(&args[i])) return *v;
-    if constexpr (std::is_same_v<T, std::string>)
-        if (const char* const* c = std::any_cast<const char*>(&args[i])) return *c ? *c : fallback;
-    return fallback;
-}
-
-template <class T>
-engine::Ref<T> Bind(engine::Node* node, const char* path) {
-    engine::Node* child = node ? node->Find(path) : nullptr;
-    return engine::Ref<T>(child ? child->GetComponent<T>() : nullptr);
-}
-
-}  // namespace
-
 void UIAnnouncement::OnAwake() {
     engine::Node* node = GetNode();
-    btn_confirm = Bind<engine::ui::Button>(node, "root/ButtonComplete");
-    btn_close = Bind<engine::ui::Button>(node, "root/Btnclose");
-    txt_title = Bind<engine::ui::Label>(node, "root/Title");
-    txt_context = Bind<engine::ui::Label>(node, "root/Scroll View/Viewport/Content/Text");
+    btn_confirm = ChildComponent<engine::ui::Button>(node, "root/ButtonComplete");
+    btn_close = ChildComponent<engine::ui::Button>(node, "root/Btnclose");
+    txt_title = ChildComponent<engine::ui::Label>(node, "root/Title");
+    txt_context = ChildComponent<engine::ui::Label>(node, "root/Scroll View/Viewport/Content/Text");
     engine::Ref<UIAnnouncement> self(this);
     if (auto* close = btn_close.Get()) close->Clicked().AddListener(engine::Action([self] {
         if (self) self->Close(false);
@@ -44,10 +25,10 @@ void UIAnnouncement::OnAwake() {
 
 void UIAnnouncement::SetData(const UIArgs& args) {
     isClosed = false;
-    const std::string title = Arg<std::string>(args, 0, "");
-    const std::string text = Arg<std::string>(args, 1, "");
-    link_ = Arg<std::string>(args, 2, "");
-    const bool closable = Arg<bool>(args, 3, false);
+    const std::string title = UIArg<std::string>(args, 0, "");
+    const std::string text = UIArg<std::string>(args, 1, "");
+    link_ = UIArg<std::string>(args, 2, "");
+    const bool closable = UIArg<bool>(args, 3, false);
     if (auto* t = txt_title.Get()) t->SetText(title);
     if (auto* t = txt_context.Get()) t->SetText(text);
     if (auto* confirm = btn_confirm.Get())

@@ -3,6 +3,5 @@
 #include <any>
 
 void GameStartPanel::SetData(const UIArgs& args) {
-    if (!args.empty())
-        if (auto* t = std::any_cast<GameStartType>(&args[0])) type = *t;
+    type = UIArg<GameStartType>(args, 0, type);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,24 @@ enum class HideType : int { DESTROY = 0, HIDE = 1 };
 
 // The opener's arguments; each panel class defines their number, order and types.
 using UIArgs = std::vector<std::any>;
+
+// Argument i as a T; the fallback when it is missing or of another type. A text argument may also
+// come as a const char*.
+template <class T>
+T UIArg(const UIArgs& args, size_t i, T fallback = {}) {
+    if (i >= args.size()) return fallback;
+    if (const T* v = std::any_cast<T>(&args[i])) return *v;
+    if constexpr (std::is_same_v<T, std::string>)
+        if (const char* const* c = std::any_cast<const char*>(&args[i])) return *c ? *c : fallback;
+    return fallback;
+}
+
+// The T on the node at the path below node; empty when either is missing.
+template <class T>
+engine::Ref<T> ChildComponent(engine::Node* node, const char* path) {
+    engine::Node* child = node ? node->Find(path) : nullptr;
+    return engine::Ref<T>(child ? child->GetComponent<T>() : nullptr);
+}
 
 class BaseUI;
 
