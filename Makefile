@@ -2,7 +2,7 @@
 DEBIAN_PACKAGES := cmake g++ ninja-build pkg-config git \
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfmt-dev \
   libssl-dev libcurl4-openssl-dev libpugixml-dev libcpp-httplib-dev \
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
 
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -28,9 +28,11 @@ build-test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCHIPFALL_SANITIZE=ON -DCHIPFALL_WERROR=ON
 	cmake --build build/test -j $(JOBS)
 
+# With a display the game opens its window; without one it runs the start-up and level 1 headless.
 play: build-release
-	cd build/release && ./chipfall --headless --frames $(PLAY_FRAMES) --seed 1 && \
-	  ./chipfall --headless --level 1 --taps largest --seed 1
+	cd build/release && if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./chipfall --seed 1; else \
+	  ./chipfall --headless --frames $(PLAY_FRAMES) --seed 1 && \
+	  ./chipfall --headless --level 1 --taps largest --seed 1; fi
 
 test: build-test
 	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -8,9 +8,12 @@
 
 #include "app/GameComponents.h"
 #include "app/Scenes.h"
+#include "assets/Res.h"
 #include "data/LoginManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Window.h"
 
 namespace {
 
@@ -24,9 +27,31 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR]\n"
                  "  --headless   run without a window, stepping 1/60 s frames as fast as possible\n"
-                 "  --frames N   stop after N frames (headless)\n"
+                 "               (also when no window can be opened)\n"
+                 "  --frames N   stop after N frames (headless), or N/60 s of real time (window)\n"
                  "  --seed S     seed of the game's random source\n"
                  "  --data DIR   folder for the saved game (default: PersistentData beside the executable)\n");
+}
+
+// The window's pictures come through the resource cache once it is up.
+std::shared_ptr<engine::Sprite> LoadSprite(const std::string& path) {
+    using Framework::Asset::Res;
+    if (!Res::Inited()) return nullptr;
+    const engine::Sprite* sprite = Res::LoadResource<engine::Sprite>(path, true);
+    if (!sprite) return nullptr;
+    auto copy = std::make_shared<engine::Sprite>(path, sprite->Width(), sprite->Height(), sprite->Bytes());
+    copy->SetPixelsPerUnit(sprite->PixelsPerUnit());
+    return copy;
+}
+
+void RunHeadless(engine::Engine& engine, const ApplicationOptions& options) {
+    const int frames = options.frames;
+    std::printf("chipfall: headless, seed %u, %s\n", options.seed,
+                frames > 0 ? (std::to_string(frames) + " frames").c_str() : "until quit");
+    if (frames > 0)
+        engine.RunFrames(frames);
+    else
+        while (!engine.QuitRequested()) engine.Step(1.0 / 60.0);
 }
 
 bool ParseNumber(const char* text, long long& out) {
@@ -81,17 +106,18 @@ int RunApplication(const ApplicationOptions& options) {
     engine.LoadScene(kFirstScene);
 
     if (options.headless) {
-        const int frames = options.frames;
-        std::printf("chipfall: headless, seed %u, %s\n", options.seed,
-                    frames > 0 ? (std::to_string(frames) + " frames").c_str() : "until quit");
-        if (frames > 0)
-            engine.RunFrames(frames);
-        else
-            while (!engine.QuitRequested()) engine.Step(1.0 / 60.0);
+        RunHeadless(engine, options);
     } else {
-        // The window front end is not there yet: run on the real clock without one.
-        std::printf("chipfall: no window front end yet; running on the real clock without a window\n");
-        engine.RunRealTime(options.frames > 0 ? options.frames / 60.0 : 0);
+        std::string error;
+        auto window = engine::Window::Open({}, error);
+        if (!window) {
+            std::printf("chipfall: no window (%s); running headless\n", error.c_str());
+            std::fflush(stdout);
+            RunHeadless(engine, options);
+        } else {
+            window->SetSpriteLoader(LoadSprite);
+            window->Run(engine, options.frames > 0 ? options.frames / 60.0 : 0);
+        }
     }
     if (LoginManager::Exists())
         for (const auto& [label, seconds] : LoginManager::Inst()->InitStepCostTime())

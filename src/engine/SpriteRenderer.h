@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Draws a sprite on the board. There is no renderer yet: the sprite, its tint and its place in the
-// draw order are kept as data for a front end and for tests.
+// Draws a sprite on the board: the window front end (engine/Window) draws it centred on its node,
+// at the sprite's pixels over its pixels per unit, tinted with the colour.
 class SpriteRenderer final : public Component {
 public:
     std::string sprite;  // asset path, "" for none

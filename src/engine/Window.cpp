@@ -1,0 +1,572 @@
+#include "engine/Window.h"
+
+#include "engine/Engine.h"
+
+#ifndef CHIPFALL_HAVE_WINDOW
+
+namespace engine {
+
+struct Window::Impl {};
+
+std::unique_ptr<Window> Window::Open(const WindowOptions&, std::string& error) {
+    error = "built without SDL2, SDL2_ttf and SDL2_image";
+    return nullptr;
+}
+std::unique_ptr<Window> Window::ForRenderer(SDL_Renderer*, const WindowOptions&) { return nullptr; }
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+void Window::SetSpriteLoader(SpriteLoader) {}
+void Window::Run(Engine& engine, double maxSeconds) { engine.RunRealTime(maxSeconds); }
+void Window::HandleEvent(const SDL_Event&) {}
+void Window::Draw() {}
+Vec2 Window::WindowToScreen(Vec2 window) const { return window; }
+Vec2 Window::ScreenToWindow(Vec2 screen) const { return screen; }
+bool Window::CloseRequested() const { return false; }
+
+}  // namespace engine
+
+#else
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <thread>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Screen.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClipRect.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+namespace {
+
+constexpr SDL_Color kBackground{24, 28, 40, 255};
+// A path whose sprite could not be loaded is asked for again after this many frames, then after twice
+// as many each time (its art may arrive with a bundle, or never).
+constexpr uint64_t kRetryFrames = 300;
+// Text textures unused for this many frames are dropped.
+constexpr uint64_t kTextKeepFrames = 600;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(const ui::Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+struct Texture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+};
+
+struct SpriteEntry {
+    Texture texture;
+    float pixelsPerUnit = 100;
+    bool loaded = false;
+    uint64_t retryAt = 0;
+    uint64_t retryAfter = kRetryFrames;
+};
+
+struct TextKey {
+    std::string text;
+    int size;
+    uint32_t rgb;
+    bool operator==(const TextKey&) const = default;
+};
+struct TextKeyHash {
+    size_t operator()(const TextKey& k) const {
+        return std::hash<std::string>()(k.text) ^ (static_cast<size_t>(k.size) << 24) ^ k.rgb;
+    }
+};
+struct TextEntry {
+    Texture texture;
+    uint64_t usedAt = 0;
+};
+
+// One thing to draw in order: a sprite seen through a camera or a UI graphic.
+struct SpriteItem {
+    SpriteRenderer* renderer;
+    int order;
+    size_t treeIndex;
+};
+struct GraphicItem {
+    ui::Graphic* graphic;
+    std::tuple<int, int, int> sort;  // camera canvases before overlays, then layer and order
+    size_t treeIndex;
+};
+
+// Axis-aligned bounds of screen points.
+struct Bounds {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+}  // namespace
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool ownsVideo = false;
+    bool ttfStarted = false;
+    bool imgStarted = false;
+    bool closeRequested = false;
+    WindowOptions options;
+    SpriteLoader loader;
+    std::unordered_map<std::string, SpriteEntry> sprites;
+    std::unordered_map<TextKey, TextEntry, TextKeyHash> texts;
+    std::map<int, TTF_Font*> fonts;
+    bool fontFailed = false;
+    uint64_t frame = 0;
+
+    // Engine screen to renderer output: out = offset + (x, h - y) * scale.
+    float scale = 1, offsetX = 0, offsetY = 0;
+    // Output pixels per window coordinate (HiDPI).
+    float pointRatioX = 1, pointRatioY = 1;
+
+    ~Impl() {
+        for (auto& [path, e] : sprites)
+            if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+        for (auto& [key, e] : texts) SDL_DestroyTexture(e.texture.texture);
+        for (auto& [size, font] : fonts) TTF_CloseFont(font);
+        if (window) {
+            SDL_DestroyRenderer(renderer);
+            SDL_DestroyWindow(window);
+        }
+        if (ttfStarted) TTF_Quit();
+        if (imgStarted) IMG_Quit();
+        if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void StartLibraries() {
+        ttfStarted = TTF_Init() == 0;
+        if (!ttfStarted) Log::Warning(std::string("window: no text, the font library did not start: ") + TTF_GetError());
+        imgStarted = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
+        if (!imgStarted) Log::Warning(std::string("window: PNG decoding did not start: ") + IMG_GetError());
+    }
+
+    void UpdateView() {
+        int ow = 0, oh = 0;
+        if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+        const float sw = static_cast<float>(std::max(Screen::Width(), 1));
+        const float sh = static_cast<float>(std::max(Screen::Height(), 1));
+        scale = std::min(static_cast<float>(ow) / sw, static_cast<float>(oh) / sh);
+        offsetX = (static_cast<float>(ow) - sw * scale) * 0.5f;
+        offsetY = (static_cast<float>(oh) - sh * scale) * 0.5f;
+        pointRatioX = pointRatioY = 1;
+        if (window) {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window, &ww, &wh);
+            if (ww > 0 && wh > 0) {
+                pointRatioX = static_cast<float>(ow) / static_cast<float>(ww);
+                pointRatioY = static_cast<float>(oh) / static_cast<float>(wh);
+            }
+        }
+    }
+
+    SDL_FPoint Out(Vec2 screen) const {
+        const float sh = static_cast<float>(Screen::Height());
+        return {offsetX + screen.x * scale, offsetY + (sh - screen.y) * scale};
+    }
+
+    Vec2 ToScreen(Vec2 windowPoint) const {
+        const float ox = windowPoint.x * pointRatioX, oy = windowPoint.y * pointRatioY;
+        const float sh = static_cast<float>(Screen::Height());
+        const float s = scale > 0 ? scale : 1;
+        return {(ox - offsetX) / s, sh - (oy - offsetY) / s};
+    }
+
+    // ---- textures ----
+
+    const SpriteEntry* SpriteFor(const std::shared_ptr<Sprite>& given, const std::string& path) {
+        const std::string& key = given ? given->Name() : path;
+        if (key.empty()) return nullptr;
+        SpriteEntry& e = sprites[key];
+        if (e.loaded) return &e;
+        if (frame < e.retryAt) return nullptr;
+        e.retryAt = frame + e.retryAfter;
+        e.retryAfter *= 2;
+        std::shared_ptr<Sprite> sprite = given;
+        if (!sprite && loader) Guarded([&] { sprite = loader(path); }, "window sprite loader");
+        if (!sprite) return nullptr;
+        const std::string& bytes = sprite->Bytes();
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+        if (!surface) {
+            Log::Warning("window: cannot decode the picture \"" + key + "\": " + IMG_GetError());
+            return nullptr;
+        }
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+        e.texture = {texture, surface->w, surface->h};
+        SDL_FreeSurface(surface);
+        if (!texture) return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        e.pixelsPerUnit = sprite->PixelsPerUnit();
+        e.loaded = true;
+        return &e;
+    }
+
+    TTF_Font* Font(int size) {
+        if (!ttfStarted || fontFailed) return nullptr;
+        if (auto it = fonts.find(size); it != fonts.end()) return it->second;
+        TTF_Font* font = TTF_OpenFont(options.fontPath.c_str(), size);
+        if (!font) {
+            fontFailed = true;
+            Log::Warning("window: labels are not drawn, cannot open the font " + options.fontPath + ": " +
+                         TTF_GetError());
+            return nullptr;
+        }
+        fonts[size] = font;
+        return font;
+    }
+
+    const Texture* Text(const std::string& text, int size, SDL_Color colour) {
+        TextKey key{text, size, static_cast<uint32_t>(colour.r) << 16 | colour.g << 8 | colour.b};
+        if (auto it = texts.find(key); it != texts.end()) {
+            it->second.usedAt = frame;
+            return &it->second.texture;
+        }
+        TTF_Font* font = Font(size);
+        if (!font) return nullptr;
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {colour.r, colour.g, colour.b, 255});
+        if (!surface) return nullptr;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+        Texture t{texture, surface->w, surface->h};
+        SDL_FreeSurface(surface);
+        if (!texture) return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        return &(texts[key] = TextEntry{t, frame}).texture;
+    }
+
+    void DropOldTexts() {
+        if (frame % kTextKeepFrames != 0) return;
+        std::erase_if(texts, [&](auto& kv) {
+            if (frame - kv.second.usedAt < kTextKeepFrames) return false;
+            SDL_DestroyTexture(kv.second.texture.texture);
+            return true;
+        });
+    }
+
+    // ---- drawing ----
+
+    void Draw() {
+        ++frame;
+        UpdateView();
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        SDL_RenderClear(renderer);
+        if (!Engine::HasCurrent()) return;
+
+        ui::Canvas::SyncAll();
+        std::vector<Camera*> cameras;
+        std::vector<SpriteItem> spriteItems;
+        std::vector<GraphicItem> graphicItems;
+        size_t index = 0;
+        for (auto& root : Engine::Current().Roots()) Collect(root.get(), cameras, spriteItems, graphicItems, index);
+
+        // Cameras carry no culling mask, so every camera sees every sprite: each is drawn once, through
+        // the camera drawn last (highest depth).
+        std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+        if (!cameras.empty()) {
+            std::stable_sort(spriteItems.begin(), spriteItems.end(), [](const SpriteItem& a, const SpriteItem& b) {
+                return std::tie(a.order, a.treeIndex) < std::tie(b.order, b.treeIndex);
+            });
+            for (auto& item : spriteItems) DrawSprite(*item.renderer, *cameras.back());
+        }
+
+        std::stable_sort(graphicItems.begin(), graphicItems.end(), [](const GraphicItem& a, const GraphicItem& b) {
+            return std::tie(a.sort, a.treeIndex) < std::tie(b.sort, b.treeIndex);
+        });
+        for (auto& item : graphicItems) DrawGraphic(*item.graphic);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        DropOldTexts();
+    }
+
+    void Collect(Node* node, std::vector<Camera*>& cameras, std::vector<SpriteItem>& spriteItems,
+                 std::vector<GraphicItem>& graphicItems, size_t& index) {
+        if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
+        for (auto& c : node->Components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* camera = dynamic_cast<Camera*>(c.get())) cameras.push_back(camera);
+            if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get()); sprite && !sprite->sprite.empty())
+                spriteItems.push_back({sprite, sprite->sortingOrder, index});
+            if (auto* graphic = dynamic_cast<ui::Graphic*>(c.get())) {
+                const ui::Canvas* canvas = graphic->GetCanvas();
+                if (!canvas) continue;
+                const ui::Canvas* sorting = canvas->SortingCanvas();
+                const int overlay = canvas->Mode() == ui::CanvasMode::Overlay ? 1 : 0;
+                graphicItems.push_back({graphic, {overlay, sorting->SortingLayer(), sorting->SortingOrder()}, index});
+            }
+        }
+        ++index;
+        for (size_t i = 0; i < node->ChildCount(); ++i)
+            Collect(node->Child(i), cameras, spriteItems, graphicItems, index);
+    }
+
+    void DrawSprite(SpriteRenderer& r, const Camera& camera) {
+        if (r.color.a <= 0) return;
+        const SpriteEntry* e = SpriteFor(nullptr, r.sprite);
+        if (!e) return;
+        Node* node = r.GetNode();
+        const float hw = static_cast<float>(e->texture.width) / e->pixelsPerUnit * 0.5f;
+        const float hh = static_cast<float>(e->texture.height) / e->pixelsPerUnit * 0.5f;
+        const SDL_Color colour = ToSdl(r.color);
+        const Vec3 local[4] = {{-hw, -hh, 0}, {-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}};
+        const SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i)
+            v[i] = {Out(camera.WorldToScreenPoint(node->TransformPoint(local[i]))), colour, uv[i]};
+        static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
+        SDL_RenderGeometry(renderer, e->texture.texture, v, 4, kQuad, 6);
+    }
+
+    static Bounds ScreenBounds(const ui::Rect& rect) {
+        auto corners = rect.WorldCorners();
+        Bounds b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (auto& p : corners) {
+            b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y);
+            b.x1 = std::max(b.x1, p.x), b.y1 = std::max(b.y1, p.y);
+        }
+        return b;
+    }
+
+    // Sets the renderer's clip to the clip rects above the graphic; false when nothing is left to draw.
+    bool Clip(const ui::Graphic& g) {
+        bool clipped = false;
+        Bounds clip;
+        for (const Node* n = g.GetNode(); n; n = n->Parent()) {
+            auto* c = n->GetComponent<ui::ClipRect>();
+            auto* rect = n->GetComponent<ui::Rect>();
+            if (!c || !c->IsActiveAndEnabled() || !rect) continue;
+            Bounds b = ScreenBounds(*rect);
+            if (!clipped) {
+                clip = b;
+                clipped = true;
+            } else {
+                clip = {std::max(clip.x0, b.x0), std::max(clip.y0, b.y0), std::min(clip.x1, b.x1),
+                        std::min(clip.y1, b.y1)};
+            }
+        }
+        if (!clipped) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            return true;
+        }
+        if (clip.x1 <= clip.x0 || clip.y1 <= clip.y0) return false;
+        SDL_FPoint a = Out({clip.x0, clip.y1}), b = Out({clip.x1, clip.y0});
+        SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                   static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(b.y - a.y))};
+        SDL_RenderSetClipRect(renderer, &r);
+        return true;
+    }
+
+    void DrawGraphic(ui::Graphic& g) {
+        if (g.IsDestroying()) return;
+        const float groupAlpha = ui::CanvasGroup::AlphaAt(*g.GetNode());
+        const ui::Color tint = g.MaterialColor() * ui::Color(1, 1, 1, groupAlpha);
+        if (g.VisibleAlpha() <= 0 || tint.a <= 0) return;
+        if (!Clip(g)) return;
+        if (auto* label = dynamic_cast<ui::Label*>(&g)) {
+            DrawLabel(*label, g.GetColor() * tint);
+            return;
+        }
+        SDL_Texture* texture = nullptr;
+        if (auto* image = dynamic_cast<ui::Image*>(&g)) {
+            if (!image->SpritePath().empty() || image->GetSprite()) {
+                const SpriteEntry* e = SpriteFor(image->GetSprite(), image->SpritePath());
+                if (!e) return;  // a picture that is not there yet shows nothing, not a blank box
+                texture = e->texture.texture;
+            }
+        }
+        ui::Mesh mesh = g.BuildMesh();
+        if (mesh.indices.empty()) return;
+        Node* node = g.GetNode();
+        std::vector<SDL_Vertex> v;
+        v.reserve(mesh.vertices.size());
+        for (auto& m : mesh.vertices)
+            v.push_back({Out(node->TransformPoint(m.position).xy()), ToSdl(m.color * tint), {m.uv.x, 1 - m.uv.y}});
+        std::vector<int> indices(mesh.indices.begin(), mesh.indices.end());
+        SDL_RenderGeometry(renderer, texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+
+    void DrawLabel(ui::Label& label, ui::Color colour) {
+        const auto lines = label.Lines();
+        if (lines.empty()) return;
+        const Bounds box = ScreenBounds(label.GetRect());
+        const float nodeScale = std::abs(label.GetNode()->LossyScale().y);
+        const float lineHeight = label.LineHeight() * nodeScale;  // screen pixels
+        const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.FontSize()) * nodeScale * scale));
+        if (pixelSize <= 0) return;
+        const Vec2 f = ui::AlignmentFactors(label.GetAlignment());
+        const float blockHeight = lineHeight * static_cast<float>(lines.size());
+        const float boxHeight = box.y1 - box.y0, boxWidth = box.x1 - box.x0;
+        const float blockTop = box.y1 - (boxHeight - blockHeight) * (1 - f.y);
+        const SDL_Color c = ToSdl(colour);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].empty()) continue;
+            const Texture* t = Text(lines[i], pixelSize, c);
+            if (!t) return;
+            const float w = static_cast<float>(t->width) / scale, h = static_cast<float>(t->height) / scale;
+            const float lineTop = blockTop - lineHeight * static_cast<float>(i);
+            const float x = box.x0 + (boxWidth - w) * f.x;
+            const float top = lineTop - (lineHeight - h) * 0.5f;
+            const SDL_FPoint at = Out({x, top});
+            const SDL_FRect dst{at.x, at.y, static_cast<float>(t->width), static_cast<float>(t->height)};
+            SDL_SetTextureAlphaMod(t->texture, c.a);
+            SDL_RenderCopyF(renderer, t->texture, nullptr, &dst);
+        }
+    }
+
+    // ---- input ----
+
+    void HandleEvent(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                closeRequested = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    Input::InjectBackKey();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                UpdateView();
+                const Vec2 at = ToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    ui::PointerInput::InjectDown(at);
+                else
+                    ui::PointerInput::InjectUp(at);
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                UpdateView();
+                ui::PointerInput::InjectMove(ToScreen({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("SDL video cannot start: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->ownsVideo = true;
+    // The game keeps the display awake only when it asks to.
+    if (Screen::NeverSleep())
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+
+    const float sw = static_cast<float>(std::max(Screen::Width(), 1));
+    const float sh = static_cast<float>(std::max(Screen::Height(), 1));
+    int height = static_cast<int>(sh);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+        height = static_cast<int>(static_cast<float>(usable.h) * std::clamp(options.displayShare, 0.1f, 1.0f));
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * sw / sh)));
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->renderer =
+        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        error = std::string("cannot make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    impl->StartLibraries();
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+std::unique_ptr<Window> Window::ForRenderer(SDL_Renderer* renderer, const WindowOptions& options) {
+    if (!renderer) return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+    impl->renderer = renderer;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    impl->StartLibraries();
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+void Window::SetSpriteLoader(SpriteLoader loader) {
+    impl_->loader = std::move(loader);
+    // Paths that found nothing before are asked for again.
+    std::erase_if(impl_->sprites, [](auto& kv) { return !kv.second.loaded; });
+}
+
+void Window::Run(Engine& engine, double maxSeconds) {
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    auto last = start;
+    while (!engine.QuitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) HandleEvent(e);
+        if (impl_->closeRequested) {
+            engine.Quit();
+            break;
+        }
+        const auto frameStart = clock::now();
+        const double dt = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        engine.Step(dt);
+        Draw();
+        SDL_RenderPresent(impl_->renderer);
+        if (maxSeconds > 0 && std::chrono::duration<double>(clock::now() - start).count() >= maxSeconds) break;
+        // Vsync may be off or ignored: never run faster than the target frame rate.
+        const int fps = engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60;
+        std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<clock::duration>(
+                                                       std::chrono::duration<double>(1.0 / fps)));
+    }
+}
+
+void Window::HandleEvent(const SDL_Event& event) { impl_->HandleEvent(event); }
+
+void Window::Draw() { impl_->Draw(); }
+
+Vec2 Window::WindowToScreen(Vec2 window) const {
+    impl_->UpdateView();
+    return impl_->ToScreen(window);
+}
+
+Vec2 Window::ScreenToWindow(Vec2 screen) const {
+    impl_->UpdateView();
+    const SDL_FPoint out = impl_->Out(screen);
+    return {out.x / impl_->pointRatioX, out.y / impl_->pointRatioY};
+}
+
+bool Window::CloseRequested() const { return impl_->closeRequested; }
+
+}  // namespace engine
+
+#endif

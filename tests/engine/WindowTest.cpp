@@ -1,0 +1,325 @@
+#include "engine/Window.h"
+
+#include <gtest/gtest.h>
+
+#ifdef CHIPFALL_HAVE_WINDOW
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HitTester.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Rect.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+// A white square picture, so a tint shows as it is.
+std::string WhitePng(int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    std::vector<char> buffer(64 * 1024);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    IMG_SavePNG_RW(s, rw, 0);
+    const auto size_written = static_cast<size_t>(SDL_RWtell(rw));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return std::string(buffer.data(), size_written);
+}
+
+// Draws into a 180x320 surface: the engine's 720x1280 screen at a quarter of its size.
+class WindowTest : public testsupport::EngineTest {
+protected:
+    static constexpr int kWidth = 180, kHeight = 320;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        window_ = Window::ForRenderer(renderer_);
+        ASSERT_NE(window_, nullptr);
+        const std::string png = WhitePng(4);
+        window_->SetSpriteLoader([this, png](const std::string& path) -> std::shared_ptr<Sprite> {
+            asked_.push_back(path);
+            if (path != "Texture/White") return nullptr;
+            std::string error;
+            return Sprite::FromBytes(path, png, error);
+        });
+    }
+
+    void TearDown() override {
+        window_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        EngineTest::TearDown();
+    }
+
+    Rgb PixelAtScreen(Vec2 screen) {
+        const Vec2 at = window_->ScreenToWindow(screen);
+        return Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+
+    Rgb Pixel(int x, int y) {
+        if (pixels_.empty()) {
+            pixels_.resize(static_cast<size_t>(kWidth * kHeight * 4));
+            EXPECT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(), kWidth * 4), 0)
+                << SDL_GetError();
+        }
+        const size_t i = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
+        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+    }
+
+    void DrawFrame() {
+        pixels_.clear();
+        window_->Draw();
+    }
+
+    Camera* MakeCamera() {
+        Node* n = Node::Create("Camera");
+        n->SetPosition({0, 0, -10});
+        return n->AddComponent<Camera>();
+    }
+
+    SpriteRenderer* MakeSprite(Vec3 at, float scale, Color colour, int order) {
+        Node* n = Node::Create("Sprite");
+        n->SetPosition(at);
+        n->SetLocalScale({scale, scale, 1});
+        auto* r = n->AddComponent<SpriteRenderer>();
+        r->sprite = "Texture/White";
+        r->color = colour;
+        r->sortingOrder = order;
+        return r;
+    }
+
+    template <class T>
+    T* Widget(Node* canvas, Vec2 centre, Vec2 size) {
+        Node* n = Node::Create("Widget", canvas);
+        Rect& rect = Rect::Of(*n);
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(centre);
+        return n->AddComponent<T>();
+    }
+
+    Node* MakeCanvas() {
+        Node* n = Node::Create("Canvas");
+        n->AddComponent<Canvas>();
+        n->AddComponent<HitTester>();
+        return n;
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Window> window_;
+    std::vector<std::string> asked_;
+    std::vector<unsigned char> pixels_;
+};
+
+constexpr Rgb kBackground{24, 28, 40};
+
+TEST_F(WindowTest, SpritesLandWhereTheCameraProjectsThemInSortingOrder) {
+    Camera* camera = MakeCamera();
+    // 4 pixels at 100 per unit, scaled by 25: one world unit, 128 screen pixels, 32 drawn.
+    MakeSprite({1, 2, 0}, 25, {1, 0, 0, 1}, 1);
+    MakeSprite({1, 2, 0}, 25, {0, 1, 0, 1}, 0);  // below the red one
+    MakeSprite({-1.5f, -3, 0}, 25, {0, 0, 1, 1}, 0);
+    MakeSprite({0, 0, 0}, 25, {1, 1, 1, 1}, 0)->sprite = "Texture/Missing";
+
+    DrawFrame();
+    const Vec2 red = camera->WorldToScreenPoint({1, 2, 0});
+    EXPECT_EQ(PixelAtScreen(red), (Rgb{255, 0, 0})) << "the higher sorting order draws on top";
+    EXPECT_EQ(PixelAtScreen(red + Vec2{50, 50}), (Rgb{255, 0, 0})) << "inside the sprite's unit square";
+    EXPECT_EQ(PixelAtScreen(red + Vec2{80, 0}), kBackground) << "past the sprite's half width of 64";
+    EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({-1.5f, -3, 0})), (Rgb{0, 0, 255}));
+    EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({0, 0, 0})), kBackground) << "no picture, nothing drawn";
+
+    // The camera moves: the sprites move the other way on screen.
+    camera->GetNode()->SetPosition({1, 2, -10});
+    DrawFrame();
+    EXPECT_EQ(PixelAtScreen({360, 640}), (Rgb{255, 0, 0}));
+
+    // A missing picture is asked for once, then again only after a while.
+    asked_.clear();
+    for (int i = 0; i < 3; ++i) DrawFrame();
+    EXPECT_TRUE(asked_.empty());
+}
+
+TEST_F(WindowTest, ImagesFillTheirRectAndLabelsDrawTheirTextAligned) {
+    Node* canvas = MakeCanvas();
+    Widget<Image>(canvas, {100, 1100}, {200, 100})->SetColor({0, 0, 1, 1});
+    auto* faded = Widget<Image>(canvas, {600, 1100}, {100, 100});
+    faded->SetColor({1, 1, 1, 0});
+    auto* label = Widget<Label>(canvas, {360, 300}, {600, 200});
+    label->SetText("HI");
+    label->SetFontSize(80);
+    label->SetColor({1, 1, 0, 1});
+
+    struct Case {
+        const char* what;
+        Vec2 at;
+        Rgb colour;
+    } cases[] = {
+        {"image centre", {100, 1100}, {0, 0, 255}},
+        {"image corner", {10, 1060}, {0, 0, 255}},
+        {"right of the image", {215, 1100}, kBackground},
+        {"above the image", {100, 1165}, kBackground},
+        {"clear image", {600, 1100}, kBackground},
+    };
+    label->SetAlignment(Alignment::Center);
+    DrawFrame();
+    for (const auto& c : cases) EXPECT_EQ(PixelAtScreen(c.at), c.colour) << c.what;
+
+    // Where the label's yellow pixels lie, in screen pixels.
+    auto yellowSpan = [&](float& minX, float& maxX, float& meanY) {
+        DrawFrame();
+        minX = 1e9f, maxX = -1e9f, meanY = 0;
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (Rgb p = Pixel(x, y); p.r > 200 && p.g > 200 && p.b < 100) {
+                    const Vec2 s = window_->WindowToScreen({x + 0.5f, y + 0.5f});
+                    minX = std::min(minX, s.x), maxX = std::max(maxX, s.x), meanY += s.y, ++count;
+                }
+        if (count) meanY /= static_cast<float>(count);
+        return count;
+    };
+    float minX = 0, maxX = 0, meanY = 0;
+    ASSERT_GT(yellowSpan(minX, maxX, meanY), 20) << "the label's text is drawn";
+    EXPECT_NEAR((minX + maxX) / 2, 360, 12) << "centred across the rect";
+    EXPECT_NEAR(meanY, 300, 16) << "centred down the rect";
+    EXPECT_GT(minX, 60);
+    EXPECT_LT(maxX, 660);
+
+    label->SetAlignment(Alignment::TopLeft);
+    ASSERT_GT(yellowSpan(minX, maxX, meanY), 20);
+    EXPECT_NEAR(minX, 60, 12) << "against the rect's left edge";
+    EXPECT_GT(meanY, 330) << "in the rect's upper part";
+}
+
+TEST_F(WindowTest, MouseClickReachesTheButtonUnderIt) {
+    Node* canvas = MakeCanvas();
+    Node::Create("Events")->AddComponent<PointerEvents>();
+    auto* button = Widget<Image>(canvas, {360, 640}, {200, 100})->GetNode()->AddComponent<Button>();
+    int clicks = 0;
+    Delegate<void()> listener([&] { ++clicks; });
+    button->Clicked().AddListener(listener);
+
+    auto click = [&](Vec2 screen) {
+        const Vec2 at = window_->ScreenToWindow(screen);
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(at.x);
+        e.button.y = static_cast<int>(at.y);
+        window_->HandleEvent(e);
+        StepFrames(1);
+        e.type = SDL_MOUSEBUTTONUP;
+        window_->HandleEvent(e);
+        StepFrames(1);
+    };
+    click({360, 640});
+    EXPECT_EQ(clicks, 1);
+    click({360, 760});  // above the button
+    EXPECT_EQ(clicks, 1);
+    click({300, 620});
+    EXPECT_EQ(clicks, 2);
+
+    // Window points map to the engine's screen and back.
+    const Vec2 round = window_->WindowToScreen(window_->ScreenToWindow({123, 456}));
+    EXPECT_NEAR(round.x, 123, 1e-3);
+    EXPECT_NEAR(round.y, 456, 1e-3);
+    const Vec2 corner = window_->WindowToScreen({0, 0});
+    EXPECT_NEAR(corner.x, 0, 1e-3);
+    EXPECT_NEAR(corner.y, 1280, 1e-3) << "window y runs down, the screen's up";
+}
+
+TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingAsksToQuit) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    window_->HandleEvent(e);
+    StepFrames(1);
+    EXPECT_TRUE(Input::BackKeyDown());
+    StepFrames(1);
+    EXPECT_FALSE(Input::BackKeyDown());
+
+    EXPECT_FALSE(window_->CloseRequested());
+    e = {};
+    e.type = SDL_QUIT;
+    window_->HandleEvent(e);
+    EXPECT_TRUE(window_->CloseRequested());
+}
+
+// Sets an environment variable for one test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+            had_ = true;
+        }
+        SDL_setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            SDL_setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+TEST_F(WindowTest, OpeningWithoutAVideoDeviceFailsWithTheReason) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
+    std::string error;
+    EXPECT_EQ(Window::Open({}, error), nullptr);
+    EXPECT_NE(error.find("SDL video cannot start"), std::string::npos) << error;
+}
+
+TEST_F(WindowTest, AWindowOnTheDummyDriverRunsTheEngineUntilItIsClosed) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");  // no display, no GL, nothing loaded
+    ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
+    std::string error;
+    auto window = Window::Open({}, error);
+    if (!window) GTEST_SKIP() << "no dummy video in this SDL: " << error;
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    window->Run(GetEngine(), 5);
+    EXPECT_TRUE(GetEngine().QuitRequested()) << "closing the window quits the game";
+}
+
+}  // namespace
+
+#endif
