@@ -1,5 +1,8 @@
 #include "board/SetSpriteColor.h"
 
+#include "engine/Node.h"
+#include "engine/SpriteRenderer.h"
+
 namespace Vexmor::GameCore {
 
 void SetSpriteColor::OnCreate() {
@@ -12,13 +15,25 @@ void SetSpriteColor::SetColor(ItemColor colour, bool changeAlpha) {
         ColorRGBA next = RealColors::Get(colour);
         if (!changeAlpha) next.a = color.a;
         color = next;
+        Apply();
         return;
     }
     for (const auto& info : sprites) {
         if (info.color != colour) continue;
         if (!info.sprite.empty()) sprite = info.sprite;
+        Apply();
         return;
     }
+}
+
+void SetSpriteColor::Apply() {
+    if (target != Target::Sprite) return;
+    auto* renderer = GetComponent<engine::SpriteRenderer>();
+    if (!renderer) return;
+    if (action == Action::ChangeColor)
+        renderer->color = {color.r, color.g, color.b, color.a};
+    else if (!sprite.empty())
+        renderer->sprite = sprite;
 }
 
 }  // namespace Vexmor::GameCore

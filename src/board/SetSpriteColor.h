@@ -31,10 +31,14 @@ public:
     ColorRGBA color;
     std::string sprite;
 
+    // Also shows the choice on the node's sprite renderer when the target is a sprite.
     void SetColor(ItemColor colour, bool changeAlpha);
 
 protected:
     void OnCreate() override;
+
+private:
+    void Apply();
 };
 
 }  // namespace Vexmor::GameCore

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "board/BoardFixture.h"
+#include "board/RealColors.h"
+#include "board/SetSpriteColor.h"
+#include "engine/Node.h"
+#include "engine/SpriteRenderer.h"
+
+using namespace Vexmor::GameCore;
+
+using SpriteColourTest = boardtest::BoardTest;
+
+TEST_F(SpriteColourTest, TheChosenSpriteAndColourReachTheRendererBesideIt) {
+    engine::Node* node = engine::Node::Create("Icon");
+    auto* renderer = node->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = "red";
+    auto* paint = node->AddComponent<SetSpriteColor>();
+    paint->action = SetSpriteColor::Action::ChangeSprite;
+    paint->sprites = {{ItemColor::Red, "red"}, {ItemColor::Green, "green"}};
+    paint->SetColor(ItemColor::Green, false);
+    EXPECT_EQ(renderer->sprite, "green");
+    paint->SetColor(ItemColor::Blue, false);
+    EXPECT_EQ(renderer->sprite, "green") << "no sprite for blue keeps the shown one";
+
+    paint->action = SetSpriteColor::Action::ChangeColor;
+    paint->SetColor(ItemColor::Blue, true);
+    const ColorRGBA blue = RealColors::Get(ItemColor::Blue);
+    const engine::ui::Color shown{blue.r, blue.g, blue.b, blue.a};
+    EXPECT_EQ(renderer->color, shown);
+
+    paint->target = SetSpriteColor::Target::Image;
+    paint->SetColor(ItemColor::Red, true);
+    EXPECT_EQ(renderer->color, shown) << "another target leaves the sprite renderer alone";
+}
