@@ -18,10 +18,10 @@ void Component::SetEnabled(bool enabled) {
     if (!created_ || destroyRequested_ || !node_ || !node_->ActiveInHierarchy()) return;
     if (enabled && !liveEnabled_) {
         liveEnabled_ = true;
-        Guarded([&] { OnEnable(); }, DebugName());
+        GuardedLazy([&] { OnEnable(); }, [&] { return DebugName(); });
     } else if (!enabled && liveEnabled_) {
         liveEnabled_ = false;
-        Guarded([&] { OnDisable(); }, DebugName());
+        GuardedLazy([&] { OnDisable(); }, [&] { return DebugName(); });
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 #include "engine/Object.h"
@@ -47,9 +49,11 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnBegin() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
-    virtual void OnFixedUpdate() {}
+    // The per-frame hooks of the base only note that the class has none, so that the frame passes
+    // skip the component from then on. An override must not call them.
+    virtual void OnUpdate() { quietPasses_ |= kQuietUpdate; }
+    virtual void OnLateUpdate() { quietPasses_ |= kQuietLateUpdate; }
+    virtual void OnFixedUpdate() { quietPasses_ |= kQuietFixedUpdate; }
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -66,6 +70,8 @@ private:
     bool liveEnabled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyRequested_ = false;
     size_t registryIndex_ = 0;
+    static constexpr std::uint8_t kQuietUpdate = 1, kQuietLateUpdate = 2, kQuietFixedUpdate = 4, kBegun = 8;
+    std::uint8_t quietPasses_ = 0;
 };
 
 }  // namespace engine

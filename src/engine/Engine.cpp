@@ -14,18 +14,6 @@
 namespace engine {
 
 namespace {
-// As Guarded, with the context text made only when fn throws: for callbacks run every frame.
-template <class Fn, class Context>
-bool GuardedLazy(Fn&& fn, Context&& context) {
-    try {
-        fn();
-        return true;
-    } catch (...) {
-        Log::Exception(std::current_exception(), context());
-        return false;
-    }
-}
-
 Engine* g_current = nullptr;
 
 std::vector<std::function<void()>>& ResetHooks() {
@@ -80,12 +68,12 @@ void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(s
 
 void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
-    components_.push_back(c);
+    components_.push_back({c, 0});
 }
 
 void Engine::ForgetComponent(Component* c) {
-    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
-        components_[c->registryIndex_] = nullptr;
+    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_].component == c) {
+        components_[c->registryIndex_] = {nullptr, 0};
         componentsDirty_ = true;
     }
 }
@@ -94,8 +82,8 @@ void Engine::CompactComponents() {
     if (!componentsDirty_) return;
     size_t out = 0;
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (!components_[i]) continue;
-        components_[i]->registryIndex_ = out;
+        if (!components_[i].component) continue;
+        components_[i].component->registryIndex_ = out;
         components_[out++] = components_[i];
     }
     components_.resize(out);
@@ -103,12 +91,16 @@ void Engine::CompactComponents() {
 }
 
 template <class F>
-void Engine::ForEachLive(F&& f) {
+void Engine::ForEachLive(F&& f, std::uint8_t skipQuiet) {
     size_t count = components_.size();
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
+        if (components_[i].quiet & skipQuiet) continue;
+        Component* c = components_[i].component;
         if (!c || !c->created_ || !c->IsActiveAndEnabled() || c->node_->destroying_) continue;
         f(c);
+        // The hook may have added or dropped components; the entry is found again by its index.
+        if (skipQuiet && c->registryIndex_ < components_.size() && components_[c->registryIndex_].component == c)
+            components_[c->registryIndex_].quiet = c->quietPasses_;
     }
 }
 
@@ -200,7 +192,8 @@ void Engine::FixedSteps() {
         fixedAccumulator_ -= fixedDeltaTime_;
         ++steps;
         inFixedStep_ = true;
-        ForEachLive([](Component* c) { GuardedLazy([&] { c->OnFixedUpdate(); }, [&] { return c->DebugName(); }); });
+        ForEachLive([](Component* c) { GuardedLazy([&] { c->OnFixedUpdate(); }, [&] { return c->DebugName(); }); },
+                    Component::kQuietFixedUpdate);
         RunHooks(FramePhase::FixedStep);
         inFixedStep_ = false;
     }
@@ -208,29 +201,36 @@ void Engine::FixedSteps() {
 }
 
 void Engine::UpdatePass() {
-    ForEachLive([](Component* c) {
-        if (c->begun_) return;
-        c->begun_ = true;
-        GuardedLazy([&] { c->OnBegin(); }, [&] { return c->DebugName(); });
-    });
-    ForEachLive([](Component* c) {
-        if (c->begun_) GuardedLazy([&] { c->OnUpdate(); }, [&] { return c->DebugName(); });
-    });
+    ForEachLive(
+        [](Component* c) {
+            c->quietPasses_ |= Component::kBegun;
+            if (c->begun_) return;
+            c->begun_ = true;
+            GuardedLazy([&] { c->OnBegin(); }, [&] { return c->DebugName(); });
+        },
+        Component::kBegun);
+    ForEachLive(
+        [](Component* c) {
+            if (c->begun_) GuardedLazy([&] { c->OnUpdate(); }, [&] { return c->DebugName(); });
+        },
+        Component::kQuietUpdate);
 }
 
 void Engine::LateUpdatePass() {
-    ForEachLive([](Component* c) {
-        if (c->begun_) GuardedLazy([&] { c->OnLateUpdate(); }, [&] { return c->DebugName(); });
-    });
+    ForEachLive(
+        [](Component* c) {
+            if (c->begun_) GuardedLazy([&] { c->OnLateUpdate(); }, [&] { return c->DebugName(); });
+        },
+        Component::kQuietLateUpdate);
 }
 
 void Engine::DestroyComponent(Component* c) {
     if (c->liveEnabled_) {
         c->liveEnabled_ = false;
-        Guarded([&] { c->OnDisable(); }, c->DebugName());
+        GuardedLazy([&] { c->OnDisable(); }, [&] { return c->DebugName(); });
     }
     c->StopAllRoutines();
-    if (c->created_) Guarded([&] { c->OnDestroy(); }, c->DebugName());
+    if (c->created_) GuardedLazy([&] { c->OnDestroy(); }, [&] { return c->DebugName(); });
 }
 
 void Engine::DestroyNode(Node* node) {

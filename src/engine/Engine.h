@@ -140,11 +140,15 @@ private:
     void DestroyComponent(Component* c);
     void CompactComponents();
     template <class F>
-    void ForEachLive(F&& f);
+    void ForEachLive(F&& f, std::uint8_t skipQuiet = 0);
 
     EngineOptions options_;
     std::vector<std::unique_ptr<Node>> roots_;
-    std::vector<Component*> components_;
+    struct Registered {
+        Component* component;
+        std::uint8_t quiet;  // the passes the component has no hook for (a copy, read without touching it)
+    };
+    std::vector<Registered> components_;
     bool componentsDirty_ = false;
     std::vector<std::pair<std::shared_ptr<LifeToken>, Object*>> pendingDestroy_;
     RoutineScheduler routines_;

@@ -60,4 +60,16 @@ private:
 // Runs fn and logs any exception it throws; returns false when it threw.
 bool Guarded(const std::function<void()>& fn, const std::string& context = {});
 
+// As Guarded, with the context text made only when fn throws: for callbacks run often.
+template <class Fn, class Context>
+bool GuardedLazy(Fn&& fn, Context&& context) {
+    try {
+        fn();
+        return true;
+    } catch (...) {
+        Log::Exception(std::current_exception(), context());
+        return false;
+    }
+}
+
 }  // namespace engine

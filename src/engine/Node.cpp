@@ -53,10 +53,10 @@ void Node::Attach(std::unique_ptr<Component> component) {
     Engine::Current().RegisterComponent(c);
     if (activeInHierarchy_ && !destroying_) {
         c->created_ = true;
-        Guarded([&] { c->OnCreate(); }, c->DebugName());
+        GuardedLazy([&] { c->OnCreate(); }, [&] { return c->DebugName(); });
         if (c->enabled_ && !c->destroyRequested_ && activeInHierarchy_) {
             c->liveEnabled_ = true;
-            Guarded([&] { c->OnEnable(); }, c->DebugName());
+            GuardedLazy([&] { c->OnEnable(); }, [&] { return c->DebugName(); });
         }
     }
 }
@@ -78,16 +78,16 @@ void Node::UpdateActiveInHierarchy() {
         if (now) {
             if (!c->created_) {
                 c->created_ = true;
-                Guarded([&] { c->OnCreate(); }, c->DebugName());
+                GuardedLazy([&] { c->OnCreate(); }, [&] { return c->DebugName(); });
             }
             if (c->enabled_ && !c->liveEnabled_ && activeInHierarchy_) {
                 c->liveEnabled_ = true;
-                Guarded([&] { c->OnEnable(); }, c->DebugName());
+                GuardedLazy([&] { c->OnEnable(); }, [&] { return c->DebugName(); });
             }
         } else {
             if (c->liveEnabled_) {
                 c->liveEnabled_ = false;
-                Guarded([&] { c->OnDisable(); }, c->DebugName());
+                GuardedLazy([&] { c->OnDisable(); }, [&] { return c->DebugName(); });
             }
             c->StopAllRoutines();
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -153,4 +154,33 @@ TEST_F(NodeTest, FixedStepsFollowScaledTime) {
     GetEngine().SetFixedDeltaTime(0.02);
     StepFrames(10, 0.01);  // 0.1 s
     EXPECT_EQ(f->steps, 5);
+}
+
+namespace {
+class Quiet final : public Component {};
+// Inherits its base's frame hook without declaring one.
+class InheritsCounting : public Probe {};
+}  // namespace
+
+TEST_F(NodeTest, ComponentsWithoutFrameHooksAreSkippedWithoutLosingTheOthersAcrossCompaction) {
+    std::vector<Node*> quiet;
+    for (int i = 0; i < 6; ++i) {
+        quiet.push_back(Node::Create("q" + std::to_string(i)));
+        quiet.back()->AddComponent<Quiet>();
+    }
+    auto* counter = Node::Create("counter")->AddComponent<Counter>();
+    auto* inherited = Node::Create("inherited")->AddComponent<InheritsCounting>();
+    inherited->tag = "i";
+    StepFrames(2);
+    EXPECT_EQ(counter->updates, 2);
+    // Dropping the quiet ones moves the counter's entry; it keeps running, and newcomers begin.
+    for (Node* n : quiet) Node::Destroy(n);
+    StepFrames(1);
+    auto* late = Node::Create("late")->AddComponent<Counter>();
+    calls.clear();
+    StepFrames(3);
+    EXPECT_EQ(counter->updates, 6);
+    EXPECT_EQ(late->updates, 3);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "i:update"), 3);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "i:late"), 3);
 }

@@ -33,11 +33,11 @@ private:
         const auto scaled = static_cast<float>(engine_.DeltaTime());
         const auto unscaled = static_cast<float>(engine_.UnscaledDeltaTime());
         // Stand-ins made during the pass start next frame.
-        auto pass = items_;
-        for (auto& ref : pass) {
-            Animated* a = ref.Get();
+        const size_t count = items_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Animated* a = items_[i].Get();
             if (!a || !a->IsActiveAndEnabled()) continue;
-            Guarded([&] { a->Advance(a->unscaledTime ? unscaled : scaled); }, a->DebugName());
+            GuardedLazy([&] { a->Advance(a->unscaledTime ? unscaled : scaled); }, [&] { return a->DebugName(); });
         }
         std::erase_if(items_, [](const Ref<Animated>& r) { return !r; });
     }
