@@ -477,6 +477,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     impl->ownsVideo = true;
+    // With no display SDL falls back to video that shows nothing; only take that when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (!asked || driver != asked)) {
+        error = "no display: SDL found only its " + driver + " video";
+        return nullptr;
+    }
     // The game keeps the display awake only when it asks to.
     if (Screen::NeverSleep())
         SDL_DisableScreenSaver();

@@ -277,7 +277,7 @@ TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingAsksToQuit) {
     EXPECT_TRUE(window_->CloseRequested());
 }
 
-// Sets an environment variable for one test.
+// Sets (or, given null, unsets) an environment variable for one test.
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
@@ -285,7 +285,10 @@ public:
             old_ = old;
             had_ = true;
         }
-        SDL_setenv(name, value, 1);
+        if (value)
+            SDL_setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
         if (had_)
@@ -305,6 +308,15 @@ TEST_F(WindowTest, OpeningWithoutAVideoDeviceFailsWithTheReason) {
     std::string error;
     EXPECT_EQ(Window::Open({}, error), nullptr);
     EXPECT_NE(error.find("SDL video cannot start"), std::string::npos) << error;
+}
+
+TEST_F(WindowTest, WithoutADisplayTheVideoThatShowsNothingIsNotTaken) {
+    ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    ScopedEnv x11("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    std::string error;
+    EXPECT_EQ(Window::Open({}, error), nullptr) << "the game runs headless instead";
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(WindowTest, AWindowOnTheDummyDriverRunsTheEngineUntilItIsClosed) {
