@@ -14,8 +14,9 @@ import zlib
 
 CHIP_SIZE = 64
 # One board step is 0.77 world units at 100 pixels per unit, and the board draws its cells at a scale
-# of 0.66 (and its edge pieces, centred on the cells' corners, at 0.65): 117 pixels fill the step.
-CELL_SIZE = 117
+# of 0.66 and its edge pieces (centred on the cells' corners) at 0.65: 119 pixels fill the step at
+# either scale, so neither leaves a seam.
+CELL_SIZE = 119
 SAMPLES = 4  # per axis, for smooth edges
 
 CHIP_COLOURS = {
