@@ -5,6 +5,7 @@
 #include "board/Slot.h"
 #include "board/SlotGenerator.h"
 #include "engine/Component.h"
+#include "engine/Engine.h"
 #include "engine/Random.h"
 #include "level/GeneratorGroup.h"
 #include "level/LevelDesign.h"
@@ -12,6 +13,12 @@
 namespace Vexmor::GameCore {
 
 namespace {
+
+// The column generators and counters belong to one engine run.
+[[maybe_unused]] const bool kResetRegistered = [] {
+    engine::Engine::AddResetHook([] { ColumnRefill::Clear(); });
+    return true;
+}();
 
 bool TakesChip(const Slot* slot) { return !slot->chip() && !slot->block() && !Slot::IsOccupied(slot); }
 
