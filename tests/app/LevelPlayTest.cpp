@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/LevelPlay.h"
 #include "app/PlayFixture.h"
+#include "board/ControlAssistant.h"
 #include "board/Slot.h"
+#include "engine/Camera.h"
+#include "engine/Node.h"
 #include "data/AnalyticsTool.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
@@ -120,4 +126,35 @@ TEST_F(PlayTest, EveryShippedLevelIsWonWithLargestGroupTapsForSomeSeed) {
 }
 
 }  // namespace
+}  // namespace playtest
+
+namespace playtest {
+namespace {
+void CollectCameras(engine::Node* node, std::vector<engine::Camera*>& out) {
+    if (!node->ActiveInHierarchy()) return;
+    if (auto* camera = node->GetComponent<engine::Camera>()) out.push_back(camera);
+    for (engine::Node* child : node->Children()) CollectCameras(child, out);
+}
+}  // namespace
+
+// What a window draws through (the camera drawn last) and what taps are read through agree.
+TEST_F(PlayTest, TheBoardIsDrawnWhereItsTapsAreRead) {
+    ASSERT_TRUE(EnterLevel(1));
+    std::vector<engine::Camera*> cameras;
+    for (auto& root : GetEngine().Roots()) CollectCameras(root.get(), cameras);
+    ASSERT_FALSE(cameras.empty());
+    engine::Camera* top = *std::max_element(cameras.begin(), cameras.end(),
+                                            [](auto* a, auto* b) { return a->depth < b->depth; });
+    auto* control = Vexmor::GameCore::ControlAssistant::main();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->controlCamera, nullptr);
+    for (const auto& [at, slot] : Slot::all) {
+        const engine::Vec3 world = slot->GetNode()->Position();
+        const engine::Vec2 drawn = top->WorldToScreenPoint(world);
+        const engine::Vec2 read = control->controlCamera->WorldToScreenPoint(world);
+        EXPECT_NEAR(drawn.x, read.x, 0.5f) << at.ToString() << " " << top->GetNode()->Name();
+        EXPECT_NEAR(drawn.y, read.y, 0.5f) << at.ToString();
+    }
+}
+
 }  // namespace playtest
