@@ -34,8 +34,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-class Host final : public engine::Component {};
-
 const char* kBundleList = R"({
   "Version": "1.0.0",
   "Groups": [ { "GroupName": "base", "BaseGroup": true, "Bundles": [
@@ -76,17 +74,7 @@ protected:
         BuildUIRoot();
     }
 
-    engine::RoutineHandle Start(engine::Routine routine) {
-        auto* host = engine::Node::Create("host")->AddComponent<Host>();
-        return host->StartRoutine(std::move(routine));
-    }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int frame = 0; frame < maxFrames && !done(); ++frame) {
-            StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
+    engine::RoutineHandle Start(engine::Routine routine) { return StartOnHost(std::move(routine)); }
     // The start request with the given version reply, run to its end.
     void StartRequest(const Json& versionReply) {
         server_->SetVersionReply(versionReply);

@@ -27,8 +27,6 @@ using engine::Files;
 
 namespace {
 
-class Host final : public engine::Component {};
-
 const char* kBundleList = R"({
   "Version": "1.0.0",
   "Groups": [ { "GroupName": "base", "BaseGroup": true, "Bundles": [
@@ -82,17 +80,7 @@ protected:
         server_->AddFile("/assets/more/one", "more bytes");
     }
 
-    engine::RoutineHandle Start(engine::Routine routine) {
-        auto* host = engine::Node::Create("host")->AddComponent<Host>();
-        return host->StartRoutine(std::move(routine));
-    }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int frame = 0; frame < maxFrames && !done(); ++frame) {
-            StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
+    engine::RoutineHandle Start(engine::Routine routine) { return StartOnHost(std::move(routine)); }
 
     std::unique_ptr<testsupport::TestHttpServer> server_;
 };

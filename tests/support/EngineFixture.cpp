@@ -1,8 +1,12 @@
 #include "support/EngineFixture.h"
 
 #include "app/GameComponents.h"
+#include "engine/Component.h"
+#include "engine/Node.h"
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <random>
 #include <unistd.h>
 
@@ -51,6 +55,23 @@ void EngineTest::TearDown() {
     log_.reset();
     temp_.reset();
     engine::Log::SetConsoleEnabled(true);
+}
+
+namespace {
+class RoutineHost final : public engine::Component {};
+}  // namespace
+
+engine::RoutineHandle EngineTest::StartOnHost(engine::Routine routine) {
+    auto* host = engine::Node::Create("host")->AddComponent<RoutineHost>();
+    return host->StartRoutine(std::move(routine));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+        StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
 }
 
 }  // namespace testsupport

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "engine/WallClock.h"
 
 namespace testsupport {
@@ -38,6 +40,11 @@ protected:
     // Frames of 1/60 s unless dt is given.
     void StepFrames(int frames, double dt = 1.0 / 60.0) { engine_->RunFrames(frames, dt); }
     engine::Engine& GetEngine() { return *engine_; }
+    // Runs the routine on a host node of its own.
+    engine::RoutineHandle StartOnHost(engine::Routine routine);
+    // Steps frames, with a short sleep between them for answers from servers, until done; false when
+    // maxFrames passed first.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000);
 
     std::unique_ptr<TempDir> temp_;
     std::unique_ptr<engine::LogCapture> log_;

@@ -9,7 +9,6 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/FilePathTools.h"
 #include "assets/Res.h"
-#include "engine/Component.h"
 #include "engine/Crypto.h"
 #include "core/CommonUtil.h"
 #include "engine/Files.h"
@@ -23,7 +22,6 @@
 #include "ui/PanelTestKit.h"
 #include "ui/TipMessage.h"
 #include "ui/UIModuleEnum.h"
-#include "support/Pump.h"
 #include "support/TestHttpServer.h"
 
 using Framework::Asset::Res;
@@ -142,10 +140,6 @@ TEST_F(ShippedPanelsTest, TheFolderlessTipShowsItsTextsAndConfirmsEveryWaiterOnc
     EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0u);
 }
 
-namespace {
-class UpdateHost final : public engine::Component {};
-}  // namespace
-
 TEST_F(ShippedPanelsTest, AFailedDownloadWaitsForTheTipAndIsTriedAgainOnceConfirmed) {
     using namespace Framework::Asset;
     const std::string persistent = FilePathTools::persistentDataPath_Platform();
@@ -161,10 +155,8 @@ TEST_F(ShippedPanelsTest, AFailedDownloadWaitsForTheTipAndIsTriedAgainOnceConfir
     server.RespondStatus("/assets/extra/new", 500);
 
     auto progress = std::make_shared<ProgressInfo>();
-    auto* host = engine::Node::Create("host")->AddComponent<UpdateHost>();
-    auto handle = host->StartRoutine(AssetBundleManager::Inst()->UpdateBaseAssetBundle(server.Url("/assets"), progress, true));
-    auto step = [&] { StepFrames(1); };
-    ASSERT_TRUE(testsupport::PumpUntil(step, [&] { return Manager()->GetUI(UIModuleEnum::UICommonTipWithTitle); }));
+    auto handle = StartOnHost(AssetBundleManager::Inst()->UpdateBaseAssetBundle(server.Url("/assets"), progress, true));
+    ASSERT_TRUE(RunUntil([&] { return Manager()->GetUI(UIModuleEnum::UICommonTipWithTitle) != nullptr; }));
     auto* tip = dynamic_cast<CommonTipWithTitle*>(Manager()->GetUI(UIModuleEnum::UICommonTipWithTitle));
     ASSERT_NE(tip, nullptr);
     StepFrames(600);
@@ -174,7 +166,7 @@ TEST_F(ShippedPanelsTest, AFailedDownloadWaitsForTheTipAndIsTriedAgainOnceConfir
     server.ClearFault("/assets/extra/new");
     server.AddFile("/assets/extra/new", "new bytes");
     tip->btn_confirm->Clicked().Invoke();
-    ASSERT_TRUE(testsupport::PumpUntil(step, [&] { return handle.Done(); }));
+    ASSERT_TRUE(RunUntil([&] { return handle.Done(); }));
     EXPECT_TRUE(progress->sucess);
     EXPECT_EQ(engine::Files::ReadBytes(persistent + "/extra/new"), "new bytes");
     EXPECT_EQ(server.RequestsTo("/assets/extra/new").size(), 2u);
