@@ -1,5 +1,7 @@
 #include "app/GameScene.h"
 
+#include "app/UIRoot.h"
+
 #include "board/ControlAssistant.h"
 #include "board/FieldArea.h"
 #include "board/FieldAssistant.h"
@@ -7,7 +9,6 @@
 #include "board/Project.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
-#include "engine/ui/Button.h"
 #include "level/MoveAnimator.h"
 #include "level/SessionAssistant.h"
 #include "pieces/BoosterAssistant.h"
@@ -20,24 +21,6 @@ namespace {
 
 engine::Node* Child(engine::Node* parent, const char* name) { return engine::Node::Create(name, parent); }
 
-void BuildPanelRoot() {
-    auto* root = engine::Node::Create("UIRoot");
-    root->SetActive(false);
-    auto* canvas = Child(root, "Canvas");
-    Child(canvas, "Waiting")->SetActive(false);
-    auto* common = Child(canvas, "CommonLayer");
-    auto* tips = Child(canvas, "TipLayer");
-    auto* transition = Child(canvas, "TransitionLayer");
-    auto* mask = Child(canvas, "BgMask");
-    mask->AddComponent<engine::ui::Button>();
-    auto* manager = root->AddComponent<UIManager>();
-    manager->CommonLayer = common;
-    manager->TipLayer = tips;
-    manager->TransitionLayer = transition;
-    manager->BgMask = mask;
-    root->SetActive(true);
-}
-
 engine::Camera* CameraNode(engine::Node* parent, const char* name) {
     return Child(parent, name)->AddComponent<engine::Camera>();
 }
@@ -47,7 +30,7 @@ engine::Camera* CameraNode(engine::Node* parent, const char* name) {
 void BuildGameScene() {
     using namespace Vexmor::GameCore;
     // The start-up's panel root lives for the whole run; a level played on its own builds one.
-    if (!UIManager::Inst()) BuildPanelRoot();
+    if (!UIManager::Inst()) BuildUIRoot();
     Child(nullptr, "Fight");
 
     auto* level = engine::Node::Create("LevelScene");

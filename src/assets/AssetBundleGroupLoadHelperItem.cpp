@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "assets/DownloadManager.h"
 #include "assets/FilePathTools.h"
 #include "assets/FileUtil.h"
 #include "core/EventDispatcher.h"
@@ -13,16 +14,6 @@
 #include "ui/UIManager.h"
 
 namespace Framework::Asset {
-namespace {
-
-struct Fetch {
-    bool done = false;
-    int64_t received = 0;
-    int64_t total = -1;
-    engine::HttpResult result;
-};
-
-}  // namespace
 
 AssetBundleGroupLoadHelperItem* AssetBundleGroupLoadHelperItem::Create(engine::Node* parent,
                                                                        const std::string& groupName,
@@ -99,19 +90,8 @@ engine::Routine AssetBundleGroupLoadHelperItem::Pass(std::vector<std::string> na
 
         progressInfo->set_curIndex(progressInfo->startIndex + static_cast<int>(i));
         const std::string url = assetUrl + "/" + name;
-        auto fetch = std::make_shared<Fetch>();
-        engine::HttpRequest request = engine::HttpRequest::Get(url);
-        request.stallTimeoutSec = 20;
-        engine::HttpCallbacks callbacks;
-        callbacks.onProgress = [fetch](int64_t received, int64_t total) {
-            fetch->received = received;
-            fetch->total = total;
-        };
-        callbacks.onComplete = [fetch](const engine::HttpResult& r) {
-            fetch->result = r;
-            fetch->done = true;
-        };
-        engine::HttpRequestScope guard(engine::Engine::Current().Http().Send(std::move(request), std::move(callbacks)));
+        auto fetch = std::make_shared<DownloadManager::FetchState>();
+        engine::HttpRequestScope guard(DownloadManager::SendFetch(url, fetch));
         while (!fetch->done) {
             if (loadingStatus == LoadingStatus::Pause) co_return;  // the scope aborts the request
             if (fetch->total > 0)

@@ -20,36 +20,6 @@ engine::HttpClient& Http() {
     return engine::Engine::Current().Http();
 }
 
-struct FetchState {
-    bool done = false;
-    int64_t received = 0;
-    int64_t total = -1;
-    engine::HttpResult result;
-
-    float Progress() const {
-        if (done && result.Ok()) return 1;
-        if (total <= 0) return 0;
-        return std::min(1.0f, static_cast<float>(received) / static_cast<float>(total));
-    }
-};
-
-
-engine::RequestId SendFetch(const std::string& url, const std::shared_ptr<FetchState>& state) {
-    engine::HttpRequest request = engine::HttpRequest::Get(url);
-    // A stalled server must not hold the caller for ever.
-    request.stallTimeoutSec = DownloadManager::fetchStallSeconds;
-    engine::HttpCallbacks callbacks;
-    callbacks.onProgress = [state](int64_t received, int64_t total) {
-        state->received = received;
-        state->total = total;
-    };
-    callbacks.onComplete = [state](const engine::HttpResult& result) {
-        state->result = result;
-        state->done = true;
-    };
-    return Http().Send(std::move(request), std::move(callbacks));
-}
-
 // Writes the fetched bytes; true when the file is in place.
 bool StoreFetched(const std::string& destFile, const std::string& fileName, const std::string& bytes) {
     DownloadManager::Log("DownLoadFile: destFile :{0}", destFile);
@@ -77,6 +47,29 @@ bool StoreFetched(const std::string& destFile, const std::string& fileName, cons
 
 }  // namespace
 
+float DownloadManager::FetchState::Progress() const {
+    if (done && result.Ok()) return 1;
+    if (total <= 0) return 0;
+    return std::min(1.0f, static_cast<float>(received) / static_cast<float>(total));
+}
+
+engine::RequestId DownloadManager::SendFetch(const std::string& url, const std::shared_ptr<FetchState>& state) {
+    engine::HttpRequest request = engine::HttpRequest::Get(url);
+    // A stalled server must not hold the caller for ever.
+    request.stallTimeoutSec = fetchStallSeconds;
+    engine::HttpCallbacks callbacks;
+    callbacks.onProgress = [state](int64_t received, int64_t total) {
+        state->received = received;
+        state->total = total;
+    };
+    callbacks.onComplete = [state](const engine::HttpResult& result) {
+        state->result = result;
+        state->done = true;
+    };
+    return Http().Send(std::move(request), std::move(callbacks));
+}
+
+
 DownloadManager::~DownloadManager() {
     // Size requests call back into the manager; range requests go with their downloaders.
     if (!engine::Engine::HasCurrent()) return;
@@ -103,7 +96,7 @@ engine::Routine DownloadManager::DownLoadFile(std::string fileName, std::string 
         co_return;
     }
 
-    auto state = std::make_shared<FetchState>();
+    auto state = std::make_shared<DownloadManager::FetchState>();
     engine::HttpRequestScope guard(SendFetch(filePath, state));
     while (!state->done) {
         if (progressInfo) progressInfo->curProgress = state->Progress();

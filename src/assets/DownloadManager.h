@@ -34,6 +34,18 @@ public:
     // A whole-file fetch fails when no byte arrives for this long.
     static inline double fetchStallSeconds = 20;
 
+    // What a whole-file fetch has received so far, and its result once done.
+    struct FetchState {
+        bool done = false;
+        int64_t received = 0;
+        int64_t total = -1;
+        engine::HttpResult result;
+
+        float Progress() const;
+    };
+    // A GET of the url into memory with the stall time-out above; the state follows it.
+    static engine::RequestId SendFetch(const std::string& url, const std::shared_ptr<FetchState>& state);
+
     ~DownloadManager() override;
 
     // Reads filePath (a URL, file:// or a plain path) and writes it to desFolderName/fileName.
