@@ -9,15 +9,15 @@
 #include "board/BoardSession.h"
 #include "board/ColumnRefill.h"
 #include "board/FieldAssistant.h"
+#include "board/GeneratorGroup.h"
 #include "board/IChip.h"
 #include "board/ISlotContent.h"
+#include "board/LevelDesign.h"
 #include "board/Project.h"
 #include "board/Slot.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "level/GeneratorGroup.h"
-#include "level/LevelDesign.h"
 #include "tables/Table.h"
 
 namespace {
@@ -71,16 +71,6 @@ struct Board {
         field = engine::Node::Create("Field")->AddComponent<FieldAssistant>();
         host = engine::Node::Create("Session")->AddComponent<Host>();
         BoardSession::current = &session;
-    }
-    ~Board() {
-        // The board's registries outlive the engine; leave them empty for the next run.
-        BoardSession::current = nullptr;
-        LevelDesign::selected = nullptr;
-        ColumnRefill::Clear();
-        ILiveContent::all.clear();
-        ISlotContent::Clear();
-        Slot::ReleaseAll();
-        Project::ClearDelegates();
     }
     static engine::EngineOptions Options() {
         engine::EngineOptions o;

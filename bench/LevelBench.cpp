@@ -8,16 +8,10 @@
 #include "app/GameScene.h"
 #include "app/ScriptedPlayer.h"
 #include "assets/Res.h"
-#include "board/ColumnRefill.h"
-#include "board/ILiveContent.h"
-#include "board/ISlotContent.h"
-#include "board/Project.h"
-#include "board/Slot.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "level/LevelDesign.h"
 #include "level/LevelsManager.h"
 #include "tables/Table.h"
 
@@ -31,15 +25,6 @@ engine::EngineOptions Options(uint32_t seed) {
     o.seed = seed;
     o.projectDataPath = (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
     return o;
-}
-
-void ClearBoard() {
-    LevelDesign::selected = nullptr;
-    ColumnRefill::Clear();
-    ILiveContent::all.clear();
-    ISlotContent::Clear();
-    Slot::ReleaseAll();
-    Project::ClearDelegates();
 }
 
 // Level 1 played from its start to its end by largest-group taps, at 60 steps per game second. The
@@ -73,7 +58,6 @@ void BM_PlayLevelOne(benchmark::State& state) {
         ++plays;
         if (player.outcome() == ScriptedPlayer::Outcome::Won) ++won;
         engine.reset();
-        ClearBoard();
         state.ResumeTiming();
     }
     state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);

@@ -6,10 +6,10 @@
 
 #include "app/GameComponents.h"
 #include "app/Scenes.h"
+#include "core/GameConfig.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "net/GameConfig.h"
 
 namespace {
 

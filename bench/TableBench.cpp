@@ -7,11 +7,11 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/Res.h"
+#include "core/GameConfig.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "net/GameConfig.h"
 #include "tables/Table.h"
 
 namespace {

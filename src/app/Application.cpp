@@ -25,12 +25,13 @@ std::string ExecutableDir() {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR]\n"
+                 "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR] [--screenshot FILE]\n"
                  "  --headless   run without a window, stepping 1/60 s frames as fast as possible\n"
                  "               (also when no window can be opened)\n"
                  "  --frames N   stop after N frames (headless), or N/60 s of real time (window)\n"
                  "  --seed S     seed of the game's random source\n"
-                 "  --data DIR   folder for the saved game (default: PersistentData beside the executable)\n");
+                 "  --data DIR   folder for the saved game (default: PersistentData beside the executable)\n"
+                 "  --screenshot FILE  with a window: save the last frame drawn as a PNG when the run ends\n");
 }
 
 // The window's pictures come through the resource cache once it is up.
@@ -80,6 +81,8 @@ std::optional<ApplicationOptions> ApplicationOptions::Parse(int argc, char** arg
             o.seed = static_cast<uint32_t>(value);
         } else if (arg == "--data" && i + 1 < argc) {
             o.dataDir = argv[++i];
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            o.screenshot = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             Usage();
             return std::nullopt;
@@ -111,12 +114,19 @@ int RunApplication(const ApplicationOptions& options) {
         std::string error;
         auto window = engine::Window::Open({}, error);
         if (!window) {
-            std::printf("chipfall: no window (%s); running headless\n", error.c_str());
+            std::printf("chipfall: no window (%s); running headless%s\n", error.c_str(),
+                        options.screenshot.empty() ? "" : ", so no screenshot");
             std::fflush(stdout);
             RunHeadless(engine, options);
         } else {
             window->SetSpriteLoader(LoadSprite);
             window->Run(engine, options.frames > 0 ? options.frames / 60.0 : 0);
+            if (!options.screenshot.empty()) {
+                if (window->SaveScreenshot(options.screenshot, error))
+                    std::printf("chipfall: screenshot saved to %s\n", options.screenshot.c_str());
+                else
+                    std::printf("chipfall: no screenshot (%s)\n", error.c_str());
+            }
         }
     }
     if (LoginManager::Exists())

@@ -10,6 +10,7 @@ struct ApplicationOptions {
     int frames = 0;  // headless: frames to step at 1/60 s; 0 runs until the game quits
     uint32_t seed = 1;
     std::string dataDir;  // persistent folder; default beside the executable
+    std::string screenshot;  // window: a PNG of the last frame drawn, written when the run ends
 
     static std::optional<ApplicationOptions> Parse(int argc, char** argv);
 };

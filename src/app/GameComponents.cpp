@@ -1,14 +1,21 @@
 #include "app/GameComponents.h"
 
+#include "app/AppHooks.h"
 #include "app/StartUpComponents.h"
 #include "assets/ResNotifyDestroy.h"
 #include "board/BoardComponents.h"
+#include "data/DataHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "home/HomeHooks.h"
 #include "level/LevelComponents.h"
 #include "pieces/PieceComponents.h"
+#include "pieces/PieceHooks.h"
 #include "screens/ScreenComponents.h"
-#include "ui/UIManager.h"
+#include "screens/ScreenHooks.h"
+#include "tables/TableHooks.h"
 #include "ui/UITextLanguage.h"
+#include "ui/UiComponents.h"
+#include "ui/UiHooks.h"
 
 void GameComponents() {
     engine::EngineComponents();
@@ -20,4 +27,12 @@ void GameComponents() {
     RegisterPieceComponents();
     RegisterScreenComponents();
     RegisterStartUpComponents();
+    // Hooks by which lower folders reach higher ones, lowest first.
+    InstallUiHooks();
+    InstallTablesHooks();
+    InstallDataHooks();
+    InstallPieceHooks();
+    InstallScreenHooks();
+    InstallHomeHooks();
+    InstallAppHooks();
 }

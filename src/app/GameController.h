@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
-
+#include "assets/ApplicationQuit.h"
+#include "assets/UpgradeInfo.h"
 #include "core/Singletons.h"
 #include "engine/Routine.h"
 
@@ -10,20 +10,10 @@
 class GameController final : public S_Singleton<GameController> {
 public:
     // What the version check found.
-    class UpgradeInfo final {
-    public:
-        int appUpdateType = 0;    // 0 none, 1 forced, 2 optional application update
-        int assetUpdateType = 0;  // 1: the assets must be updated
-        std::string appUrl;
-        std::string assetUrl;
-        std::string appVersion;
-        std::string assetVersion;
-        std::string noticeTitle;
-        std::string noticeContent;  // empty: no notice
-    };
+    using UpgradeInfo = Framework::Asset::UpgradeInfo;
 
     // Set when the application quits; loads then return nothing and give-backs do nothing.
-    static inline bool ApplicationQuit = false;
+    static inline bool& ApplicationQuit = Framework::Asset::ApplicationQuit;
 
     // Back to "StartScene" with a fresh start reply; the caller runs it on a host of its own.
     static engine::Routine Restart();

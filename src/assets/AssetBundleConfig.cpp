@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
 
 #include "assets/AssetBundleVersionInfo.h"
 #include "assets/FilePathTools.h"
 #include "engine/App.h"
 #include "engine/Engine.h"
+#include "engine/JsonNumber.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -20,16 +23,9 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// A wrong type is logged and the field keeps its value.
 template <class T>
-void Read(const Json& obj, const char* key, T& field) {
-    auto it = obj.find(key);
-    if (it == obj.end() || it->is_null()) return;
-    try {
-        field = it->get<T>();
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("AssetBundleConfig: field ") + key + " has the wrong type: " + e.what());
-    }
+void Read(const Json& doc, const char* key, T& field) {
+    engine::ReadJsonField(doc, key, field, "AssetBundleConfig");
 }
 
 template <class E>

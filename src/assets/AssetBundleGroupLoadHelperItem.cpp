@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "assets/AssetHooks.h"
 #include "assets/DownloadManager.h"
 #include "assets/FilePathTools.h"
 #include "assets/FileUtil.h"
@@ -11,7 +12,6 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "ui/UIManager.h"
 
 namespace Framework::Asset {
 
@@ -79,9 +79,8 @@ engine::Routine AssetBundleGroupLoadHelperItem::Pass(std::vector<std::string> na
         const AssetBundleInfo record = assetBundleGroupInfo.Get(name);
         const float needed = static_cast<float>(record.Size / 1024);
         if (needed > static_cast<float>(engine::Files::FreeSpaceKiB(folder))) {
-            if (UIManager* ui = UIManager::Inst())
-                ui->ShowUI("UICommonTipWithTitle", false,
-                           {std::string("Available space is not enough,please retry after release"), std::string("ok")});
+            if (AssetHooks::showTip)
+                AssetHooks::showTip("Available space is not enough,please retry after release", "ok", {});
             while (needed > static_cast<float>(engine::Files::FreeSpaceKiB(folder))) {
                 if (loadingStatus == LoadingStatus::Pause) co_return;
                 co_yield engine::WaitSeconds{retrySeconds};

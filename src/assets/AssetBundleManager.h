@@ -12,9 +12,9 @@
 #include "assets/AssetBundleVersionInfo.h"
 #include "assets/PreloadConditionItem.h"
 #include "assets/ProgressInfo.h"
+#include "assets/UpgradeInfo.h"
 #include "core/DebugUtil.h"
 #include "core/Singletons.h"
-#include "app/GameController.h"
 #include "engine/Routine.h"
 
 // What a file reader hands back: the text stays null when the read failed.
@@ -77,10 +77,10 @@ public:
 
     // The version check: fills upgradeInfo from the kept start reply, or from its own "AppUpdate"
     // request when no start request was sent. Nothing while bundles are off.
-    engine::Routine Upgrade(std::shared_ptr<GameController::UpgradeInfo> upgradeInfo);
+    engine::Routine Upgrade(std::shared_ptr<UpgradeInfo> upgradeInfo);
     // An absent node fills nothing; the two versions are not used.
     void ParseVersionInfoResponse(const nlohmann::ordered_json& node, const std::string& oldAppVersion,
-                                  const std::string& oldAssetVersion, GameController::UpgradeInfo& upgradeInfo);
+                                  const std::string& oldAssetVersion, UpgradeInfo& upgradeInfo);
 
     // In memory, else the "AssetUrlKey" preference.
     std::string assetUrl();

@@ -5,26 +5,24 @@
 
 #include "assets/AssetBundleConfig.h"
 #include "assets/AssetBundleManager.h"
+#include "assets/AssetHooks.h"
 #include "assets/DownloadManager.h"
 #include "assets/FilePathTools.h"
 #include "assets/FileUtil.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "ui/UIManager.h"
 
 namespace Framework::Asset {
 namespace {
 
-const char* const kTipPanel = "UICommonTipWithTitle";
 // How long a failed fetch waits before it is tried again when no tip can ask the player.
 constexpr double kRetryWithoutTipSeconds = 3;
 // How often a lack of space is checked again.
 constexpr double kSpaceRecheckSeconds = 2;
 
-BaseUI* ShowTip(UIArgs args) {
-    UIManager* ui = UIManager::Inst();
-    return ui ? ui->ShowUI(kTipPanel, false, args) : nullptr;
+bool ShowTip(const std::string& text, const std::string& button, engine::Action onClose = {}) {
+    return AssetHooks::showTip && AssetHooks::showTip(text, button, std::move(onClose));
 }
 
 // The record of the bundle with that key, else of the bundle that would hold an asset of that name.
@@ -108,7 +106,7 @@ engine::Routine AssetBundleManager::LoadAssetBundle(std::string assetUrl, std::v
         const AssetBundleInfo record = FindRecord(manifest.get(), name);
         const float needed = static_cast<float>(record.Size / 1024);
         if (needed > static_cast<float>(engine::Files::FreeSpaceKiB(folder))) {
-            ShowTip({std::string("Available space is not enough,please retry after release"), std::string("ok")});
+            ShowTip("Available space is not enough,please retry after release", "ok");
             while (needed > static_cast<float>(engine::Files::FreeSpaceKiB(folder)))
                 co_yield engine::WaitSeconds{kSpaceRecheckSeconds};
         }
@@ -130,11 +128,9 @@ engine::Routine AssetBundleManager::LoadAssetBundle(std::string assetUrl, std::v
 
         DebugUtil::Log("AssetBundleManager.LoadAssetBundle fail,filePath:" + url);
         auto closed = std::make_shared<bool>(false);
-        BaseUI* tip = ShowTip({std::string("Net_Problem_Tips.."), std::string("Button_ok"),
-                               engine::Action([closed] { *closed = true; })});
-        if (!tip) {
+        if (!ShowTip("Net_Problem_Tips..", "Button_ok", engine::Action([closed] { *closed = true; }))) {
             // Nobody can confirm a tip that is not shown: wait a while and try again.
-            engine::Log::Error(std::string("AssetBundleManager: the tip ") + kTipPanel +
+            engine::Log::Error(std::string("AssetBundleManager: the tip ") + AssetHooks::TipPanel +
                                " cannot be shown; trying " + name + " again shortly");
             co_yield engine::WaitSeconds{kRetryWithoutTipSeconds};
             continue;

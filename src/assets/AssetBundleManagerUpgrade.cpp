@@ -3,10 +3,11 @@
 
 #include "assets/AssetBundleConfig.h"
 #include "assets/AssetBundleManager.h"
+#include "assets/AssetHooks.h"
 #include "assets/BundleStartBody.h"
 #include "assets/BundleStartHelper.h"
 #include "core/DebugUtil.h"
-#include "data/TableBI.h"
+#include "engine/JsonNumber.h"
 #include "engine/Log.h"
 #include "net/HttpRequestTool.h"
 #include "net/URLConfig.h"
@@ -20,15 +21,14 @@ std::string TextOf(const nlohmann::ordered_json& node, const char* name) {
 }
 
 int IntOf(const nlohmann::ordered_json& node, const char* name) {
-    auto it = node.find(name);
-    return it != node.end() && it->is_number() ? it->get<int>() : 0;
+    return engine::ReadJsonMember<int>(node, name, 0, "update reply");
 }
 
 }  // namespace
 
 void AssetBundleManager::ParseVersionInfoResponse(const nlohmann::ordered_json& node, const std::string& /*oldAppVersion*/,
                                                   const std::string& /*oldAssetVersion*/,
-                                                  GameController::UpgradeInfo& upgradeInfo) {
+                                                  UpgradeInfo& upgradeInfo) {
     if (!node.is_object()) return;
     latestAssetUrl = TextOf(node, "assetUrl");
     if (assetUrl().empty()) setAssetUrl(latestAssetUrl);
@@ -51,7 +51,7 @@ void AssetBundleManager::ParseVersionInfoResponse(const nlohmann::ordered_json& 
     }
 }
 
-engine::Routine AssetBundleManager::Upgrade(std::shared_ptr<GameController::UpgradeInfo> upgradeInfo) {
+engine::Routine AssetBundleManager::Upgrade(std::shared_ptr<UpgradeInfo> upgradeInfo) {
     if (!AssetBundleConfig::Inst()->UseAssetBundle || !upgradeInfo) co_return;
     auto body = std::make_shared<VersionInfoBody>(URLConfig::AppVersion);
     body->assetVersion = _versionInfo ? _versionInfo->Version : GetVersion();
@@ -72,9 +72,9 @@ engine::Routine AssetBundleManager::Upgrade(std::shared_ptr<GameController::Upgr
         manager->ParseVersionInfoResponse(reply, body->appVersion.value_or(""), *body->assetVersion, *upgradeInfo);
         const bool notice = upgradeInfo->appUpdateType == 1 || upgradeInfo->appUpdateType == 2 ||
                             upgradeInfo->assetUpdateType == 1;
-        if (notice)
-            TableBI::Version_Updating(body->appVersion.value_or(""), upgradeInfo->appVersion, *body->assetVersion,
-                                      upgradeInfo->assetVersion);
+        if (notice && AssetHooks::versionUpdating)
+            AssetHooks::versionUpdating(body->appVersion.value_or(""), upgradeInfo->appVersion, *body->assetVersion,
+                                        upgradeInfo->assetVersion);
     };
     auto onError = [done](const std::string& error) {
         *done = true;

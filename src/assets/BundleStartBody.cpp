@@ -1,7 +1,7 @@
 #include "assets/BundleStartBody.h"
 
 #include "assets/AssetBundleManager.h"
-#include "data/LoginManager.h"
+#include "assets/AssetHooks.h"
 #include "net/URLConfig.h"
 
 void VersionInfoBody::WriteJson(nlohmann::ordered_json& json) const {
@@ -14,7 +14,7 @@ BundleStartBody::BundleStartBody(std::string name, std::optional<std::string> ur
     constUpdate = std::make_shared<Body>(URLConfig::ConstUpdate);
     appUpdate = std::make_shared<VersionInfoBody>(URLConfig::AppVersion);
     appUpdate->assetVersion = Framework::Asset::AssetBundleManager::Inst()->GetVersion();
-    login = LoginManager::Inst()->GetLoginBody();
+    if (Framework::Asset::AssetHooks::loginBody) login = Framework::Asset::AssetHooks::loginBody();
 }
 
 void BundleStartBody::WriteJson(nlohmann::ordered_json& json) const {

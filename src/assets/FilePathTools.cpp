@@ -7,7 +7,7 @@
 #include "engine/App.h"
 #include "engine/PerRun.h"
 #include "engine/Files.h"
-#include "net/GameConfig.h"
+#include "core/GameConfig.h"
 
 namespace Framework::Asset {
 namespace {

@@ -1,6 +1,6 @@
 #include "assets/Res.h"
 
-#include "app/GameController.h"
+#include "assets/ApplicationQuit.h"
 #include "assets/AssetBundleConfig.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/ResNotifyDestroy.h"
@@ -18,7 +18,7 @@ const bool kResetRegistered = [] {
 }();
 }  // namespace
 
-bool ResApplicationQuitting() { return GameController::ApplicationQuit; }
+bool ResApplicationQuitting() { return ApplicationQuit; }
 
 void Res::OnAwake() {
     (void)kResetRegistered;

@@ -1,8 +1,6 @@
 #include "assets/ResNotifyDestroy.h"
 
-#include "app/GameController.h"
-#include "assets/UIAnnouncement.h"
-#include "assets/UIGameLoading.h"
+#include "assets/ApplicationQuit.h"
 #include "core/DebugUtil.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
@@ -10,7 +8,7 @@
 namespace Framework::Asset {
 
 void ResNotifyDestroy::OnDestroy() {
-    if (activeNotify && !_quit && !GameController::ApplicationQuit)
+    if (activeNotify && !_quit && !ApplicationQuit)
         DebugUtil::LogError("The res object should be detroyed by Res.Recyle:  " + GetNode()->Name());
 }
 
@@ -18,9 +16,6 @@ void RegisterAssetComponents() {
     CHIPFALL_REGISTER_COMPONENT(ResNotifyDestroy, field("UseCount", &ResNotifyDestroy::UseCount),
                                 field("RecyltCount", &ResNotifyDestroy::RecyltCount),
                                 field("activeNotify", &ResNotifyDestroy::activeNotify));
-    // The panels of the application update.
-    RegisterUIAnnouncement();
-    RegisterUIGameLoading();
 }
 
 }  // namespace Framework::Asset

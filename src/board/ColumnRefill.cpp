@@ -1,14 +1,14 @@
 #include "board/ColumnRefill.h"
 
 #include "board/BoardSession.h"
+#include "board/GeneratorGroup.h"
 #include "board/IChip.h"
+#include "board/LevelDesign.h"
 #include "board/Slot.h"
 #include "board/SlotGenerator.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "level/GeneratorGroup.h"
-#include "level/LevelDesign.h"
 
 namespace Vexmor::GameCore {
 
@@ -55,6 +55,7 @@ bool ColumnRefill::IsEnabled() {
 
 void ColumnRefill::StartGenerator(engine::Component* owner) {
     host = owner;
+    random.reset();
     if (const auto& level = LevelDesign::selected) {
         GeneratorExtension& ext = level->generatorExtension;
         if (ext.elementId > 0) ext.amount -= CountOnBoard(ext.elementId);
@@ -149,6 +150,7 @@ bool ColumnRefill::Pass() {
                 again = remaining > 0;
             }
         } else if (add >= 1) {
+            if (!random) random.emplace(engine::Engine::Current().Rng()());
             std::uniform_int_distribution<int> draw(0, 99);
             for (bool again = true; again && add >= 1;) {
                 int candidates = 0;
@@ -156,7 +158,7 @@ bool ColumnRefill::Pass() {
                     for (auto& id : list) {
                         if (add < 1) break;
                         if (recoverElementId(id) == ext.elementId) continue;
-                        if (draw(random) < 20) {
+                        if (draw(*random) < 20) {
                             id = ext.elementId;
                             --add;
                         } else {
@@ -185,6 +187,7 @@ void ColumnRefill::Clear() {
     newElements.clear();
     emptyCounts.clear();
     OnDrop.clear();
+    random.reset();
     host = nullptr;
 }
 

@@ -33,8 +33,9 @@ public:
     static inline std::map<int, std::vector<std::int32_t>> newElements;
     static inline std::map<int, int> emptyCounts;
     static inline std::vector<DropListener> OnDrop;
-    // Draws of the extension top-up.
-    static inline std::mt19937 random{std::random_device{}()};
+    // Draws of the extension top-up: a generator of their own, seeded from the engine's source by the
+    // first top-up after the refill starts.
+    static inline std::optional<std::mt19937> random;
     // The component running the refill; the pass and the generators do nothing while it is disabled.
     static inline engine::Ref<engine::Component> host;
 
@@ -50,7 +51,7 @@ public:
     static void modifyExtElementCount(int max, int min, int amount, int newExt, int oldExt, int& reduceCount,
                                       int& addCount);
     static std::int32_t recoverElementId(std::int32_t elementId) { return elementId < 1000 ? elementId : elementId / 1000; }
-    // Forgets the generators, the pass's lists and listeners.
+    // Forgets the generators, the pass's lists, listeners and top-up generator.
     static void Clear();
 };
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "board/BoardRule.h"
+#include "board/BoardSession.h"
 #include "board/Slot.h"
 #include "board/WaitWithDelay.h"
 #include "engine/Camera.h"
@@ -9,8 +11,6 @@
 #include "engine/Physics2D.h"
 #include "engine/Time.h"
 #include "engine/ui/PointerInput.h"
-#include "level/LevelRule.h"
-#include "level/SessionInfo.h"
 
 namespace Vexmor::GameCore {
 
@@ -34,7 +34,7 @@ void ControlAssistant::OnDestroy() {
 }
 
 bool ControlAssistant::IsControl() const {
-    SessionInfo* session = SessionInfo::current();
+    const BoardSession* session = BoardSession::current;
     return engine::Time::TimeScale() != 0 && session && session->isPlaying();
 }
 
@@ -55,10 +55,10 @@ void ControlAssistant::ClickControl() {
         if (handler) handler(slot);
 }
 
-engine::Routine ControlAssistant::ControlRoutine(LevelRule* rule) {
-    engine::Ref<LevelRule> owner(rule);
+engine::Routine ControlAssistant::ControlRoutine(BoardRule* rule) {
+    engine::Ref<BoardRule> owner(rule);
     for (;;) {
-        if (!SessionInfo::current()) co_return;
+        if (!BoardSession::current) co_return;
         {
             auto allowed = std::make_shared<WaitWithDelay>(
                 [] {

@@ -8,8 +8,6 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
-class LevelRule;
-
 namespace engine {
 class Camera;
 class Node;
@@ -17,6 +15,7 @@ class Node;
 
 namespace Vexmor::GameCore {
 
+class BoardRule;
 class Slot;
 
 // Reads the pointer for the board and feeds it to the running level rule.
@@ -44,7 +43,7 @@ public:
     void ClickControl();
 
     // Feeds the rule each frame while control is allowed; ends when no session exists.
-    static engine::Routine ControlRoutine(LevelRule* rule);
+    static engine::Routine ControlRoutine(BoardRule* rule);
 
 protected:
     void OnCreate() override;

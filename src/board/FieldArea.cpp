@@ -1,10 +1,24 @@
 #include "board/FieldArea.h"
 
+#include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 
 namespace Vexmor::GameCore {
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = [] {
+    engine::Engine::AddResetHook([] {
+        FieldArea::position = {};
+        FieldArea::size = {};
+        FieldArea::screen_size = {};
+        FieldArea::Init = false;
+        FieldArea::Valid = false;
+    });
+    return true;
+}();
+}  // namespace
 
 void FieldArea::OnCreate() {
     _main = this;

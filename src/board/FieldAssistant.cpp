@@ -9,6 +9,9 @@
 #include "board/DelayedAccess.h"
 #include "board/DisplayCell.h"
 #include "board/IChip.h"
+#include "board/LevelDesign.h"
+#include "board/LevelDesignParser.h"
+#include "board/LevelFileError.h"
 #include "board/Project.h"
 #include "board/SimpleChip.h"
 #include "board/Slot.h"
@@ -19,9 +22,6 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
-#include "level/LevelDesign.h"
-#include "level/LevelDesignParser.h"
-#include "level/LevelFileError.h"
 #include "tables/TableMatchElement.h"
 
 namespace Vexmor::GameCore {

@@ -8,12 +8,12 @@
 
 #include "board/HitReason.h"
 #include "board/ItemColor.h"
+#include "board/LightGroupHelper.h"
 #include "board/SceneAssistant.h"
 #include "board/int2.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pieces/LightGroupHelper.h"
 
 class LevelDesign;
 class SlotContent;

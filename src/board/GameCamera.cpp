@@ -3,25 +3,15 @@
 #include <algorithm>
 
 #include "board/FieldArea.h"
+#include "board/LevelDesign.h"
 #include "board/Project.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Screen.h"
-#include "level/LevelDesign.h"
-#include "screens/BoosterTip.h"
-#include "screens/LevelStart.h"
-#include "screens/UILevelMenu.h"
 
 namespace Vexmor::GameCore {
 
 namespace {
-bool BoosterTipSelected() {
-    if (!LevelStart::HasMain()) return false;
-    LevelStart* start = LevelStart::main();
-    UILevelMenu* menu = start ? start->levelUI.Get() : nullptr;
-    return menu && menu->boosterTip && menu->boosterTip->selected;
-}
-
 void Depth(const engine::Ref<engine::Camera>& camera, float depth) {
     if (camera) camera->depth = depth;
 }
@@ -80,7 +70,7 @@ void GameCamera::SetDepths(float field, float field2, float effect, float effect
 void GameCamera::BoosterTipRank() { SetDepths(102, 107, 112, 122); }
 
 void GameCamera::ResetRank() {
-    if (BoosterTipSelected()) return;
+    if (boosterTipSelected && boosterTipSelected()) return;
     SetDepths(2, 7, 12, 22);
 }
 

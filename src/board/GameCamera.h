@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -13,6 +15,10 @@ namespace Vexmor::GameCore {
 class GameCamera final : public engine::Component {
 public:
     static GameCamera* main() { return _main.Get(); }
+
+    // Whether the level screen's booster description is selected; the screens fill it at start-up.
+    // Unset, it is never selected.
+    static inline std::function<bool()> boosterTipSelected;
 
     engine::Ref<engine::Camera> fightBgCamera;
     engine::Ref<engine::Camera> fieldCamera;

@@ -9,7 +9,6 @@
 #include "board/Slot.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
-#include "pieces/IngredientChip.h"
 
 namespace Vexmor::GameCore {
 
@@ -83,7 +82,7 @@ engine::Routine IChip::ChipPhysics() {
     // The first check comes a frame after the chip is made, once it has been put in its slot.
     co_yield engine::WaitFrame{};
     engine::Node* node = GetNode();
-    const bool ingredient = dynamic_cast<IngredientChip*>(this) != nullptr;
+    const bool ingredient = isIngredient();
     for (;;) {
         prepareFalling = false;
         if (!CanMove()) {

@@ -36,6 +36,10 @@ public:
 
     virtual void OnLand(float landingVelocity);
     virtual void RefreshChainLayer();
+    // Ingredients are the goal chips brought down to the bottom of the board and collected there.
+    virtual bool isIngredient() const { return false; }
+    // An ingredient on its way to a collection cell; the session waits for it.
+    virtual bool willBeCollected() { return false; }
 
     void Flashing();
     void StopFlashing();

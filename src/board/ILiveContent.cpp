@@ -1,8 +1,17 @@
 #include "board/ILiveContent.h"
 
 #include "assets/Res.h"
+#include "engine/Engine.h"
 
 namespace Vexmor::GameCore {
+
+namespace {
+// Teardown unregisters every live object through OnDestroy; what is left is forgotten too.
+[[maybe_unused]] const bool kResetRegistered = [] {
+    engine::Engine::AddResetHook([] { ILiveContent::all.clear(); });
+    return true;
+}();
+}  // namespace
 
 void ILiveContent::Add(ILiveContent* content) {
     if (!content) return;

@@ -11,9 +11,17 @@
 #include "board/SlotContentBases.h"
 #include "board/Utils.h"
 #include "core/DebugUtil.h"
+#include "engine/Engine.h"
 #include "tables/Table.h"
 
 namespace Vexmor::GameCore {
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = [] {
+    engine::Engine::AddResetHook([] { ISlotContent::Clear(); });
+    return true;
+}();
+}  // namespace
 
 const ISlotContent::FacetCache& ISlotContent::Facets() const {
     if (!facets_.ready) {

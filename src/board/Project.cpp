@@ -1,8 +1,21 @@
 #include "board/Project.h"
 
+#include "engine/Engine.h"
 #include "engine/Random.h"
 
 namespace Vexmor::GameCore {
+
+namespace {
+// The board's events are listened to by objects of one engine run.
+[[maybe_unused]] const bool kResetRegistered = [] {
+    engine::Engine::AddResetHook([] {
+        Project::ClearDelegates();
+        Project::update = [] {};
+        Project::randomSeed = 0;
+    });
+    return true;
+}();
+}  // namespace
 
 void Project::OnCreate() { randomSeed = engine::Random::Range(9, 999); }
 

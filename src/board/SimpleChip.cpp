@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "board/BoardSession.h"
+#include "board/SlotContent.h"
 #include "board/Utils.h"
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
-#include "level/SlotContent.h"
 
 namespace Vexmor::GameCore {
 

@@ -7,12 +7,27 @@
 #include "board/BoardSession.h"
 #include "board/Project.h"
 #include "board/Utils.h"
+#include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
 
 namespace Vexmor::GameCore {
+
+namespace {
+// The cells and their reservations belong to the engine run that made them, as does the session
+// they were built for.
+[[maybe_unused]] const bool kResetRegistered = [] {
+    engine::Engine::AddResetHook([] {
+        Slot::ReleaseAll();
+        Slot::OccupiedSlotPosition.reset();
+        Slot::dirty = false;
+        BoardSession::current = nullptr;
+    });
+    return true;
+}();
+}  // namespace
 
 void Slot::OnCreate() {
     slot = this;

@@ -2,15 +2,15 @@
 
 #include "board/BoardSession.h"
 #include "board/ColumnRefill.h"
+#include "board/ElementGroup.h"
 #include "board/FieldAssistant.h"
+#include "board/GeneratorGroup.h"
+#include "board/LevelDesign.h"
 #include "board/Project.h"
 #include "board/Slot.h"
+#include "board/SlotContent.h"
+#include "board/SlotSettings.h"
 #include "engine/Log.h"
-#include "level/ElementGroup.h"
-#include "level/GeneratorGroup.h"
-#include "level/LevelDesign.h"
-#include "level/SlotContent.h"
-#include "level/SlotSettings.h"
 #include "tables/TableMatchElement.h"
 
 namespace Vexmor::GameCore {

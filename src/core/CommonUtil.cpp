@@ -2,9 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <exception>
 
-#include "assets/AssetLoaderUtils.h"
 #include "core/DebugUtil.h"
 #include "core/RoutineManager.h"
 #include "core/SystemClock.h"
@@ -12,8 +10,6 @@
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
 #include "engine/WallClock.h"
-#include "tables/Table.h"
-#include "tables/TableCells.h"
 
 namespace {
 
@@ -133,15 +129,9 @@ engine::RoutineHandle CommonUtil::DelayCall(float seconds, std::function<void()>
 }
 
 engine::Sprite* CommonUtil::GetItemSprite(const Int3& goods) {
-    try {
-        auto row = Table::Goods.Get(goods.field1);
-        if (!row || !row->Icon || row->Icon->empty()) {
-            engine::Log::Error("No goods icon for the goods id " + std::to_string(goods.field1));
-            return nullptr;
-        }
-        return AssetLoaderUtils::GetSprite(AssetLoaderUtils::goods_prefix, "goods_" + *row->Icon);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("GetItemSprite: ") + e.what());
+    if (!itemSprite) {
+        engine::Log::Error("GetItemSprite: no goods icons before start-up");
         return nullptr;
     }
+    return itemSprite(goods);
 }

@@ -53,6 +53,8 @@ public:
     // The goods' icon: "goods_" and the goods table's icon name, among the public textures. Null for a goods id
     // without a row or an icon (logged), or before the tables are ready.
     static engine::Sprite* GetItemSprite(const Int3& goods);
+    // The icon look-up behind GetItemSprite; the tables fill it at start-up. Unset, no goods has an icon.
+    static inline std::function<engine::Sprite*(const Int3&)> itemSprite;
 
     // Calls the callback after the seconds of game time, on the run-long routine host.
     static engine::RoutineHandle DelayCall(float seconds, std::function<void()> callback);

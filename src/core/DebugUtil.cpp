@@ -1,7 +1,7 @@
 #include "core/DebugUtil.h"
 
+#include "core/GameConfig.h"
 #include "engine/Node.h"
-#include "net/GameConfig.h"
 
 bool DebugUtil::Enabled() {
     auto* config = GameConfig::Inst();

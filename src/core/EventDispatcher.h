@@ -80,12 +80,17 @@ public:
     void TriggerEvent(const std::string& name, const A&... args) {
         auto it = m_theRouter.find(name);
         if (it == m_theRouter.end()) return;
+        if (DropExpired<A...>(it->second) && it->second.entries.empty()) {
+            OnListenerRemoved(name);
+            return;
+        }
         auto snapshot = it->second.entries;
         for (auto& entry : snapshot) {
             auto* d = std::any_cast<engine::Delegate<void(A...)>>(&entry);
             if (!d)
                 throw EventException(
                     engine::Format("TriggerEvent {0} error: types of parameters are not match.", name));
+            if (d->Expired()) continue;  // its object went during this delivery
             try {
                 (*d)(args...);
             } catch (...) {
@@ -124,6 +129,21 @@ private:
         throw EventException(engine::Format(
             std::string("Remove listener {0}") + "\"" + " failed, Current type is {1}, adding type is {2}.", name,
             combined.signatureName, detail::SignatureName<A...>()));
+    }
+
+    // Listeners bound to a node or component that is gone are dropped, never called.
+    template <class... A>
+    static bool DropExpired(CombinedListener& combined) {
+        bool dropped = false;
+        for (size_t i = combined.entries.size(); i-- > 0;) {
+            auto* d = std::any_cast<engine::Delegate<void(A...)>>(&combined.entries[i]);
+            if (d && d->Expired()) {
+                combined.entries.erase(combined.entries.begin() + static_cast<long>(i));
+                combined.names.erase(combined.names.begin() + static_cast<long>(i));
+                dropped = true;
+            }
+        }
+        return dropped;
     }
 
     void OnListenerRemoved(const std::string& name);

@@ -56,9 +56,12 @@ void EventManager::Fire(EventManagerType key, const std::any& arg) {
     if (ShowEventLog) engine::Log::Info("EventManager Fire Event : " + EventManagerTypeName(key));
     auto it = m_EventHandlers->find(key);
     if (it == m_EventHandlers->end()) return;
-    // A throwing listener leaves Fire: the ones after it are not called.
+    // A listener whose object is gone is dropped; a throwing one leaves Fire, the ones after it are not
+    // called.
+    std::erase_if(it->second, [](const Listener& l) { return l.Expired(); });
     std::vector<Listener> snapshot = it->second;
-    for (auto& listener : snapshot) listener(arg);
+    for (auto& listener : snapshot)
+        if (!listener.Expired()) listener(arg);
 }
 
 bool EventManager::IsSubscribed(EventManagerType key, const Listener& listener) const {

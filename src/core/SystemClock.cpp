@@ -4,7 +4,6 @@
 
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
-#include "data/ServerDataManager.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/TextFormat.h"
@@ -20,6 +19,10 @@ const bool kResetRegistered = [] {
     });
     return true;
 }();
+
+int HeartBeatServerTime() {
+    return SystemClock::heartBeatServerTime ? SystemClock::heartBeatServerTime() : 0;
+}
 }  // namespace
 
 void SystemClock::Init() {
@@ -28,14 +31,14 @@ void SystemClock::Init() {
 }
 
 void SystemClock::OnHeartBeat() {
-    _serverTime = ServerDataManager::Inst()->heartBeatInfo()->serverTime;
+    _serverTime = HeartBeatServerTime();
     _acquire_ServerTime_time = static_cast<float>(engine::Time::RealtimeSinceStartup());
 }
 
 int SystemClock::ServerTime() {
     if (_acquire_ServerTime_time > 0) {
         double elapsed = engine::Time::RealtimeSinceStartup() - _acquire_ServerTime_time;
-        _serverTime = static_cast<int>(ServerDataManager::Inst()->heartBeatInfo()->serverTime + elapsed);
+        _serverTime = static_cast<int>(HeartBeatServerTime() + elapsed);
     }
     return _serverTime;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     static inline int _serverTime = 0;
     static inline float _acquire_ServerTime_time = 0;
     static inline std::vector<engine::Action> OnSecond;
+    // The heartbeat record's server time; the server data fills it at start-up. Unset, it reads 0.
+    static inline std::function<int()> heartBeatServerTime;
 
 protected:
     void OnUpdate() override;

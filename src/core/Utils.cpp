@@ -7,7 +7,6 @@
 #include <cmath>
 #include <regex>
 
-#include "engine/Crypto.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
@@ -290,15 +289,8 @@ std::mt19937& Utils::Random() {
 }
 
 std::int32_t Utils::GetRandomSeed() {
-    std::string bytes = engine::Crypto::RandomBytes(4);
-    if (bytes.size() < 4) {
-        // The source failed (and logged it): fall back on the platform's nondeterministic device.
-        return static_cast<std::int32_t>(std::random_device{}());
-    }
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
-    return static_cast<std::int32_t>(value);
+    // Four bytes of the engine's seeded source, so that a run's seed decides the generator too.
+    return static_cast<std::int32_t>(engine::Engine::Current().Rng()());
 }
 
 void Utils::ClearChilds(engine::Node* parent) {

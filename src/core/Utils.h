@@ -91,8 +91,9 @@ public:
     // The screen has the shape of a 1125 x 2436 portrait screen.
     static bool IsIphoneX();
 
-    // The shared generator, seeded by GetRandomSeed on first use.
+    // The shared generator, seeded by GetRandomSeed on first use and kept for the engine's run.
     static std::mt19937& Random();
+    // A draw of the engine's random source as a signed 32-bit integer.
     static std::int32_t GetRandomSeed();
 
     static void ClearChilds(engine::Node* parent);

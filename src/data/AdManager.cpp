@@ -4,12 +4,12 @@
 #include <exception>
 #include <utility>
 
+#include "core/GameConfig.h"
 #include "core/SystemClock.h"
 #include "data/Toast.h"
 #include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/Resources.h"
-#include "net/GameConfig.h"
 #include "ui/SoundPlay.h"
 
 using sdk::ads::AdNetwork;

@@ -9,6 +9,7 @@
 #include "assets/AssetBundleManager.h"
 #include "core/CommonUtil.h"
 #include "core/DebugUtil.h"
+#include "core/GameConfig.h"
 #include "data/BatchLogBody.h"
 #include "data/DataManager.h"
 #include "data/StorageAccountInfo.h"
@@ -17,7 +18,6 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "net/DeviceInfo.h"
-#include "net/GameConfig.h"
 #include "net/HttpRequestTool.h"
 #include "net/URLConfig.h"
 
@@ -48,12 +48,17 @@ bool IsCacheItem(const Json& item) {
     return name != item.end() && name->is_string() && data != item.end() && data->is_string();
 }
 
-// The texts of the objects that stand directly in the outer array (or at the top), complete or not.
+// The texts of the objects that stand directly in the outer array (or at the top) and are closed; an
+// object's text is taken only from where that same object opened, so the scan stays linear.
 std::vector<std::string> TopLevelObjects(const std::string& text) {
+    struct Open {
+        char c;
+        size_t at;
+    };
     std::vector<std::string> out;
-    std::vector<char> open;
+    std::vector<Open> open;
+    auto outer = [&open] { return open.empty() || (open.size() == 1 && open[0].c == '['); };
     bool inString = false, escaped = false;
-    size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
@@ -68,13 +73,11 @@ std::vector<std::string> TopLevelObjects(const std::string& text) {
         if (c == '"') {
             inString = true;
         } else if (c == '{' || c == '[') {
-            const bool outer = open.empty() || (open.size() == 1 && open[0] == '[');
-            if (c == '{' && outer) start = i;
-            open.push_back(c);
+            open.push_back({c, i});
         } else if ((c == '}' || c == ']') && !open.empty()) {
+            const Open opened = open.back();
             open.pop_back();
-            const bool outer = open.empty() || (open.size() == 1 && open[0] == '[');
-            if (c == '}' && outer) out.push_back(text.substr(start, i - start + 1));
+            if (c == '}' && opened.c == '{' && outer()) out.push_back(text.substr(opened.at, i - opened.at + 1));
         }
     }
     return out;

@@ -5,8 +5,8 @@
 
 #include "assets/BundleStartHelper.h"
 #include "core/DebugUtil.h"
+#include "core/GameConfig.h"
 #include "data/LoginManager.h"
-#include "net/GameConfig.h"
 #include "net/HttpRequestTool.h"
 #include "net/URLConfig.h"
 #include "tables/Table.h"

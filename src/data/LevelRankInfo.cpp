@@ -1,12 +1,17 @@
 #include "data/LevelRankInfo.h"
 
+#include <cmath>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/DebugUtil.h"
 #include "data/StorageAccountInfo.h"
 #include "data/StorageManager.h"
+#include "engine/JsonNumber.h"
 #include "net/HttpRequestTool.h"
 #include "net/URLConfig.h"
 
@@ -21,15 +26,10 @@ void GetFriendsLevelRankBody::WriteJson(nlohmann::ordered_json& json) const {
 namespace KVX::Scripts::Framework::Data::DataFramework::Server {
 namespace {
 
-// Throws when the member is missing or not an integer, which ends the parse.
-int Int(const Json& node, const char* key) {
-    return node.at(key).get<int>();
-}
-
-// 0 when absent.
-int IntOrZero(const Json& node, const char* key) {
-    auto it = node.find(key);
-    return it == node.end() || it->is_null() ? 0 : it->get<int>();
+// A reply member as a 32-bit integer. A missing member reads as 0; one of another type or past the
+// range reads as 0 with a log line, so one bad member costs only itself.
+int IntOrZero(const Json& node, const char* key, const char* what) {
+    return engine::ReadJsonMember<int>(node, key, 0, what);
 }
 
 }  // namespace
@@ -57,6 +57,10 @@ void LevelRankInfo::ParseRankReply(const std::string& reply) {
             auto rank = json.find("rankInfo");
             if (rank != json.end() && rank->is_array() && !rank->empty()) {
                 for (auto& element : *rank) {
+                    if (!element.is_object()) {
+                        DebugUtil::LogError("GetFriendsLevelRankData: a rank row is not an object, skipped");
+                        continue;
+                    }
                     UserLevelRankItem item;
                     auto self = element.find("isSelf");
                     if (self != element.end() && self->is_number() && self->get<double>() == 1) {
@@ -67,16 +71,16 @@ void LevelRankInfo::ParseRankReply(const std::string& reply) {
                         if (name != element.end() && name->is_string()) item.UserName = name->get<std::string>();
                         else if (name != element.end() && !name->is_null()) item.UserName = name->dump();
                     }
-                    item.UserLevelRank = Int(element, "UserLevelRank");
-                    item.UserLevelScore = Int(element, "UserLevelScore");
+                    item.UserLevelRank = IntOrZero(element, "UserLevelRank", "rank row");
+                    item.UserLevelScore = IntOrZero(element, "UserLevelScore", "rank row");
                     items.push_back(std::move(item));
                 }
             }
             auto selfInfo = json.find("selfInfo");
             const Json empty = Json::object();
             const Json& info = selfInfo != json.end() && selfInfo->is_object() ? *selfInfo : empty;
-            SelfRank = IntOrZero(info, "rank");
-            SelfScore = IntOrZero(info, "score");
+            SelfRank = IntOrZero(info, "rank", "rank");
+            SelfScore = IntOrZero(info, "score", "rank");
         } catch (const std::exception& e) {
             DebugUtil::LogError(std::string("GetFriendsLevelRankData parse error:") + e.what());
         }

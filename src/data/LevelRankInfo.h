@@ -36,7 +36,8 @@ public:
 
     // Asks the server; each reply replaces the list and then runs successCallback.
     void GetFriendsLevelRankData(int level, int score, std::function<void()> successCallback = nullptr);
-    // Fills the list from a reply text; stops at the first unreadable part and keeps what it read.
+    // Fills the list from a reply text, row by row: a missing or unreadable number reads as 0 and a
+    // row that is not an object is skipped; a reply that is not JSON keeps what was read before.
     void ParseRankReply(const std::string& reply);
 };
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <exception>
 #include <fmt/format.h>
+#include <string>
 #include <utility>
 
-#include "app/GameController.h"
 #include "assets/BundleStartHelper.h"
 #include "core/DebugUtil.h"
 #include "core/EventDispatcher.h"
@@ -16,6 +16,8 @@
 #include "data/StorageManager.h"
 #include "data/TableBI.h"
 #include "data/Toast.h"
+#include "engine/JsonNumber.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/WallClock.h"
 #include "net/DeviceInfo.h"
@@ -52,19 +54,7 @@ std::string PlayDataOf(const Json& reply) {
 
 // An integer member; missing, null or unreadable counts as 0.
 int IntOf(const Json& node, const char* key) {
-    if (!node.is_object()) return 0;
-    auto it = node.find(key);
-    if (it == node.end()) return 0;
-    try {
-        if (it->is_number()) {
-            double v = it->get<double>();
-            if (std::isnan(v) || v > 2147483647.0 || v < -2147483648.0) return 0;
-            return static_cast<int>(v);
-        }
-        if (it->is_string()) return std::stoi(it->get<std::string>());
-    } catch (const std::exception&) {
-    }
-    return 0;
+    return engine::ReadJsonMember<int>(node, key, 0, "login reply", engine::JsonText::Accept);
 }
 
 StorageAccountInfo* Account() {
@@ -327,7 +317,11 @@ void LoginManager::LogoutFB() {
 }
 
 void LoginManager::Restart() {
-    StartRoutine(GameController::Restart());
+    if (!restartGame) {
+        engine::Log::Error("LoginManager: no restart routine to run");
+        return;
+    }
+    StartRoutine(restartGame());
 }
 
 void LoginManager::RecordStepTime(const std::string& step) {

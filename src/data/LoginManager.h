@@ -62,6 +62,10 @@ public:
 
     void RecordStepTime(const std::string& step);
 
+    // The game's restart, run on this object after a logout or an account switch; the app fills it at
+    // start-up. Unset, nothing restarts.
+    static inline std::function<engine::Routine()> restartGame;
+
     // A null reply (or none) fails the login.
     void ParseLoginResponse(const nlohmann::ordered_json& respons, LoginCallback callback);
     engine::Routine OnReceiveServerData(std::string playData, std::string uid, LoginCallback callback);

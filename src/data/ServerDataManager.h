@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/Singletons.h"
+#include "data/ActivityInfo.h"
 #include "data/LevelRankInfo.h"
 #include "data/ServerMailInfo.h"
 #include "data/SigninIno.h"
-#include "home/ActivityInfo.h"
 #include "net/HeartBeatInfo.h"
 
 // Holder of the state the server sends, each holder made on first use and kept for the run. Init

@@ -7,6 +7,7 @@
 #include "core/SystemClock.h"
 #include "data/ServerDataManager.h"
 #include "engine/DateTime.h"
+#include "engine/JsonNumber.h"
 #include "net/HttpRequestTool.h"
 #include "net/URLConfig.h"
 
@@ -17,8 +18,7 @@ int TodayUtc() {
 }
 
 int IntOf(const nlohmann::ordered_json& json, const char* key) {
-    auto it = json.find(key);
-    return it != json.end() && it->is_number() ? it->get<int>() : 0;
+    return engine::ReadJsonMember<int>(json, key, 0, "sign-in reply");
 }
 
 }  // namespace

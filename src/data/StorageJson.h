@@ -9,9 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "data/MailData.h"
+#include "engine/JsonNumber.h"
 #include "data/StorageContainers.h"
 
-// Stored values to and from their JSON form. Reads throw on a value of the wrong type.
+// Stored values to and from their JSON form. Reads throw on a value of the wrong type, except numbers.
 namespace Framework::Storage::json {
 
 using Json = nlohmann::ordered_json;
@@ -68,10 +69,8 @@ inline void Read(const Json& j, bool& v) {
     if (!j.is_boolean()) throw std::invalid_argument("not a flag: " + j.dump());
     v = j.get<bool>();
 }
-inline void Read(const Json& j, int& v) {
-    if (!j.is_number()) throw std::invalid_argument("not a number: " + j.dump());
-    v = j.get<int>();
-}
+// A number that is not one or does not fit keeps the value already there, with a log line.
+inline void Read(const Json& j, int& v) { v = engine::ReadJsonNumber<int>(j, v, "saved profile"); }
 
 inline void Read(const Json& j, MailData& m) {
     if (!j.is_object()) throw std::invalid_argument("not a mail: " + j.dump());

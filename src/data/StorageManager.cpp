@@ -6,6 +6,8 @@
 #include "core/EventDispatcher.h"
 #include "data/LoginManager.h"
 #include "data/SyncPlayDataBody.h"
+#include "data/Toast.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/TextFormat.h"
@@ -167,8 +169,16 @@ void StorageManager::SaveToRemote(uint64_t version) {
         {}, true);
 }
 
+void StorageManager::TellIfSaveFailing() {
+    if (_toldSaveFailing || !engine::Engine::Current().Prefs().SaveFailing()) return;
+    _toldSaveFailing = true;
+    engine::Log::Warning("StorageManager: progress cannot be saved on this device; playing on without saving");
+    ShowToast("save_fail_tip");
+}
+
 void StorageManager::OnUpdate() {
     if (!_inited) return;
+    TellIfSaveFailing();
     const auto dt = static_cast<float>(engine::Time::DeltaTime());
     LocalTickTime += dt;
     if (LocalTickTime > localInterval && lastSavedLocalVersion < _localVersion) {

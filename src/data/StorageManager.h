@@ -80,6 +80,7 @@ private:
     void SaveToLocal(std::optional<std::string> text = std::nullopt);
     std::optional<std::string> getJson() const;
     void KeepUnreadable(const std::string& text);
+    void TellIfSaveFailing();
 
     float remoteInterval = 20;
     float localInterval = 2;
@@ -92,6 +93,7 @@ private:
     std::vector<std::pair<std::string, std::unique_ptr<StorageBase>>> storageMap;
     bool _inited = false;
 
+    bool _toldSaveFailing = false;  // the player heard once that progress cannot be saved
     double _syncLockSince = 0;
     uint64_t _pushSerial = 0;
 };

@@ -4,12 +4,20 @@
 #include <cstdint>
 
 #include "data/StorageManager.h"
-#include "home/MLife.h"
-#include "home/MLifeManager.h"
 #include "tables/Table.h"
 
 using Framework::Storage::StorageManager;
 using Framework::Storage::StorageUserInfo;
+
+namespace {
+
+int LifeMaxCount() {
+    return UserInfo::lives.maxCount ? UserInfo::lives.maxCount() : Table::GameConst.default_life();
+}
+
+bool InfiniteLife() { return UserInfo::lives.infiniteLife && UserInfo::lives.infiniteLife(); }
+
+}  // namespace
 
 StorageUserInfo* UserInfo::User() { return StorageManager::Inst()->GetStorage<StorageUserInfo>(); }
 
@@ -29,13 +37,13 @@ void UserInfo::AddCoin(int coin, WrenfoldPos eventName) {
 int UserInfo::Energy() { return GetGoodsCount(Table::GoodsId.Energy()); }
 
 void UserInfo::Energy(int value) {
-    const int max = MLife::LifeMaxCount();
-    if (Energy() >= max && value < max) MLifeManager::Inst()->StartCountDown();
+    const int max = LifeMaxCount();
+    if (Energy() >= max && value < max && lives.startCountDown) lives.startCountDown();
     User()->GoodsCount().Item(Table::GoodsId.Energy(), std::max(0, std::min(value, max)));
 }
 
 void UserInfo::ChangeEnergy(int count, WrenfoldPos) {
-    if (MLifeManager::Inst()->InfiniteLife()) return;
+    if (InfiniteLife()) return;
     Energy(Energy() + count);
 }
 
@@ -53,7 +61,7 @@ void UserInfo::SetGoodsCount(int goodsId, int count, WrenfoldPos) {
     else if (goodsId == ids.InfiniteEnergy24H())
         perUnit = 86400;
     if (perUnit != 0) {
-        MLifeManager::Inst()->life.AddInfiniteLife(static_cast<int32_t>(count * perUnit), WrenfoldPos::Unknown);
+        if (lives.addInfiniteLife) lives.addInfiniteLife(static_cast<int32_t>(count * perUnit));
         User()->GoodsCount().Item(goodsId, 0);
         return;
     }

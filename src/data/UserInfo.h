@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,6 +62,16 @@ public:
     Framework::Storage::StorageList<int>& AlreadyGuide();
     Framework::Storage::StorageList<std::string>& Purchased();
     void SaveGuide(int groupId);
+
+    // The lives service the profile calls; the home screens fill it at start-up. Unset, the maximum is
+    // the game constant "default_life", no count-down starts and no infinite-life period runs or begins.
+    struct Lives {
+        std::function<int()> maxCount;
+        std::function<void()> startCountDown;
+        std::function<bool()> infiniteLife;
+        std::function<void(int seconds)> addInfiniteLife;
+    };
+    static inline Lives lives;
 
 private:
     static Framework::Storage::StorageUserInfo* User();

@@ -69,6 +69,7 @@ private:
     bool begun_ = false;
     bool liveEnabled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyRequested_ = false;
+    bool destroyHooksRun_ = false;  // OnDisable/OnDestroy of its destruction ran: never twice
     size_t registryIndex_ = 0;
     static constexpr std::uint8_t kQuietUpdate = 1, kQuietLateUpdate = 2, kQuietFixedUpdate = 4, kBegun = 8;
     std::uint8_t quietPasses_ = 0;

@@ -94,7 +94,7 @@ private:
                  F&& each) {
         if (!obj.is_object()) Bad(where + " must be an object");
         for (auto& [key, value] : obj.items()) {
-            if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
+            if (std::none_of(allowed.begin(), allowed.end(), [&member = key](const char* a) { return member == a; }))
                 Bad("unknown member " + Quote(key) + " in " + where);
             each(key, value);
         }

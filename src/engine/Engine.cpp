@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/Component.h"
+#include "engine/Files.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -22,6 +23,8 @@ std::vector<std::function<void()>>& ResetHooks() {
 }
 
 constexpr int kMaxFixedStepsPerFrame = 8;
+// Teardown hooks may make new nodes; after this many rounds what is left goes without hooks.
+constexpr int kMaxTeardownRounds = 8;
 
 }  // namespace
 
@@ -35,6 +38,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (!options_.persistentPath.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.persistentPath, ec);
+        Files::RemoveStaleTempFiles(options_.persistentPath);
     }
     if (options_.memoryPrefs || options_.persistentPath.empty())
         prefs_ = std::make_unique<MemoryPrefsStore>();
@@ -47,9 +51,7 @@ Engine::~Engine() {
     Guarded([&] { prefs_->Save(); }, "prefs");
     http_->AbortAll();
     routines_.Clear();
-    // Destroy the tree; hooks see a dying engine through HasCurrent.
-    auto roots = std::move(roots_);
-    roots.clear();
+    DestroyAll();
     components_.clear();
     pendingDestroy_.clear();
     routines_.Clear();
@@ -225,6 +227,8 @@ void Engine::LateUpdatePass() {
 }
 
 void Engine::DestroyComponent(Component* c) {
+    if (c->destroyHooksRun_) return;
+    c->destroyHooksRun_ = true;
     if (c->liveEnabled_) {
         c->liveEnabled_ = false;
         GuardedLazy([&] { c->OnDisable(); }, [&] { return c->DebugName(); });
@@ -233,8 +237,7 @@ void Engine::DestroyComponent(Component* c) {
     if (c->created_) GuardedLazy([&] { c->OnDestroy(); }, [&] { return c->DebugName(); });
 }
 
-void Engine::DestroyNode(Node* node) {
-    // Hooks of the whole subtree run before anything is freed.
+void Engine::RunDestroyHooks(Node* node) {
     std::vector<Node*> order{node};
     for (size_t i = 0; i < order.size(); ++i)
         for (auto& child : order[i]->children_) order.push_back(child.get());
@@ -244,8 +247,34 @@ void Engine::DestroyNode(Node* node) {
             c->destroyRequested_ = true;
             DestroyComponent(c);
         }
+}
+
+void Engine::DestroyNode(Node* node) {
+    // Hooks of the whole subtree run before anything is freed.
+    RunDestroyHooks(node);
     std::unique_ptr<Node> owned = node->Detach();
     owned.reset();
+}
+
+void Engine::DestroyAll() {
+    // The same steps as a deferred destroy, so whatever the hooks keep track of empties with the
+    // engine; every root's hooks run before any root is freed.
+    for (int round = 0; round < kMaxTeardownRounds; ++round) {
+        DestroyPending();
+        if (roots_.empty()) return;
+        std::vector<Node*> roots;
+        roots.reserve(roots_.size());
+        for (auto& r : roots_) roots.push_back(r.get());
+        for (Node* r : roots) r->MarkDestroying();
+        for (Node* r : roots) RunDestroyHooks(r);
+        // A root a hook moved under another node goes with that node.
+        for (Node* r : roots) TakeRoot(r).reset();
+    }
+    DestroyPending();
+    if (roots_.empty()) return;
+    Log::Warning("Engine teardown: " + std::to_string(roots_.size()) + " nodes made during teardown were freed without hooks");
+    auto rest = std::move(roots_);
+    rest.clear();
 }
 
 void Engine::DestroyPending() {

@@ -137,6 +137,10 @@ private:
     void LateUpdatePass();
     void DestroyPending();
     void DestroyNode(Node* node);
+    // OnDisable and OnDestroy of every component of the subtree, nothing freed.
+    void RunDestroyHooks(Node* node);
+    // Teardown: every node goes through the deferred destroy's steps.
+    void DestroyAll();
     void DestroyComponent(Component* c);
     void CompactComponents();
     template <class F>

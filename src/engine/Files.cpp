@@ -29,7 +29,14 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
+// When set, failures are written here instead of the log.
+thread_local std::string* t_quietError = nullptr;
+
 void LogFailure(const std::string& what, const std::string& path, const std::string& why) {
+    if (t_quietError) {
+        *t_quietError = "cannot " + what + " " + path + ": " + why;
+        return;
+    }
     Log::Error("Files: cannot " + what + " " + path + ": " + why);
 }
 
@@ -57,9 +64,26 @@ bool SyncToDisk(std::FILE* f) {
     return ok;
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
 std::string TempNameFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return path + std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// The pid in a name made by TempNameFor, or nullopt for any other name.
+std::optional<long> TempNamePid(const std::string& name) {
+    auto mark = name.rfind(kTempMark);
+    if (mark == std::string::npos) return std::nullopt;
+    std::string_view rest(name);
+    rest.remove_prefix(mark + kTempMark.size());
+    auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > 10 || dash + 1 == rest.size()) return std::nullopt;
+    auto digits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return std::nullopt;
+    return std::stol(std::string(rest.substr(0, dash)));
 }
 
 bool Append(const std::string& path, std::string_view bytes) {
@@ -203,6 +227,32 @@ bool Files::WriteTextAtomic(const std::string& path, std::string_view text) {
 
 bool Files::WriteBytesAtomic(const std::string& path, std::string_view bytes) {
     return WriteAtomic(path, bytes);
+}
+
+bool Files::WriteTextAtomic(const std::string& path, std::string_view text, std::string* error) {
+    std::string* previous = t_quietError;
+    t_quietError = error;
+    bool ok = WriteAtomic(path, text);
+    t_quietError = previous;
+    return ok;
+}
+
+int Files::RemoveStaleTempFiles(const std::string& dir) {
+    const long self = static_cast<long>(::getpid());
+    int removed = 0;
+    for (auto& file : ListFiles(dir, true)) {
+        auto pid = TempNamePid(fs::path(file).filename().string());
+        if (!pid || *pid == self) continue;
+        std::error_code ec;
+        if (fs::remove(file, ec))
+            ++removed;
+        else if (ec)
+            LogFailure("delete", file, ec.message());
+    }
+    if (removed > 0)
+        Log::Info("Files: removed " + std::to_string(removed) + " temporary file(s) left by an interrupted write in " +
+                  dir);
+    return removed;
 }
 
 bool Files::AppendText(const std::string& path, std::string_view text) {

@@ -35,6 +35,11 @@ public:
     // or the new content, never a part. Creates the target's folder when missing.
     static bool WriteTextAtomic(const std::string& path, std::string_view text);
     static bool WriteBytesAtomic(const std::string& path, std::string_view bytes);
+    // As above, but a failure's reason goes to *error instead of the log.
+    static bool WriteTextAtomic(const std::string& path, std::string_view text, std::string* error);
+    // Deletes the temporary files an interrupted atomic write left anywhere under dir: names ending in
+    // ".tmp-<pid>-<n>" whose pid is not this process. Returns how many were deleted.
+    static int RemoveStaleTempFiles(const std::string& dir);
     // Appends at the end of the file, creating it (and its folder) when missing.
     static bool AppendText(const std::string& path, std::string_view text);
     static bool AppendBytes(const std::string& path, std::string_view bytes);

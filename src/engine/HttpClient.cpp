@@ -305,7 +305,7 @@ void HttpClient::Poll() {
             done.emplace_back(id, static_cast<int>(t->setupError));
         } else if (double stall = t->request.stallTimeoutSec;
                    stall > 0 && now - t->lastActivity >= std::chrono::duration<double>(stall) &&
-                   std::none_of(done.begin(), done.end(), [&](auto& d) { return d.first == id; })) {
+                   std::none_of(done.begin(), done.end(), [&transfer = id](auto& d) { return d.first == transfer; })) {
             // The transport's own low-speed check averages over several seconds; this one is exact.
             t->failText = fmt::format("No data received for {:g} s", stall);
             done.emplace_back(id, static_cast<int>(CURLE_OPERATION_TIMEDOUT));

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/JsonNumber.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -49,39 +50,106 @@ void PrefsStore::DeleteAll() {
 
 FilePrefsStore::FilePrefsStore(std::string path) : path_(std::move(path)) { Load(); }
 
-void FilePrefsStore::Load() {
-    auto text = Files::ReadText(path_);
-    if (!text) return;  // first run
+namespace {
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+FilePrefsStore::ReadResult FilePrefsStore::ReadFile(const std::string& file, std::string& error) {
+    if (!Files::FileExists(file)) return ReadResult::Missing;
+    auto text = Files::ReadText(file);
+    if (!text) {
+        error = "cannot be read";
+        return ReadResult::Broken;
+    }
     try {
         auto doc = nlohmann::json::parse(*text);
         if (!doc.is_object()) throw std::runtime_error("not an object");
+        std::map<std::string, Value> values;
         for (auto& [key, v] : doc.items()) {
-            if (v.is_number_integer())
-                values_[key] = v.get<int>();
-            else if (v.is_number_float())
-                values_[key] = v.get<float>();
-            else if (v.is_string())
-                values_[key] = v.get<std::string>();
+            if (v.is_number_integer()) {
+                if (auto n = ToJsonNumber<int>(v)) values[key] = *n;
+                else Log::Warning("Prefs: " + key + " = " + v.dump() + " is out of range; dropped");
+            } else if (v.is_number_float()) {
+                if (auto n = ToJsonNumber<float>(v)) values[key] = *n;
+                else Log::Warning("Prefs: " + key + " = " + v.dump() + " is out of range; dropped");
+            } else if (v.is_string()) {
+                values[key] = v.get<std::string>();
+            }
         }
+        values_ = std::move(values);
+        return ReadResult::Loaded;
     } catch (const std::exception& e) {
-        values_.clear();
-        auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-        std::string aside = path_ + ".broken-" + std::to_string(stamp);
-        Log::Error("Preferences file " + path_ + " is unreadable (" + e.what() + "); kept as " + aside);
-        Files::Move(path_, aside);
+        error = e.what();
+        return ReadResult::Broken;
     }
+}
+
+std::string FilePrefsStore::SetAside(const std::string& file) {
+    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count();
+    // Never over an earlier one set aside in the same second.
+    const std::string base = file + ".broken-" + std::to_string(stamp);
+    std::string aside = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found; ++n)
+        aside = base + "-" + std::to_string(n);
+    return Files::Move(file, aside) ? aside : std::string("(could not be moved)");
+}
+
+void FilePrefsStore::Load() {
+    std::string error;
+    auto main = ReadFile(path_, error);
+    if (main == ReadResult::Loaded) {
+        mainIsGood_ = true;
+        return;
+    }
+    std::string what = "Preferences file " + path_ + " is missing";
+    if (main == ReadResult::Broken) what = "Preferences file " + path_ + " is unreadable (" + error + "); kept as " +
+                                           SetAside(path_);
+    const std::string backup = BackupPath();
+    std::string backupError;
+    auto copy = ReadFile(backup, backupError);
+    if (copy == ReadResult::Loaded) {
+        Log::Warning(what + "; loaded the last good copy " + backup);
+        dirty_ = true;  // write the main file back
+        return;
+    }
+    values_.clear();
+    if (copy == ReadResult::Broken)
+        Log::Error(what + "; its copy " + backup + " is unreadable too (" + backupError + "), kept as " +
+                   SetAside(backup) + "; starting with empty preferences");
+    else if (main == ReadResult::Broken)
+        Log::Error(what + "; no good copy is left, starting with empty preferences");
 }
 
 void FilePrefsStore::Save() {
     if (!dirty_) return;
+    if (failing_ && SteadySeconds() < lastFailure_ + retryInterval_) return;
     nlohmann::json doc = nlohmann::json::object();
-    for (auto& [key, v] : values_) std::visit([&](auto& x) { doc[key] = x; }, v);
-    if (Files::WriteTextAtomic(path_, doc.dump(1)))
+    for (auto& [key, v] : values_) std::visit([&doc, &name = key](auto& x) { doc[name] = x; }, v);
+    // The file about to be replaced becomes the last good copy.
+    std::error_code ec;
+    if (mainIsGood_ && std::filesystem::is_regular_file(path_, ec))
+        std::filesystem::rename(path_, BackupPath(), ec);
+    std::string error;
+    if (Files::WriteTextAtomic(path_, doc.dump(1), &error)) {
         dirty_ = false;
-    else
-        Log::Error("Preferences could not be written to " + path_);
+        mainIsGood_ = true;
+        if (failing_) Log::Info("Preferences are written to " + path_ + " again");
+        failing_ = false;
+        return;
+    }
+    if (!failing_)
+        Log::Error("Preferences could not be written to " + path_ + " (" + error +
+                   "); progress cannot be saved, retrying every " + std::to_string(static_cast<int>(retryInterval_)) +
+                   " s");
+    failing_ = true;
+    lastFailure_ = SteadySeconds();
 }
 
 int Prefs::GetInt(const std::string& key, int d) { return Engine::Current().Prefs().GetInt(key, d); }

@@ -26,6 +26,8 @@ public:
 
     // Writes pending changes to the backing store, if any.
     virtual void Save() { dirty_ = false; }
+    // True while the last write to the backing store failed.
+    virtual bool SaveFailing() const { return false; }
     bool Dirty() const { return dirty_; }
     const std::map<std::string, Value>& Values() const { return values_; }
 
@@ -37,17 +39,30 @@ protected:
 
 class MemoryPrefsStore final : public PrefsStore {};
 
-// One JSON file, rewritten through a temporary file and a rename. A broken file is logged and set
-// aside under a new name, never silently lost.
+// One JSON file, rewritten through a temporary file and a rename; the file it replaces is kept as
+// the last good copy (path + ".bak") and read when the file itself is missing or broken. A broken
+// file is logged and set aside under a new name, never silently lost. A failed write is logged once
+// and retried at most every RetryInterval() seconds until one succeeds.
 class FilePrefsStore final : public PrefsStore {
 public:
     explicit FilePrefsStore(std::string path);
     void Save() override;
+    bool SaveFailing() const override { return failing_; }
     const std::string& Path() const { return path_; }
+    std::string BackupPath() const { return path_ + ".bak"; }
+    double RetryInterval() const { return retryInterval_; }
+    void SetRetryInterval(double seconds) { retryInterval_ = seconds; }
 
 private:
+    enum class ReadResult { Missing, Loaded, Broken };
     void Load();
+    ReadResult ReadFile(const std::string& file, std::string& error);
+    std::string SetAside(const std::string& file);
     std::string path_;
+    bool mainIsGood_ = false;  // the file at path_ is a complete save worth keeping as the copy
+    bool failing_ = false;
+    double retryInterval_ = 10;
+    double lastFailure_ = 0;
 };
 
 // Static facade over the current engine's store.

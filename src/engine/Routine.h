@@ -49,6 +49,7 @@ private:
 
 class Routine;
 class RoutineTask;
+class InlineRoutine;
 
 // Handle to a routine started on a host; it can be waited on (co_yield handle) and stopped.
 class RoutineHandle final {
@@ -69,9 +70,11 @@ private:
 };
 
 // A value yielded by a routine. std::monostate means "wait one frame"; std::any carries a plain value
-// (a mode, a result) for an outer routine to read; the scheduler treats it as one frame.
+// (a mode, a result) for an outer routine to read: an InlineRoutine hands it to its yielder, the
+// scheduler otherwise treats it as one frame.
 using Yielded = std::variant<std::monostate, WaitSeconds, WaitRealSeconds, WaitEndOfFrame,
-                             std::shared_ptr<Routine>, RoutineHandle, std::shared_ptr<WaitCondition>, std::any>;
+                             std::shared_ptr<Routine>, RoutineHandle, std::shared_ptr<WaitCondition>, std::any,
+                             std::shared_ptr<InlineRoutine>>;
 
 // A routine: a C++20 coroutine written as a generator. Calling a routine function only creates it;
 // nothing of its body runs until it is started on a host or stepped with MoveNext.
@@ -96,6 +99,7 @@ public:
             return Set(std::make_shared<Routine>(std::move(nested)));
         }
         std::suspend_always yield_value(RoutineHandle h) { return Set(std::move(h)); }
+        std::suspend_always yield_value(std::shared_ptr<InlineRoutine> run) { return Set(std::move(run)); }
         std::suspend_always yield_value(WaitUntil w) { return Set(std::shared_ptr<WaitCondition>(std::make_shared<WaitUntil>(std::move(w)))); }
         std::suspend_always yield_value(WaitWhile w) { return Set(std::shared_ptr<WaitCondition>(std::make_shared<WaitWhile>(std::move(w)))); }
         template <class C>

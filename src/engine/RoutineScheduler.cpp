@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/InlineRoutine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
@@ -48,7 +49,7 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineTask>& task) {
     bool threw = false;
     task->running = true;
     try {
-        alive = task->routine.MoveNext();
+        alive = Advance(*task);
     } catch (...) {
         threw = true;
         Log::Exception(std::current_exception(), HostName(*task));
@@ -63,13 +64,27 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineTask>& task) {
     }
 }
 
+bool RoutineScheduler::Advance(RoutineTask& task) {
+    for (;;) {
+        if (task.run) {
+            if (task.run->Advance()) return true;
+            // It ended or yielded a value: the routine that yielded it goes on.
+            task.run.reset();
+        }
+        if (!task.routine.MoveNext()) return false;
+        auto* run = std::get_if<std::shared_ptr<InlineRoutine>>(&task.routine.Current());
+        if (!run) return true;
+        task.run = *run;
+    }
+}
+
 void RoutineScheduler::Interpret(const std::shared_ptr<RoutineTask>& task) {
     auto& engine = Engine::Current();
     task->yieldFrame = engine.FrameCount();
     task->condition.reset();
     task->awaited.reset();
     task->ownsAwaited = false;
-    const Yielded& y = task->routine.Current();
+    const Yielded& y = task->run ? task->run->Current() : task->routine.Current();
     if (auto* s = std::get_if<WaitSeconds>(&y)) {
         task->wait = RoutineTask::Wait::Seconds;
         task->resumeAt = engine.Time() + s->seconds;
@@ -108,6 +123,7 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineTask>& task, bool fai
     if (task->ownsAwaited && task->awaited && !task->awaited->done) Finish(task->awaited, false);
     task->awaited.reset();
     task->condition.reset();
+    task->run.reset();
     task->routine.Reset();
 }
 
@@ -218,6 +234,7 @@ void RoutineScheduler::Clear() {
     tasks_.clear();
     for (auto& t : tasks) {
         t->done = true;
+        t->run.reset();
         t->routine.Reset();
     }
 }

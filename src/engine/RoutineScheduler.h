@@ -26,6 +26,7 @@ public:
     bool ownsAwaited = false;              // a nested routine dies with the one that yielded it
     std::weak_ptr<RoutineTask> waiter;     // the routine waiting for this one to end
     std::shared_ptr<WaitCondition> condition;
+    std::shared_ptr<InlineRoutine> run;    // the inline routine the routine yielded, while it runs
     bool done = false;
     bool failed = false;
     bool running = false;
@@ -50,6 +51,8 @@ public:
 
 private:
     void Step(const std::shared_ptr<RoutineTask>& task);
+    // Runs the routine, and an inline routine it yields, up to the next wait; false once it ended.
+    static bool Advance(RoutineTask& task);
     void Interpret(const std::shared_ptr<RoutineTask>& task);
     void Finish(const std::shared_ptr<RoutineTask>& task, bool failed);
     bool Ready(RoutineTask& task, uint64_t frame, double time, double realTime);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/Files.h"
+#include "engine/JsonNumber.h"
 #include "engine/Node.h"
 #include "engine/TypeName.h"
 
@@ -13,6 +14,11 @@ namespace engine {
 namespace {
 
 using json = nlohmann::json;
+
+// Real templates nest a handful of nodes deep; the reader recurses per node, so far deeper is refused.
+constexpr int kMaxNodeDepth = 64;
+// Each node level takes two JSON levels, its components up to four more.
+constexpr int kMaxJsonDepth = 2 * kMaxNodeDepth + 8;
 
 // Thrown inside the parser only; Parse turns it into its error text.
 struct ParseError {
@@ -49,20 +55,24 @@ std::optional<std::vector<T>> ReadList(const json& j, bool (*ok)(const json&)) {
 
 std::optional<Vec3> ReadVec(const json& j, size_t minSize, float z) {
     if (!j.is_array() || j.size() < minSize || j.size() > 3) return std::nullopt;
-    for (auto& e : j)
-        if (!e.is_number()) return std::nullopt;
-    return Vec3{j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : z};
+    float v[3] = {0, 0, z};
+    for (size_t i = 0; i < j.size(); ++i) {
+        auto f = ToJsonNumber<float>(j[i]);
+        if (!f) return std::nullopt;
+        v[i] = *f;
+    }
+    return Vec3{v[0], v[1], v[2]};
 }
 
 std::optional<FieldValue> ReadValue(FieldKind kind, const json& j) {
-    auto number = [](const json& e) { return e.is_number(); };
+    auto number = [](const json& e) { return ToJsonNumber<float>(e).has_value(); };
     auto string = [](const json& e) { return e.is_string(); };
     switch (kind) {
         case FieldKind::Int:
             if (IsInt(j)) return FieldValue(std::in_place_type<int>, j.get<int>());
             break;
         case FieldKind::Float:
-            if (j.is_number()) return FieldValue(std::in_place_type<float>, j.get<float>());
+            if (auto f = ToJsonNumber<float>(j)) return FieldValue(std::in_place_type<float>, *f);
             break;
         case FieldKind::Bool:
             if (j.is_boolean()) return FieldValue(std::in_place_type<bool>, j.get<bool>());
@@ -122,7 +132,7 @@ public:
         if (name_.empty()) Fail("the template has no name");
         auto root = doc.find("root");
         if (root == doc.end() || !root->is_object()) Fail("\"root\" must be an object");
-        ReadNode(*root, -1, "");
+        ReadNode(*root, -1, "", 1);
         for (auto& ref : refs_) Resolve(ref);
         return std::move(nodes_);
     }
@@ -142,7 +152,9 @@ private:
         return "node " + Quote(path.empty() ? name_ : name_ + "/" + path);
     }
 
-    void ReadNode(const json& j, int parent, const std::string& parentPath) {
+    void ReadNode(const json& j, int parent, const std::string& parentPath, int depth) {
+        if (depth > kMaxNodeDepth)
+            Fail("the nodes nest more than " + std::to_string(kMaxNodeDepth) + " levels deep");
         const int index = static_cast<int>(nodes_.size());
         nodes_.emplace_back();
         auto name = j.find("name");
@@ -159,8 +171,8 @@ private:
         }
         for (auto& [key, value] : j.items()) {
             auto& desc = nodes_[static_cast<size_t>(index)];
-            auto wants = [&](const char* what) {
-                Fail("\"" + key + "\" of " + Where(index) + " must be " + what);
+            auto wants = [this, &member = key, index](const char* what) {
+                Fail("\"" + member + "\" of " + Where(index) + " must be " + what);
             };
             if (key == "name") {
                 if (!value.is_string()) wants("a string");
@@ -186,7 +198,7 @@ private:
             if (!children->is_array()) Fail("\"children\" of " + Where(index) + " must be an array");
             for (auto& c : *children) {
                 if (!c.is_object()) Fail("a child of " + Where(index) + " is not an object");
-                ReadNode(c, index, path);
+                ReadNode(c, index, path, depth + 1);
             }
         }
     }
@@ -307,8 +319,18 @@ Template::Template(Key, std::string name, std::vector<NodeSpec> nodes)
 std::shared_ptr<Template> Template::Parse(std::string_view text, const std::string& name,
                                           std::string& error) {
     json doc;
+    auto limit = [](int depth, json::parse_event_t event, json&) {
+        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+            depth >= kMaxJsonDepth) {
+            throw ParseError{};
+        }
+        return true;
+    };
     try {
-        doc = json::parse(text);
+        doc = json::parse(text, limit);
+    } catch (const ParseError&) {
+        error = "the JSON nests more than " + std::to_string(kMaxJsonDepth) + " levels deep";
+        return nullptr;
     } catch (const json::exception& e) {
         error = std::string("broken JSON: ") + e.what();
         return nullptr;

@@ -19,6 +19,10 @@ void Window::SetSpriteLoader(SpriteLoader) {}
 void Window::Run(Engine& engine, double maxSeconds) { engine.RunRealTime(maxSeconds); }
 void Window::HandleEvent(const SDL_Event&) {}
 void Window::Draw() {}
+bool Window::SaveScreenshot(const std::string&, std::string& error) {
+    error = "built without SDL2, SDL2_ttf and SDL2_image";
+    return false;
+}
 Vec2 Window::WindowToScreen(Vec2 window) const { return window; }
 Vec2 Window::ScreenToWindow(Vec2 screen) const { return screen; }
 bool Window::CloseRequested() const { return false; }
@@ -560,6 +564,26 @@ void Window::Run(Engine& engine, double maxSeconds) {
 void Window::HandleEvent(const SDL_Event& event) { impl_->HandleEvent(event); }
 
 void Window::Draw() { impl_->Draw(); }
+
+bool Window::SaveScreenshot(const std::string& path, std::string& error) {
+    impl_->Draw();
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(impl_->renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        error = std::string("no picture to read: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) {
+        error = SDL_GetError();
+        return false;
+    }
+    const bool saved =
+        SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!saved) error = SDL_GetError();
+    SDL_FreeSurface(shot);
+    return saved;
+}
 
 Vec2 Window::WindowToScreen(Vec2 window) const {
     impl_->UpdateView();

@@ -48,6 +48,9 @@ public:
     void HandleEvent(const SDL_Event& event);
     // Draws the engine's current scene into the renderer (without presenting it).
     void Draw();
+    // Draws the current scene and writes what the renderer holds to a PNG file; false with the reason
+    // in error when it cannot be read or written.
+    bool SaveScreenshot(const std::string& path, std::string& error);
 
     // The engine's screen point under a window point (window coordinates, origin upper-left), and back.
     Vec2 WindowToScreen(Vec2 window) const;

@@ -1,23 +1,24 @@
 #include "level/CollectionGoal.h"
 
 #include <exception>
+#include <stdexcept>
 
-#include "assets/AssetLoaderUtils.h"
+#include "assets/Res.h"
 #include "board/Content.h"
+#include "board/HitReason.h"
 #include "board/ISlotContent.h"
+#include "board/LevelDesign.h"
+#include "board/LevelGoalInfo.h"
 #include "board/Project.h"
 #include "board/Slot.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "level/LevelDesign.h"
-#include "level/LevelGoalInfo.h"
+#include "level/CollectionFlight.h"
+#include "level/LevelRule.h"
 #include "level/SessionInfo.h"
-#include "pieces/CollectionEffect.h"
-#include "screens/LevelStart.h"
-#include "screens/TargetCounter.h"
+#include "level/TargetCounter.h"
 #include "tables/Table.h"
 
-using Vexmor::GameCore::Content;
 using Vexmor::GameCore::ILiveContent;
 using Vexmor::GameCore::ISlotContent;
 using Vexmor::GameCore::ItemColor;
@@ -29,6 +30,10 @@ engine::Delegate<void(ISlotContent*)> DestroyListener(CollectionGoal* goal) {
 }
 engine::Delegate<void()> IncreaseListener(CollectionGoal* goal) { return {goal, &CollectionGoal::OnSlotContentIncrease}; }
 const char* const kEffectFailed = "collect effect  colorCounters is null";
+
+void GiveBack(engine::Node* node) {
+    if (!Framework::Asset::Res::Inited() || !Framework::Asset::Res::Recycle(node)) engine::Node::Destroy(node);
+}
 }  // namespace
 
 std::int32_t CollectionGoal::goalId() const { return goalInfo ? goalInfo->goalId : 0; }
@@ -47,6 +52,8 @@ void CollectionGoal::OnKill() {
     Project::onSlotContentPrepareToDestroy.RemoveListener(DestroyListener(this));
     Project::onSlotContentIncreate.RemoveListener(IncreaseListener(this));
     _counter.Reset();
+    if (ISlotContent* t = _target.Get()) GiveBack(t->GetNode());
+    _target.Reset();
     ILevelGoal::OnKill();
 }
 
@@ -65,9 +72,31 @@ void CollectionGoal::ShowValue(TargetCounter* shown) {
         shown->ShowValue(std::to_string(v));
         return;
     }
-    // The counted piece's template is not a live content; listeners get no piece.
-    Project::OnSingleTargetReached.Invoke(nullptr);
+    Project::OnSingleTargetReached.Invoke(TargetContent());
     shown->Complete();
+}
+
+ISlotContent* CollectionGoal::TargetContent() {
+    if (_target || target.empty()) return _target.Get();
+    using Vexmor::GameCore::Content;
+    engine::Node* node = nullptr;
+    try {
+        node = Content::GetInstance(target, Content::ContentType::Feature);
+    } catch (const std::exception& e) {
+        engine::Log::Warning("CollectionGoal: target " + target + ": " + e.what());
+    }
+    if (!node) return nullptr;
+    auto* piece = node->GetComponent<ISlotContent>();
+    if (!piece) {
+        engine::Log::Warning("CollectionGoal: target " + target + " is not a board piece");
+        GiveBack(node);
+        return nullptr;
+    }
+    // Kept off the board and out of the live list, so nothing counts or plays it.
+    node->SetActive(false);
+    node->SetParent(GetNode(), false);
+    _target = piece;
+    return piece;
 }
 
 std::vector<TargetCounter*> CollectionGoal::GetCurrentCounters(SessionInfo*, bool isTarget) {
@@ -122,15 +151,21 @@ void CollectionGoal::OnSlotContentPrepareToDestroy(ISlotContent* content) {
     if ((!toDestroyAllTargets && count < 1) || content->elementId != goalId()) return;
     count -= 1;
     collectCount += 1;
-    if (auto* session = SessionInfo::current()) session->AddScorePoint(CollectScore(content->elementId));
+    if (auto* session = SessionInfo::current()) {
+        session->AddScorePoint(CollectScore(content->elementId));
+        // A goal piece taken by a special counts for the match record.
+        if (content->hitReason == Vexmor::GameCore::HitReason::BombExplosion && session->rule)
+            session->rule->bIMatch.totalBoostTarget += 1;
+    }
     try {
         if (!_counter) throw std::runtime_error("no counter");
         _counterPosition = _counter->TargetPosition();
-        auto* effect = EmitCollectionEffect(ToCanvasPoint(content->GetNode()->Position()),
-                                            content->GetGoalIconName(GoalIconOf(goalId()), ItemColor::Unknown));
-        effect->targetPosition = _counterPosition;
-        effect->onArrive.AddListener(engine::Delegate<void()>(static_cast<ILevelGoal*>(this), &ILevelGoal::Control));
-        effect->Play();
+        CollectionFlight flight;
+        flight.from = ToCanvasPoint(content->GetNode()->Position());
+        flight.iconName = content->GetGoalIconName(GoalIconOf(goalId()), ItemColor::Unknown);
+        flight.target = _counterPosition;
+        flight.onArrive = engine::Delegate<void()>(static_cast<ILevelGoal*>(this), &ILevelGoal::Control);
+        flight.Launch();
     } catch (const std::exception& e) {
         engine::Log::Info(e.what());
         engine::Log::Warning(kEffectFailed);

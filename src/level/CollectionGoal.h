@@ -42,6 +42,10 @@ public:
     void OnSlotContentIncrease() { Control(); }
     void OnKill() override;
 
+    // The counted piece: an instance of its template kept aside (not on the board); null without one.
+    Vexmor::GameCore::ISlotContent* TargetContent();
+
 private:
     std::int32_t goalId() const;
+    engine::Ref<Vexmor::GameCore::ISlotContent> _target;
 };

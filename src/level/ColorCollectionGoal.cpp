@@ -2,24 +2,21 @@
 
 #include <cctype>
 #include <exception>
+#include <stdexcept>
 
-#include "assets/AssetLoaderUtils.h"
-#include "board/Content.h"
 #include "board/ISlotContent.h"
+#include "board/LevelDesign.h"
+#include "board/LevelGoalInfo.h"
 #include "board/Project.h"
 #include "board/Slot.h"
 #include "core/EventManager.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "level/LevelDesign.h"
-#include "level/LevelGoalInfo.h"
+#include "level/CollectionFlight.h"
 #include "level/SessionInfo.h"
-#include "pieces/CollectionEffect.h"
-#include "screens/LevelStart.h"
-#include "screens/TargetCounter.h"
+#include "level/TargetCounter.h"
 #include "tables/Table.h"
 
-using Vexmor::GameCore::Content;
 using Vexmor::GameCore::ISlotContent;
 using Vexmor::GameCore::ItemColor;
 using Vexmor::GameCore::ItemColorUtils;
@@ -201,12 +198,13 @@ void ColorCollectionGoal::FlyIcon(ISlotContent* content, ItemColor color) {
         const auto* target = colorCounters.Find(color);
         if (!target || !*target) throw std::runtime_error("no counter for the colour");
         const std::string icon = goalInfo ? GoalIconOf(goalInfo->goalId) : std::string();
-        auto* effect = EmitCollectionEffect(ToCanvasPoint(content->GetNode()->Position()),
-                                            icon + Lower(ItemColorUtils::Name(color)));
-        effect->targetPosition = (*target)->TargetPosition();
-        effect->Repaint(color);
-        effect->onArrive.AddListener(engine::Delegate<void()>(this, &ColorCollectionGoal::Arrived));
-        effect->Play();
+        CollectionFlight flight;
+        flight.from = ToCanvasPoint(content->GetNode()->Position());
+        flight.iconName = icon + Lower(ItemColorUtils::Name(color));
+        flight.target = (*target)->TargetPosition();
+        flight.tint = color;
+        flight.onArrive = engine::Delegate<void()>(this, &ColorCollectionGoal::Arrived);
+        flight.Launch();
     } catch (const std::exception& e) {
         engine::Log::Info(e.what());
         engine::Log::Warning(kEffectFailed);

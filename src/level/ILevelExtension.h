@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "board/ILiveContent.h"
+#include "board/LevelParameter.h"
+#include "board/SlotExtension.h"
 #include "board/int2.h"
-#include "level/LevelParameter.h"
-#include "level/SlotExtension.h"
 
 namespace pugi {
 class xml_node;

@@ -1,14 +1,14 @@
 #include "level/ILevelGoal.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "assets/Res.h"
 #include "board/Content.h"
-#include "assets/AssetLoaderUtils.h"
 #include "board/ContentSound.h"
-#include "pieces/CollectionEffect.h"
-#include "screens/LevelStart.h"
-#include <stdexcept>
-#include "screens/TargetCounter.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "level/TargetCounter.h"
 #include "tables/Table.h"
 
 void ILevelGoal::Initialize() {
@@ -63,24 +63,23 @@ std::int32_t ILevelGoal::CollectScore(std::int32_t elementId) {
     return row ? row->collectScore : 0;
 }
 
+bool ILevelGoal::HasTemplate(const std::string& prefabName) {
+    using Vexmor::GameCore::Content;
+    engine::Node* node = nullptr;
+    try {
+        node = Content::GetInstance(prefabName, Content::ContentType::Goal);
+    } catch (const std::exception& e) {
+        engine::Log::Error("goal template " + prefabName + ": " + e.what());
+        return false;
+    }
+    if (!node) return false;
+    const bool isGoal = node->GetComponent<ILevelGoal>() != nullptr;
+    // The instance goes back to the pool, where the board takes it from.
+    if (!Framework::Asset::Res::Inited() || !Framework::Asset::Res::Recycle(node)) engine::Node::Destroy(node);
+    return isGoal;
+}
+
 std::string ILevelGoal::GoalIconOf(std::int32_t elementId) {
     auto row = Framework::Tables::TableMatchElement::Get(elementId);
     return row && row->goalIcon ? *row->goalIcon : std::string();
-}
-
-Vexmor::GameCore::CollectionEffect* ILevelGoal::EmitCollectionEffect(const engine::Vec3& canvasPoint,
-                                                                      const std::string& iconName) {
-    LevelStart* start = LevelStart::main();
-    if (!start || !start->levelUI) throw std::runtime_error("no level screen");
-    auto* effect = Vexmor::GameCore::Content::Emit<Vexmor::GameCore::CollectionEffect>(
-        "CommonCollectionEffect", Vexmor::GameCore::Content::ContentType::CollectionEffect);
-    if (!effect) throw std::runtime_error("no collection effect template");
-    engine::Node* node = effect->GetNode();
-    node->SetParent(start->levelUI->GetNode());
-    node->SetLocalPosition(engine::Vec3::Zero());
-    node->SetLocalEulerAngles(engine::Vec3::Zero());
-    node->SetLocalScale(engine::Vec3::One());
-    node->SetPosition(canvasPoint);
-    effect->SetIcon(AssetLoaderUtils::GetSprite(AssetLoaderUtils::featureIcon_prefix, "fetureIcon_" + iconName));
-    return effect;
 }

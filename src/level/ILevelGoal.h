@@ -16,7 +16,6 @@ class SessionInfo;
 class TargetCounter;
 
 namespace Vexmor::GameCore {
-class CollectionEffect;
 class ContentSound;
 class ISlotContent;
 class Slot;
@@ -63,10 +62,8 @@ public:
     static std::int32_t CollectScore(std::int32_t elementId);
     // The goal icon name of an element's table row, "" when it has none.
     static std::string GoalIconOf(std::int32_t elementId);
-    // A collection effect on the level screen at a canvas point, showing the feature icon named.
-    // Throws when the level screen or the effect template is missing; callers count at once then.
-    static Vexmor::GameCore::CollectionEffect* EmitCollectionEffect(const engine::Vec3& canvasPoint,
-                                                                    const std::string& iconName);
+    // Whether the game has a goal template of this name that carries a goal.
+    static bool HasTemplate(const std::string& prefabName);
 
 protected:
     void Unsubscribe();

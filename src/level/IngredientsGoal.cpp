@@ -1,25 +1,22 @@
 #include "level/IngredientsGoal.h"
 
 #include <exception>
+#include <stdexcept>
 
-#include "assets/AssetLoaderUtils.h"
-#include "board/Content.h"
+#include "board/BoardSession.h"
+#include "board/IChip.h"
 #include "board/ISlotContent.h"
+#include "board/LevelGoalInfo.h"
 #include "board/Project.h"
 #include "board/Slot.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "level/LevelGoalInfo.h"
+#include "level/CollectionFlight.h"
 #include "level/SessionInfo.h"
-#include "pieces/CollectionEffect.h"
-#include "pieces/IngredientChip.h"
-#include "screens/LevelStart.h"
-#include "screens/TargetCounter.h"
+#include "level/TargetCounter.h"
 #include "tables/Table.h"
 
-using Vexmor::GameCore::BigIngredientChip;
-using Vexmor::GameCore::Content;
-using Vexmor::GameCore::IngredientChip;
+using Vexmor::GameCore::IChip;
 using Vexmor::GameCore::ISlotContent;
 using Vexmor::GameCore::Project;
 using Vexmor::GameCore::Slot;
@@ -27,6 +24,12 @@ using Vexmor::GameCore::Slot;
 namespace {
 engine::Delegate<void(ISlotContent*)> Listener(IngredientsGoal* goal, void (IngredientsGoal::*method)(ISlotContent*)) {
     return {goal, method};
+}
+
+// The ingredient chip a content is, or null.
+IChip* Ingredient(ISlotContent* content) {
+    auto* chip = dynamic_cast<IChip*>(content);
+    return chip && chip->isIngredient() ? chip : nullptr;
 }
 }  // namespace
 
@@ -91,18 +94,20 @@ std::int32_t IngredientsGoal::GetAssess(Slot* slot) {
     const std::int32_t height = session ? session->designArea().height() : 0;
     for (std::int32_t y = slot->y() + 1; y < height; ++y) {
         Slot* const* above = Slot::allActive.Find({slot->x(), y});
-        if (above && *above && dynamic_cast<IngredientChip*>((*above)->chip())) return 10;
+        if (above && *above && (*above)->chip() && (*above)->chip()->isIngredient()) return 10;
     }
     return 0;
 }
 
 void IngredientsGoal::OnContentDestroyed(ISlotContent* content) {
-    if (!dynamic_cast<IngredientChip*>(content) || dynamic_cast<BigIngredientChip*>(content)) return;
+    IChip* ingredient = Ingredient(content);
+    if (!ingredient || ingredient->bigSize()) return;
     Collect(content, false);
 }
 
 void BigIngredientsGoal::OnContentDestroyed(ISlotContent* content) {
-    if (!dynamic_cast<BigIngredientChip*>(content)) return;
+    IChip* ingredient = Ingredient(content);
+    if (!ingredient || !ingredient->bigSize()) return;
     Collect(content, true);
 }
 
@@ -113,10 +118,12 @@ void IngredientsGoal::Collect(ISlotContent* content, bool) {
     collectCount += 1;
     try {
         if (!_counter) throw std::runtime_error("no counter");
-        auto* effect = EmitCollectionEffect(at, goalInfo ? GoalIconOf(goalInfo->goalId) : std::string());
-        effect->targetPosition = _counter->TargetPosition();
-        effect->onArrive.AddListener(engine::Delegate<void()>(static_cast<ILevelGoal*>(this), &ILevelGoal::Control));
-        effect->Play();
+        CollectionFlight flight;
+        flight.from = at;
+        flight.iconName = goalInfo ? GoalIconOf(goalInfo->goalId) : std::string();
+        flight.target = _counter->TargetPosition();
+        flight.onArrive = engine::Delegate<void()>(static_cast<ILevelGoal*>(this), &ILevelGoal::Control);
+        flight.Launch();
     } catch (const std::exception& e) {
         engine::Log::Info(e.what());
         // The count has changed; the counters show it without the flight.

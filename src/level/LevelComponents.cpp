@@ -6,6 +6,7 @@
 #include "level/IngredientsGoal.h"
 #include "level/MatchClickRule.h"
 #include "level/SessionAssistant.h"
+#include "level/TargetCounter.h"
 
 void RegisterLevelComponents() {
     using engine::ComponentRegistry;
@@ -23,4 +24,5 @@ void RegisterLevelComponents() {
                                                  field("collectionEffect", &IngredientsGoal::collectionEffect));
     ComponentRegistry::Register<BigIngredientsGoal>("BigIngredientsGoal", field("counter", &BigIngredientsGoal::counter),
                                                     field("collectionEffect", &BigIngredientsGoal::collectionEffect));
+    RegisterTargetCounterComponents();
 }

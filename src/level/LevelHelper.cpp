@@ -2,8 +2,8 @@
 
 #include "board/Content.h"
 #include "core/DebugUtil.h"
-#include "level/SessionInfo.h"
-#include "pieces/IBooster.h"
+#include "level/IBooster.h"
+#include "level/LevelSession.h"
 #include "tables/Table.h"
 
 using Vexmor::GameCore::Content;
@@ -25,7 +25,7 @@ void LevelHelper::Reset() {
 }
 
 void LevelHelper::AddFiveMove(std::int32_t fromAd) {
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     const auto row = Framework::Tables::TableGoods::Get(Table::GoodsId.Add5Moves());
     if (!session || !row || !row->AddBoosterLogicName) {
         // Nothing to queue the moves on: the fail panel keeps waiting for an answer it can act on.
@@ -38,7 +38,7 @@ void LevelHelper::AddFiveMove(std::int32_t fromAd) {
         return;
     }
     session->mBooster.push_back(booster);
-    session->selectMoveBoosterResult = SessionInfo::SelectMoveBooster::Use;
+    session->selectMoveBoosterResult = LevelSession::SelectMoveBooster::Use;
     Inst()->retryReliveCount_byAd += fromAd;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Singletons.h"
-#include "home/MatchBIHelper.h"
+#include "level/MatchBIType.h"
 
 // The state of the current level attempt that must outlive scene changes.
 class LevelHelper final : public D_Singleton<LevelHelper> {

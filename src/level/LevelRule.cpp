@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <exception>
-#include <variant>
 
 #include "assets/Res.h"
 #include "board/Content.h"
+#include "board/ControlAssistant.h"
 #include "board/IChip.h"
 #include "board/ISlotContent.h"
+#include "board/LevelDesign.h"
 #include "board/Project.h"
 #include "board/Slot.h"
 #include "board/Utils.h"
@@ -17,42 +18,32 @@
 #include "core/SystemClock.h"
 #include "data/DataManager.h"
 #include "data/TableBI.h"
+#include "engine/InlineRoutine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/ui/PointerInput.h"
-#include "board/ControlAssistant.h"
+#include "level/CompleteBonus.h"
 #include "level/EffectSound.h"
-#include "level/LevelScene.h"
+#include "level/IBooster.h"
+#include "level/IBoosterAssistant.h"
 #include "level/ILevelGoal.h"
 #include "level/IReactionProvider.h"
-#include "level/LevelDesign.h"
+#include "level/ISessionAssistant.h"
 #include "level/LevelHelper.h"
+#include "level/LevelPanels.h"
+#include "level/LevelScene.h"
+#include "level/LevelSession.h"
+#include "level/MatchBIHelper.h"
 #include "level/MoveAnimator.h"
-#include "level/SessionAssistant.h"
-#include "level/SessionInfo.h"
-#include "pieces/BoosterAssistant.h"
-#include "pieces/CompleteBonus.h"
-#include "pieces/IBooster.h"
-#include "pieces/Ice.h"
-#include "pieces/IngredientChip.h"
-#include "pieces/Reaction.h"
-#include "pieces/Slime.h"
-#include "screens/GameFailPanel.h"
-#include "screens/GameStartPanel.h"
-#include "screens/GameTargetPanel.h"
-#include "screens/GuideManager.h"
-#include "screens/LevelAnimStateMachine.h"
-#include "screens/LevelStart.h"
-#include "screens/ResultPanels.h"
+#include "level/Reaction.h"
 #include "tables/Table.h"
 #include "tables/TableGoods.h"
 #include "tables/TableLevelInfo.h"
 #include "tables/TableMatchElement.h"
 #include "ui/SoundPlay.h"
 #include "ui/UIManager.h"
-#include "home/MatchBIHelper.h"
 
 using namespace Vexmor::GameCore;
 
@@ -126,7 +117,7 @@ std::vector<std::shared_ptr<LevelRule::Reactor>> LevelRule::Reactor::GenerateRec
         std::shared_ptr<Reaction> r = reaction;
         list.push_back(std::make_shared<Reactor>([r] { return r->React(); }, r));
     }
-    if (SessionInfo* session = SessionInfo::current())
+    if (LevelSession* session = LevelSession::current())
         for (const auto& provider : session->GetReactions())
             if (provider) list.push_back(std::make_shared<Reactor>(provider->GetReactorLogic(), nullptr));
     return list;
@@ -153,7 +144,7 @@ void LevelRule::Run() {
 
 PlayingMode LevelRule::GetMode() const {
     if (mode == PlayingMode::Booster)
-        if (auto* boosters = BoosterAssistant::main(); boosters && boosters->boosterMode) return *boosters->boosterMode;
+        if (auto* boosters = IBoosterAssistant::main(); boosters && boosters->boosterMode) return *boosters->boosterMode;
     return mode;
 }
 
@@ -174,7 +165,7 @@ void LevelRule::Fail() {
 }
 
 void LevelRule::GenerateBoosters() {
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     LevelHelper* helper = LevelHelper::Inst();
     auto queue = [&](std::int32_t goodsId, bool counted) {
         auto row = Framework::Tables::TableGoods::Get(goodsId);
@@ -211,7 +202,7 @@ std::int32_t LevelRule::GetEnterTime() {
 }
 
 void LevelRule::BILevelTarget() {
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     if (!session) return;
     std::string* fields[] = {&bIMatch.LevelTarget1, &bIMatch.LevelTarget2, &bIMatch.LevelTarget3, &bIMatch.LevelTarget4};
     const auto& goals = session->GetGoals();
@@ -220,7 +211,7 @@ void LevelRule::BILevelTarget() {
 }
 
 void LevelRule::BITargetResult() {
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     if (!session) return;
     std::string* fields[] = {&bIMatch.Target1Result, &bIMatch.Target2Result, &bIMatch.Target3Result,
                              &bIMatch.Target4Result};
@@ -234,7 +225,7 @@ void LevelRule::SendGameEvent() {
 }
 
 bool LevelRule::skipBonus() {
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     if (!session || !session->rule || session->rule->GetMode() != PlayingMode::Bonus || session->level() < 3)
         return false;
     if (!isSkip) {
@@ -253,10 +244,10 @@ void LevelRule::OnUpdate() {
 // ---- the session routine
 
 engine::Routine LevelRule::_Session() {
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     Log("LevelRule Start,level:{0}", session ? session->level() : 0);
     Log("CreateField");
-    GameTargetPanel::End = false;
+    LevelScene::GoalBannerEnd(false);
     GuideAppearIfHas = false;
     co_yield StartRoutine(LevelScene::CreateField());
     co_yield engine::WaitSeconds{0.2};
@@ -272,7 +263,7 @@ engine::Routine LevelRule::_Session() {
     EventManager::Inst()->Fire(EventManagerType::LevelCreated);
     LevelScene::ShowField();
     LevelRecord()->Clear();
-    GuideManager::StartLevelGuide(session ? session->level() : 0);
+    LevelScene::StartLevelGuide(session ? session->level() : 0);
     User()->ChangeEnergy(-1, WrenfoldPos::EnterLevelCostEnergy);
     LevelHelper::Inst()->oldContinuedWin = User()->ContinuedWinCount();
     User()->ContinuedWinCount(0);
@@ -289,17 +280,17 @@ engine::Routine LevelRule::_Session() {
     Log("Start Hide Loading Tip");
     Log("Fnish Hide Loading Tip");
     Log("Show Target panel");
-    if (!Show(GameTargetPanel::kPath)) {
+    if (!Show(LevelPanels::kGameTargetPanel)) {
         // Without a banner nothing would ever close it.
         engine::Log::Warning("LevelRule: the goal banner could not be shown; play begins without it");
-        GameTargetPanel::End = true;
+        LevelScene::GoalBannerEnd(true);
     }
     {
-        auto closed = std::make_shared<engine::WaitUntil>([] { return GameTargetPanel::End; });
+        auto closed = std::make_shared<engine::WaitUntil>([] { return LevelScene::GoalBannerEnd(); });
         co_yield closed;
     }
-    _levelAnimStateMachine = std::make_unique<LevelAnimStateMachine>();
-    _levelAnimStateMachine->Start();
+    _levelAnimStateMachine = LevelScene::NewLevelAnimStateMachine();
+    if (_levelAnimStateMachine) _levelAnimStateMachine->Start();
     Log("Close Target panel");
     co_yield engine::WaitSeconds{0.5};
     EventManager::Inst()->Fire(EventManagerType::PopShowTargetViewClose);
@@ -309,54 +300,29 @@ engine::Routine LevelRule::_Session() {
     GenerateBoosters();
     Log("Finish Generate Front Boosters");
     Log("Start Generator Corutinue");
-    if (auto* assistant = SessionAssistant::main()) assistant->StartGenerator();
+    if (auto* assistant = ISessionAssistant::main()) assistant->StartGenerator();
 
     mode = PlayingMode::Wait;
-    if ((session = SessionInfo::current())) session->isPlaying(true);
+    if ((session = LevelSession::current())) session->isPlaying(true);
     LevelStartTime = RealNow();
     Log("Start Session Pipeline");
 
-    // The mode loop: nested steps are stepped here so that the modes they yield reach it.
-    std::vector<std::shared_ptr<engine::Routine>> stack;
-    stack.push_back(std::make_shared<engine::Routine>(SessionPipeline(mode)));
-    while (!stack.empty()) {
-        auto top = stack.back();
-        if (!top->MoveNext()) {
-            stack.pop_back();
-            continue;
-        }
-        const engine::Yielded& y = top->Current();
-        if (auto* nested = std::get_if<std::shared_ptr<engine::Routine>>(&y)) {
-            stack.push_back(*nested);
-            continue;
-        }
-        if (auto* value = std::get_if<std::any>(&y)) {
-            const PlayingMode* next = std::any_cast<PlayingMode>(value);
-            co_yield engine::WaitFrame{};
-            if (next && *next != PlayingMode::NA) {
-                mode = *next;
-                stack.clear();
-                stack.push_back(std::make_shared<engine::Routine>(SessionPipeline(mode)));
-            }
-            continue;
-        }
-        if (auto* w = std::get_if<engine::WaitSeconds>(&y)) {
-            co_yield *w;
-        } else if (auto* r = std::get_if<engine::WaitRealSeconds>(&y)) {
-            co_yield *r;
-        } else if (std::get_if<engine::WaitEndOfFrame>(&y)) {
-            co_yield engine::WaitEndOfFrame{};
-        } else if (auto* h = std::get_if<engine::RoutineHandle>(&y)) {
-            co_yield *h;
-        } else if (auto* c = std::get_if<std::shared_ptr<engine::WaitCondition>>(&y)) {
-            co_yield *c;
-        } else {
-            co_yield engine::WaitFrame{};
+    // The mode loop: the pipeline of the mode runs until one of its steps yields the next mode.
+    auto pipeline = std::make_shared<engine::InlineRoutine>(SessionPipeline(mode));
+    for (;;) {
+        co_yield pipeline;
+        if (pipeline->Done()) break;
+        const PlayingMode* value = pipeline->ValueAs<PlayingMode>();
+        const PlayingMode next = value ? *value : PlayingMode::NA;
+        co_yield engine::WaitFrame{};
+        if (next != PlayingMode::NA) {
+            mode = next;
+            pipeline = std::make_shared<engine::InlineRoutine>(SessionPipeline(mode));
         }
     }
 
     Log("Session Pipeline Over");
-    if ((session = SessionInfo::current())) {
+    if ((session = LevelSession::current())) {
         session->isPlaying(false);
         session->beginGravity(false);
     }
@@ -376,7 +342,7 @@ engine::Routine LevelRule::SessionPipeline(PlayingMode value) {
 
 engine::Routine LevelRule::PreSessionModes(PlayingMode value) {
     Log(std::string("PreSessonMode: ") + PlayingModeName(value));
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     switch (value) {
         case PlayingMode::Wait:
             WaitPre();
@@ -431,7 +397,7 @@ engine::Routine LevelRule::PostSessionModes(PlayingMode value) {
             co_yield PlayingMode::Matching;
             break;
         case PlayingMode::TargetChecking: {
-            SessionInfo* session = SessionInfo::current();
+            LevelSession* session = LevelSession::current();
             if (!targetIsReached && session && session->IsCompleteTarget()) {
                 targetIsReached = true;
                 Log("Complete Target Reached");
@@ -447,7 +413,7 @@ engine::Routine LevelRule::PostSessionModes(PlayingMode value) {
 void LevelRule::WaitPre() {
     startTime = lastTime = RealNow();
     Project::onStartWaitingNextMove.Invoke();
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     eachMoveReaction = (session ? session->GetMovesCount() : 0) - 1;
     reactors = Reactor::GenerateRectionList(this);
     Log("Pre Wait,move:" + std::to_string(RemainMoves));
@@ -470,7 +436,7 @@ engine::Routine LevelRule::WaitPost() {
                 co_yield PlayingMode::Shuffle;
             }
         }
-        SessionInfo* session = SessionInfo::current();
+        LevelSession* session = LevelSession::current();
         const bool noBoosters = !session || session->mBooster.empty();
         if (GetMode() == PlayingMode::Wait && noBoosters) {
             co_yield engine::WaitFrame{};
@@ -496,30 +462,32 @@ engine::Routine LevelRule::ReactionPre() {
         if (!locked) break;
         co_yield engine::WaitFrame{};
     }
-    if (AnyLive<IngredientChip>({})) {
+    if (AnyLive<IChip>([](IChip* c) { return c->isIngredient(); })) {
         Log("Waiting For Ingredint Falling");
         co_yield WaitForIngredint();
     }
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     if (!reactors.empty() && session && eachMoveReaction == session->GetMovesCount()) {
         while (!reactors.empty()) {
             auto reactor = reactors.front();
             RunToEnd(reactor->logic());
             reactors.erase(reactors.begin());
         }
-        Ice::crushed = false;
-        Slime::crushed = false;
+        if (Reaction::clearCrushed) Reaction::clearCrushed();
     }
     co_yield PlayingMode::TargetChecking;
 }
 
 engine::Routine LevelRule::WaitForIngredint() {
     auto setPrepare = [] {
-        for (auto* chip : ILiveContent::GetAll<IngredientChip>()) chip->prepareFalling = true;
+        for (auto* chip : ILiveContent::GetAll<IChip>([](IChip* c) { return c->isIngredient(); }))
+            chip->prepareFalling = true;
     };
-    auto anyPrepare = [] { return AnyLive<IngredientChip>([](IngredientChip* c) { return c->prepareFalling; }); };
-    auto anyFalling = [] { return AnyLive<IngredientChip>([](IngredientChip* c) { return c->falling; }); };
-    auto anyCollected = [] { return AnyLive<IngredientChip>([](IngredientChip* c) { return c->willBeCollected(); }); };
+    auto anyPrepare = [] { return AnyLive<IChip>([](IChip* c) { return c->isIngredient() && c->prepareFalling; }); };
+    auto anyFalling = [] { return AnyLive<IChip>([](IChip* c) { return c->isIngredient() && c->falling; }); };
+    auto anyCollected = [] {
+        return AnyLive<IChip>([](IChip* c) { return c->isIngredient() && c->willBeCollected(); });
+    };
     co_yield engine::WaitSeconds{0.05};
     setPrepare();
     while (anyPrepare()) co_yield engine::WaitFrame{};
@@ -533,7 +501,7 @@ engine::Routine LevelRule::WaitForIngredint() {
 engine::Routine LevelRule::TargetCheckingPre() {
     Log("Waiting For Destroying slotContent");
     BITargetResult();
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     if (session && session->IsCompleteTarget()) {
         co_yield GoalsComplete();
     } else {
@@ -547,16 +515,16 @@ engine::Routine LevelRule::GoalsComplete() {
     Project::onAllTargetsIsReached.Invoke();
     Log("All Targets Is Reached");
     co_yield engine::WaitSeconds{1};
-    Show(AllGoalCompletePanel::kPath);
+    Show(LevelPanels::kAllGoalCompletePanel);
     co_yield engine::WaitSeconds{1.5};
-    if (UIManager* ui = UIManager::Inst()) ui->CloseUI(AllGoalCompletePanel::kPath, nullptr, false);
+    if (UIManager* ui = UIManager::Inst()) ui->CloseUI(LevelPanels::kAllGoalCompletePanel, nullptr, false);
     co_yield engine::WaitSeconds{1};
 }
 
 engine::Routine LevelRule::BoosterPre() {
-    BoosterAssistant* boosters = BoosterAssistant::main();
+    IBoosterAssistant* boosters = IBoosterAssistant::main();
     if (boosters) boosters->CancelBooster = false;
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     if (session && !session->mBooster.empty()) {
         Log("Prepare Booster");
         if (boosters)
@@ -565,7 +533,7 @@ engine::Routine LevelRule::BoosterPre() {
             engine::Log::Warning("LevelRule: no booster assistant in the scene; the queued boosters are dropped");
     }
     EventManager::Inst()->Fire(EventManagerType::BoosterOver);
-    if ((session = SessionInfo::current())) session->mBooster.clear();
+    if ((session = LevelSession::current())) session->mBooster.clear();
     if (boosters && boosters->CancelBooster) {
         Log("Cancle Booster");
         co_yield PlayingMode::Wait;
@@ -579,7 +547,7 @@ engine::Routine LevelRule::BoosterPre() {
 
 engine::Routine LevelRule::ShufflePre() {
     co_yield engine::WaitFrame{};
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     const int movesLeft = session ? session->GetMovesCount() : 0;
     const bool anyMoves = IsThereAnyMoves();
     const bool complete = session && session->IsCompleteTarget();
@@ -676,7 +644,7 @@ engine::Routine LevelRule::Shuffle(bool immediate) {
 engine::Routine LevelRule::BonusPre() {
     bIMatch.PlayerMove = UsedMoves;
     EventManager::Inst()->Fire(EventManagerType::LevelBonus);
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     const int level = session ? session->level() : 0;
     if (level >= 3) LevelScene::ShowSkipTip(true);
     bonusMovesLeft = std::max(0, RemainMoves);
@@ -711,7 +679,7 @@ engine::Routine LevelRule::WinPre() {
         user->ContinuedWinCount(0);
     else
         user->ContinuedWinCount(helper->oldContinuedWin + 1);
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     const int score = session ? session->GetScore() : 0;
     user->SetLevelScore(level, score);
     if (level <= Table::GameConst.levelMax()) user->Level(level + 1);
@@ -726,32 +694,32 @@ engine::Routine LevelRule::WinPre() {
     SendGameEvent();
     LevelScene::HideBars();
     const std::int32_t stars = session ? session->GetStarCount() : 0;
-    Show(GameWinPanel::kPath, {std::any(static_cast<std::int32_t>(score)), std::any(stars)});
+    Show(LevelPanels::kGameWinPanel, {std::any(static_cast<std::int32_t>(score)), std::any(stars)});
     MatchBIHelper::GenerateBomb(MatchBIHelper::MatchBIType::three_star, 1);
     helper->LevelStar = stars;
     user->ChangeGoodsCount(Table::GoodsId.Star(), stars, WrenfoldPos::Unknown);
     EventUtil::EventDispatcher::TriggerEvent("OnActivityLevelWin");
     co_yield engine::WaitSeconds{2};
-    if (auto* assistant = SessionAssistant::main()) assistant->Quit();
+    if (auto* assistant = ISessionAssistant::main()) assistant->Quit();
     Log("Win and Quit");
 }
 
 engine::Routine LevelRule::LosePre() {
     co_yield engine::WaitSeconds{1.5};
-    SessionInfo* session = SessionInfo::current();
+    LevelSession* session = LevelSession::current();
     if (gameFailedAfterShuffle) {
         Log("Fail,beacause still no ant solution after shuffle ");
-        SessionAssistant::SerialLoseCount += 1;
+        ISessionAssistant::SerialLoseCount += 1;
         bIMatch.LevelResult = "CantMove";
         bIMatch.LevelEndTime = SystemClock::Now();
         bIMatch.PlayerMove = UsedMoves;
-        Show(GameRetryPanel::kPath);
+        Show(LevelPanels::kGameRetryPanel);
         co_yield engine::WaitSeconds{2};
-        if (auto* assistant = SessionAssistant::main()) assistant->Quit();
+        if (auto* assistant = ISessionAssistant::main()) assistant->Quit();
         SendGameEvent();
         co_return;
     }
-    if (session) session->selectMoveBoosterResult = SessionInfo::SelectMoveBooster::Wait;
+    if (session) session->selectMoveBoosterResult = LevelSession::SelectMoveBooster::Wait;
     UserInfo* user = User();
     auto* record = LevelRecord();
     LevelHelper* helper = LevelHelper::Inst();
@@ -759,31 +727,31 @@ engine::Routine LevelRule::LosePre() {
                         record->BuyLifeCount(), record->WatchAdCount(), record->WheelGotLifeCount(),
                         user->getContinuedWinRewardLevel(helper->oldContinuedWin),
                         record->CoinNumAtLevelStart() - user->Coins());
-    Show(GameFailPanel::kPath);
+    Show(LevelPanels::kGameFailPanel);
     {
         auto answered = std::make_shared<WaitWithDelay>(
             [] {
-                SessionInfo* s = SessionInfo::current();
-                return s && s->selectMoveBoosterResult != SessionInfo::SelectMoveBooster::Wait;
+                LevelSession* s = LevelSession::current();
+                return s && s->selectMoveBoosterResult != LevelSession::SelectMoveBooster::Wait;
             },
             0.1f);
         co_yield answered;
     }
-    session = SessionInfo::current();
-    if (session && session->selectMoveBoosterResult == SessionInfo::SelectMoveBooster::UnUse) {
+    session = LevelSession::current();
+    if (session && session->selectMoveBoosterResult == LevelSession::SelectMoveBooster::UnUse) {
         auto row = Framework::Tables::TableLevelInfo::Get(user->Level());
         if (!row || row->noCrown < 1)
             user->ContinuedWinCount(0);
         else
             user->ContinuedWinCount(helper->oldContinuedWin);
         Log("UnUse move booster ");
-        SessionAssistant::SerialLoseCount += 1;
+        ISessionAssistant::SerialLoseCount += 1;
         bIMatch.LevelResult = "FAIL";
         bIMatch.LevelEndTime = SystemClock::Now();
         bIMatch.PlayerMove = UsedMoves;
-        if (auto* assistant = SessionAssistant::main()) assistant->Quit();
+        if (auto* assistant = ISessionAssistant::main()) assistant->Quit();
         PlaySoundRow(100106);
-        Show(GameStartPanel::kPath, {std::any(GameStartPanel::GameStartType::Retry)});
+        Show(LevelPanels::kGameStartPanel, {LevelScene::RetryStartArgument()});
         SendGameEvent();
         co_return;
     }
@@ -791,6 +759,6 @@ engine::Routine LevelRule::LosePre() {
     PlayEffectSound(6);
     helper->retryReliveCount += 1;
     bIMatch.BoostPlayOn += 1;
-    if (session) session->selectMoveBoosterResult = SessionInfo::SelectMoveBooster::Wait;
+    if (session) session->selectMoveBoosterResult = LevelSession::SelectMoveBooster::Wait;
     co_yield PlayingMode::Wait;
 }

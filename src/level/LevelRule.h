@@ -9,7 +9,7 @@
 
 #include <pugixml.hpp>
 
-#include "board/ILiveContent.h"
+#include "board/BoardRule.h"
 #include "board/ItemColor.h"
 #include "board/OrderedMap.h"
 #include "board/Side.h"
@@ -18,6 +18,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "level/ILevelAnimStateMachine.h"
 #include "level/PlayingMode.h"
 
 namespace Vexmor::GameCore {
@@ -25,11 +26,9 @@ class Reaction;
 class CompleteBonus;
 }  // namespace Vexmor::GameCore
 
-class LevelAnimStateMachine;
-
 // Base of the object that runs a level: the session routine, the pipeline of playing modes, the move
 // budget and the end of the level. Made from the rule template for every session.
-class LevelRule : public Vexmor::GameCore::ILiveContent {
+class LevelRule : public Vexmor::GameCore::BoardRule {
 public:
     enum class GenerationType : std::int32_t { AllUnkonwn = 0, EvenSlots = 1, OddSlots = 2, EvenFinal = 3 };
 
@@ -53,7 +52,7 @@ public:
         engine::Routine _logic;
     };
 
-    std::unique_ptr<LevelAnimStateMachine> _levelAnimStateMachine;
+    std::unique_ptr<ILevelAnimStateMachine> _levelAnimStateMachine;
     bool targetIsReached = false;
     bool isSkip = false;
     bool shuffling = false;
@@ -130,9 +129,9 @@ public:
     virtual void Log(const std::string& text) { DebugUtil::Log("LR:" + text); }
     virtual engine::Routine SessionModes(PlayingMode) { co_return; }
     // One frame of touch input, the point in board coordinates.
-    virtual void Control(bool isBegan, bool isPress, bool IsOverUI, engine::Vec2 point) = 0;
+    void Control(bool isBegan, bool isPress, bool IsOverUI, engine::Vec2 point) override = 0;
     // One autopilot move.
-    virtual void Control() = 0;
+    void Control() override = 0;
     virtual bool IsThereAnyMoves() = 0;
     virtual bool IsThereAnySolutions() = 0;
     // Null means "no colours to offer".

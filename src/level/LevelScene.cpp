@@ -2,27 +2,11 @@
 
 #include "board/FieldAssistant.h"
 #include "board/GameCamera.h"
-#include "engine/Node.h"
-#include "screens/LevelStart.h"
-#include "screens/UILevelMenu.h"
 
 using Vexmor::GameCore::FieldAssistant;
 using Vexmor::GameCore::GameCamera;
 
 namespace LevelScene {
-
-namespace {
-UILevelMenu* Menu() {
-    // LevelStart::main logs when the scene has none; a headless scene may have no level screen.
-    if (!LevelStart::HasMain()) return nullptr;
-    LevelStart* start = LevelStart::main();
-    return start ? start->levelUI.Get() : nullptr;
-}
-
-void SetActive(const engine::Ref<engine::Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-}  // namespace
 
 engine::Routine CreateField() {
     FieldAssistant* field = FieldAssistant::main();
@@ -41,15 +25,33 @@ void ShowField() {
     }
 }
 
+ScreenHooks& Screens() {
+    static ScreenHooks hooks;
+    return hooks;
+}
+
+void GoalBannerEnd(bool end) {
+    if (Screens().setGoalBannerEnd) Screens().setGoalBannerEnd(end);
+}
+
+bool GoalBannerEnd() { return !Screens().goalBannerEnd || Screens().goalBannerEnd(); }
+
+void StartLevelGuide(std::int32_t level) {
+    if (Screens().startLevelGuide) Screens().startLevelGuide(level);
+}
+
+std::unique_ptr<ILevelAnimStateMachine> NewLevelAnimStateMachine() {
+    return Screens().newLevelAnimStateMachine ? Screens().newLevelAnimStateMachine() : nullptr;
+}
+
+std::any RetryStartArgument() { return Screens().retryStartArgument ? Screens().retryStartArgument() : std::any{}; }
+
 void ShowSkipTip(bool show) {
-    if (UILevelMenu* menu = Menu()) SetActive(menu->SkipTip, show);
+    if (Screens().showSkipTip) Screens().showSkipTip(show);
 }
 
 void HideBars() {
-    if (UILevelMenu* menu = Menu()) {
-        SetActive(menu->levelTop, false);
-        SetActive(menu->levelBottom, false);
-    }
+    if (Screens().hideBars) Screens().hideBars();
 }
 
 }  // namespace LevelScene

@@ -1,8 +1,14 @@
 #pragma once
 
-#include "engine/Routine.h"
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
 
-// What the level rule asks of the level scene's board, camera and screen; each does nothing when the
+#include "engine/Routine.h"
+#include "level/ILevelAnimStateMachine.h"
+
+// What the level rule asks of the level scene's board, camera and screens; each does nothing when the
 // scene lacks the part.
 namespace LevelScene {
 
@@ -11,6 +17,31 @@ engine::Routine CreateField();
 void RemoveField();
 // Resets the camera depths and fits the cameras to the board.
 void ShowField();
+
+// What the in-level screens fill at start-up (InstallScreenHooks); an entry left empty does nothing and
+// answers as noted.
+struct ScreenHooks {
+    // The goal banner's flag: false while the banner is up, true once it has closed. Unset, the banner
+    // counts as closed.
+    std::function<void(bool)> setGoalBannerEnd;
+    std::function<bool()> goalBannerEnd;
+    // Starts the level's tutorial, if it has one.
+    std::function<void(std::int32_t)> startLevelGuide;
+    // A new mascot state machine; unset, none.
+    std::function<std::unique_ptr<ILevelAnimStateMachine>()> newLevelAnimStateMachine;
+    // The start panel's argument for retry mode; unset, none (the panel opens in its start mode).
+    std::function<std::any()> retryStartArgument;
+    // The level screen's bonus skip hint and its top and bottom bars.
+    std::function<void(bool)> showSkipTip;
+    std::function<void()> hideBars;
+};
+ScreenHooks& Screens();
+
+void GoalBannerEnd(bool end);
+bool GoalBannerEnd();
+void StartLevelGuide(std::int32_t level);
+std::unique_ptr<ILevelAnimStateMachine> NewLevelAnimStateMachine();
+std::any RetryStartArgument();
 void ShowSkipTip(bool show);
 // Hides the level screen's top and bottom bars.
 void HideBars();

@@ -1,16 +1,17 @@
 #include "level/LevelsManager.h"
 
 #include "assets/AssetLoaderUtils.h"
+#include "board/LevelDesign.h"
+#include "board/LevelDesignParser.h"
 #include "core/DebugUtil.h"
+#include "core/GameConfig.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
 #include "data/TableBI.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "level/LevelDesign.h"
-#include "level/LevelDesignParser.h"
-#include "level/SessionAssistant.h"
-#include "net/GameConfig.h"
+#include "level/ILevelGoal.h"
+#include "level/ISessionAssistant.h"
 #include "tables/Table.h"
 
 std::shared_ptr<LevelDesign> LevelsManager::currLevelDesign() {
@@ -47,7 +48,7 @@ void LevelsManager::loadLevel(std::int32_t levelNumber, const std::string& text)
 void LevelsManager::loadLevel(std::int32_t levelNumber, const std::string& text, const std::string& fileName) {
     if (text.empty()) return;
     // A file that does not read or can't be played is refused with its reason; nothing is kept.
-    auto design = LevelDesignParser::Read(text, fileName);
+    auto design = LevelDesignParser::Read(text, fileName, &ILevelGoal::HasTemplate);
     if (!design) {
         engine::Log::Error("Level " + std::to_string(levelNumber) + " (" + fileName + ") is not playable");
         return;
@@ -83,7 +84,7 @@ void LevelsManager::StartLevel(const std::shared_ptr<LevelDesign>& design) {
         engine.LoadSceneAsync(kGameScene);
         return;
     }
-    if (auto* assistant = SessionAssistant::main())
+    if (auto* assistant = ISessionAssistant::main())
         assistant->StartSession(_currLevelDesign);
     else
         engine::Log::Error("StartLevel: the level scene has no session assistant");

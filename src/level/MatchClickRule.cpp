@@ -4,10 +4,12 @@
 #include <exception>
 #include <string>
 
+#include "board/EffectManager.h"
 #include "board/FieldAssistant.h"
 #include "board/IChip.h"
 #include "board/ISlotContent.h"
 #include "board/Project.h"
+#include "board/ScoreEffect.h"
 #include "board/Slot.h"
 #include "board/SlotContentInterfaces.h"
 #include "board/Utils.h"
@@ -18,12 +20,10 @@
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
-#include "home/MatchBIHelper.h"
 #include "level/EffectSound.h"
+#include "level/MatchBIHelper.h"
 #include "level/MoveAnimator.h"
 #include "level/SessionInfo.h"
-#include "pieces/EffectManager.h"
-#include "pieces/ScoreEffect.h"
 #include "tables/Table.h"
 
 using namespace Vexmor::GameCore;

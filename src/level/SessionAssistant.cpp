@@ -5,14 +5,14 @@
 #include "board/ControlAssistant.h"
 #include "board/ILiveContent.h"
 #include "board/ISlotContent.h"
+#include "board/LevelDesign.h"
 #include "board/Project.h"
 #include "board/Slot.h"
-#include "level/LevelDesign.h"
+#include "core/GameConfig.h"
 #include "level/LevelRule.h"
 #include "level/LevelScene.h"
 #include "level/LevelsManager.h"
 #include "level/SessionInfo.h"
-#include "net/GameConfig.h"
 
 using namespace Vexmor::GameCore;
 

@@ -5,7 +5,9 @@
 
 #include "assets/Res.h"
 #include "board/Content.h"
+#include "board/LevelDesign.h"
 #include "board/Project.h"
+#include "board/SlotSettings.h"
 #include "board/Utils.h"
 #include "core/EventManager.h"
 #include "engine/Engine.h"
@@ -13,10 +15,8 @@
 #include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "level/ILevelGoal.h"
-#include "level/LevelDesign.h"
 #include "level/LevelHelper.h"
 #include "level/LevelRule.h"
-#include "level/SlotSettings.h"
 
 using Vexmor::GameCore::BoardSession;
 using Vexmor::GameCore::int2;
@@ -201,6 +201,7 @@ std::int32_t SessionInfo::GetStarCount() const {
 
 bool SessionInfo::IsCompleteTarget() {
     if (_isCompleteTarget) return true;
+    if (_goalMissing) return false;
     for (const auto& goal : goals)
         if (goal && !goal->IsComplete()) return false;
     _isCompleteTarget = true;
@@ -261,6 +262,7 @@ void SessionInfo::CreateGoals(engine::Node* sceneFolder) {
         if (!goal) {
             // A level naming a goal the game does not have can't be won; the log says which.
             engine::Log::Error("no goal:" + record->prefabName);
+            _goalMissing = true;
             continue;
         }
         engine::Node* node = goal->GetNode();

@@ -7,33 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardSession.h"
 #include "board/ItemColor.h"
 #include "board/OrderedMap.h"
 #include "board/area.h"
 #include "engine/Object.h"
+#include "level/LevelSession.h"
 
 namespace engine {
 class Node;
 }
 
 class LevelDesign;
-class LevelRule;
 class ILevelGoal;
 class IReactionProvider;
 
-namespace Vexmor::GameCore {
-class IBooster;
-}
-
 // The state of the level being played: its private design copy, the rule object, score and stars,
 // goals, colours in play, boosters waiting to run and the fail panel's answer. The move budget lives
-// on the rule.
-class SessionInfo final : public Vexmor::GameCore::BoardSession {
+// on the rule. The booster queue, the fail panel's answer, the rule and boosterSelected are kept by
+// the LevelSession base, where the rule reaches them.
+class SessionInfo final : public LevelSession {
 public:
     using ItemColor = Vexmor::GameCore::ItemColor;
-
-    enum class SelectMoveBooster : std::int32_t { Wait = 0, Use = 1, UnUse = 2 };
 
     static inline const std::string sessionSaveKey = "lastSession";
     static inline const std::string kRuleTemplate = "Match3Submodule/Export/Match/Main/MatchClick";
@@ -43,16 +37,12 @@ public:
     static SessionInfo* current() { return _current.get(); }
     static void current(std::shared_ptr<SessionInfo> session);
 
-    SelectMoveBooster selectMoveBoosterResult = SelectMoveBooster::Wait;
     bool baked = false;
     std::vector<engine::Ref<ILevelGoal>> goals;
     std::vector<std::shared_ptr<IReactionProvider>> reactions;
-    engine::Ref<LevelRule> rule;
-    std::vector<engine::Ref<Vexmor::GameCore::IBooster>> mBooster;
     std::int32_t score = 0;
     std::int32_t swapEvent = 0;
     Vexmor::GameCore::OrderedMap<ItemColor, ItemColor> colorMask;
-    bool boosterSelected = false;
     std::int32_t starCount = 0;
 
     SessionInfo();
@@ -70,15 +60,15 @@ public:
     bool IsBaked() const { return baked; }
 
     const std::shared_ptr<LevelDesign>& design() const { return _design; }
-    const std::vector<engine::Ref<ILevelGoal>>& GetGoals() const { return goals; }
-    const std::vector<std::shared_ptr<IReactionProvider>>& GetReactions() const { return reactions; }
-    std::int32_t GetScore() const { return score; }
-    std::int32_t level() const;
-    std::int32_t GetMovesCount() const;
+    const std::vector<engine::Ref<ILevelGoal>>& GetGoals() const override { return goals; }
+    const std::vector<std::shared_ptr<IReactionProvider>>& GetReactions() const override { return reactions; }
+    std::int32_t GetScore() const override { return score; }
+    std::int32_t level() const override;
+    std::int32_t GetMovesCount() const override;
     bool OutOfLimit() const;
-    std::int32_t GetStarCount() const;
+    std::int32_t GetStarCount() const override;
     // Latched: once all goals were complete it stays true.
-    bool IsCompleteTarget();
+    bool IsCompleteTarget() override;
     bool DeepIndexUpdate(bool) { return false; }
 
     // False, and nothing changed, when no move is left.
@@ -96,9 +86,9 @@ public:
 
     // What the board reads.
     bool isPlaying() const override { return _isPlaying; }
-    void isPlaying(bool value) { _isPlaying = value; }
+    void isPlaying(bool value) override { _isPlaying = value; }
     bool beginGravity() const override { return _beginGravity; }
-    void beginGravity(bool value) { _beginGravity = value; }
+    void beginGravity(bool value) override { _beginGravity = value; }
     Vexmor::GameCore::area designArea() const override;
     Vexmor::GameCore::area activeArea() const override { return _activeArea; }
     // The board's questions about the rule's flags, the colours and the design, and the goal objects
@@ -117,6 +107,8 @@ private:
     Vexmor::GameCore::area _activeArea;
     std::shared_ptr<LevelDesign> _design;
     bool _isCompleteTarget = false;
+    // A goal of the design could not be made; the level can't be won without it.
+    bool _goalMissing = false;
     bool _isPlaying = false;
     bool _beginGravity = false;
 };

@@ -1,39 +1,9 @@
 #include "net/Body.h"
 
-#include <exception>
-
-#include "assets/AssetBundleConfig.h"
-#include "data/StorageAccountInfo.h"
-#include "data/StorageManager.h"
+#include "core/GameConfig.h"
 #include "net/DeviceInfo.h"
-#include "net/GameConfig.h"
-#include "ui/LanguageTool.h"
 
 namespace {
-
-std::string ChannelName(Appchannel channel) {
-    switch (channel) {
-        case Appchannel::AppStore:
-            return "AppStore";
-        case Appchannel::GooglePlay:
-            return "GooglePlay";
-        case Appchannel::unknown:
-            break;
-    }
-    return "unknown";
-}
-
-std::optional<std::string> StoredUid() {
-    auto* storage = Framework::Storage::StorageManager::Inst();
-    if (!storage->Inited()) return std::nullopt;
-    try {
-        auto* account = storage->GetStorage<Framework::Storage::StorageAccountInfo>();
-        if (account && account->Uid() && !account->Uid()->empty()) return account->Uid();
-    } catch (const std::exception&) {
-        // No account record: the request goes without a user id.
-    }
-    return std::nullopt;
-}
 
 void DropTokens(nlohmann::ordered_json& json) {
     if (json.is_object()) json.erase("thirdtoken");
@@ -45,10 +15,10 @@ void DropTokens(nlohmann::ordered_json& json) {
 
 Body::Body(std::string method_, std::optional<std::string> url_) : method(std::move(method_)) {
     name = method;
-    pf = ChannelName(AssetBundleConfig::Inst()->AppChannel());
-    lang = LanguageTool::LangTypeName(LanguageTool::GetLangType());
+    pf = sources.channel ? sources.channel() : "unknown";
+    if (sources.language) lang = sources.language();
     appVersion = Framework::DeviceHelper::GetAppVersion();
-    gameUid = StoredUid();
+    if (sources.gameUid) gameUid = sources.gameUid();
     if (url_ && !url_->empty()) {
         url = std::move(url_);
         return;

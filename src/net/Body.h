@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -25,6 +26,15 @@ public:
     std::optional<std::string> lang;
     std::optional<std::string> appVersion;
     std::optional<std::string> gameUid;
+
+    // Where the envelope's store channel, language and game user id come from; the player data fills
+    // these at start-up. Unset, a body names the channel "unknown" and carries no language or user id.
+    struct Sources {
+        std::function<std::string()> channel;
+        std::function<std::string()> language;
+        std::function<std::optional<std::string>()> gameUid;
+    };
+    static inline Sources sources;
 
     nlohmann::ordered_json ToJson() const;
     // One line, non-ASCII as is.

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/GameConfig.h"
 #include "core/SystemClock.h"
 #include "engine/App.h"
 #include "engine/Crypto.h"
@@ -24,7 +25,6 @@
 #include "engine/PerRun.h"
 #include "engine/Prefs.h"
 #include "engine/Reachability.h"
-#include "net/GameConfig.h"
 
 namespace Framework {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "assets/AssetUtils.h"
+#include "core/GameConfig.h"
 #include "core/SystemClock.h"
+#include "engine/Crypto.h"
 #include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/Resources.h"
-#include "net/GameConfig.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::shared_ptr<Header> Header::GetHeader() {
         {"appid", config->Appid},
         {"time", time},
         {"pver", config->Pver},
-        {"sign", Framework::Asset::AssetUtils::EncryptWithMD5(config->Appid + time + ClientKey())},
+        {"sign", engine::Crypto::Md5Hex(config->Appid + time + ClientKey())},
     };
     return header;
 }

@@ -1,37 +1,20 @@
 #include "net/HeartBeatInfo.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
-#include "data/LoginManager.h"
+#include "engine/JsonNumber.h"
 #include "engine/Log.h"
 #include "net/Body.h"
 #include "net/HttpRequestTool.h"
 #include "net/URLConfig.h"
 
-namespace {
-
-double ReadNumber(const nlohmann::ordered_json& value) {
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) return std::stod(value.get<std::string>());
-    return 0;
-}
-
-int TruncateToInt(double value) {
-    if (std::isnan(value)) return 0;
-    value = std::trunc(value);
-    if (value >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (value <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
-}  // namespace
-
 void HeartBeatInfo::HeartBeat() {
-    if (LoginManager::Inst()->Session.empty()) return;
+    if (!hasSession || !hasSession()) return;
     std::weak_ptr<int> alive = alive_;
     auto onReply = [this, alive](const std::string& reply) {
         engine::Log::Info("HeartBeat Sucess :" + reply);
@@ -44,13 +27,11 @@ void HeartBeatInfo::HeartBeat() {
 
 void HeartBeatInfo::OnHeartBeatReply(const std::string& reply) {
     auto json = nlohmann::ordered_json::parse(reply);
-    // A missing member reads as 0.
-    auto member = [&](const char* key) {
-        if (!json.is_object()) return 0.0;
-        auto it = json.find(key);
-        return it == json.end() ? 0.0 : ReadNumber(*it);
-    };
-    if (TruncateToInt(member("code")) != 0) return;
-    serverTime = TruncateToInt(member("serverTime") / 1000.0);
+    // A missing member reads as 0; an unreadable code is not a success.
+    auto code = engine::ReadJsonMember<int>(json, "code", -1, "heartbeat reply", engine::JsonText::Accept);
+    if (json.is_object() && !json.contains("code")) code = 0;
+    if (code != 0) return;
+    auto ms = engine::ReadJsonMember<double>(json, "serverTime", 0.0, "heartbeat reply", engine::JsonText::Accept);
+    serverTime = static_cast<int>(std::clamp(std::trunc(ms / 1000.0), double(INT32_MIN), double(INT32_MAX)));
     EventUtil::EventDispatcher::TriggerEvent(EventKey::HeartBeat);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ public:
     // Read by the sign-in client; nothing sets them yet.
     int signStatus = 0;
     int signDays = -1;
+
+    // Whether the login holds a session; the player data fills it at start-up. Unset, there is none.
+    static inline std::function<bool()> hasSession;
 
     // Sends one "Sync" unless no login session exists yet. A reply with code 0 sets serverTime and
     // fires "HeartBeat".

@@ -12,6 +12,7 @@
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
 #include "engine/Engine.h"
+#include "engine/JsonNumber.h"
 #include "engine/Log.h"
 #include "engine/Reachability.h"
 #include "engine/TextFormat.h"
@@ -28,34 +29,9 @@ struct Exchange {
 };
 
 
-int Saturate(double value) {
-    if (std::isnan(value)) return 0;
-    value = std::trunc(value);
-    if (value >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (value <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
-// The reply's "code" as an integer; a missing one counts as 0.
+// The reply's "code" as an integer; a missing or unreadable one counts as 0.
 int ReadCode(const nlohmann::ordered_json& reply) {
-    if (!reply.is_object()) return 0;
-    auto it = reply.find("code");
-    if (it == reply.end()) return 0;
-    if (it->is_number_integer()) {
-        auto v = it->get<int64_t>();
-        if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-        if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-        return static_cast<int>(v);
-    }
-    if (it->is_number()) return Saturate(it->get<double>());
-    if (it->is_string()) {
-        try {
-            return Saturate(std::stod(it->get<std::string>()));
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
-    return 0;
+    return engine::ReadJsonMember<int>(reply, "code", 0, "reply", engine::JsonText::Accept);
 }
 
 // Length as the server's protocol counts it: UTF-16 units.

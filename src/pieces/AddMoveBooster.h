@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pieces/IBooster.h"
+#include "level/IBooster.h"
 
 namespace Vexmor::GameCore {
 

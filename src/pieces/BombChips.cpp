@@ -1,8 +1,8 @@
 #include "pieces/BombChips.h"
 
+#include "board/LevelDesign.h"
 #include "board/Slot.h"
 #include "engine/Random.h"
-#include "level/LevelDesign.h"
 #include "level/LevelHelper.h"
 
 namespace Vexmor::GameCore {

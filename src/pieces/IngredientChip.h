@@ -8,7 +8,8 @@ namespace Vexmor::GameCore {
 // A collectable piece that falls to the bottom and leaves the board.
 class IngredientChip : public IChip {
 public:
-    virtual bool willBeCollected() { return false; }
+    bool isIngredient() const override { return true; }
+    bool willBeCollected() override { return false; }
 };
 
 // The 2 x 2 ingredient.

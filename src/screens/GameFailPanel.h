@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "level/LevelPanels.h"
 #include "ui/BaseUI.h"
 
 // Offers extra moves when the moves are used up. Its answer goes to the session's
 // selectMoveBoosterResult: Use after the moves were bought, UnUse when it closes without.
 class GameFailPanel final : public BaseUI {
 public:
-    static inline const std::string kPath = "Match3Submodule/Export/publicPanel/GameFailPanel";
+    static inline const std::string kPath = LevelPanels::kGameFailPanel;
 
     // The player takes the extra moves: the booster is queued on the session and the answer is Use.
     void TakeExtraMoves();

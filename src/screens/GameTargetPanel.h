@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "level/LevelPanels.h"
 #include "ui/BaseUI.h"
 
 // The level's goal banner: shows the goals for a while, then closes itself.
 class GameTargetPanel final : public BaseUI {
 public:
-    static inline const std::string kPath = "Match3Submodule/Export/publicPanel/GameTargetPanel";
+    static inline const std::string kPath = LevelPanels::kGameTargetPanel;
     // False while the banner is up, true once it has closed; the session start waits for it.
     static inline bool End = false;
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "level/ILevelAnimStateMachine.h"
+
 // The mascot's animation state machine of a level; the session starts it when play begins and
 // exits it when the session ends.
-class LevelAnimStateMachine {
+class LevelAnimStateMachine : public ILevelAnimStateMachine {
 public:
-    virtual ~LevelAnimStateMachine() = default;
-    virtual void Start() { running_ = true; }
-    virtual void Exit() { running_ = false; }
+    void Start() override { running_ = true; }
+    void Exit() override { running_ = false; }
     bool Running() const { return running_; }
 
 private:

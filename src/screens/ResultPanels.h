@@ -3,18 +3,19 @@
 #include <cstdint>
 #include <string>
 
+#include "level/LevelPanels.h"
 #include "ui/BaseUI.h"
 
 // The goals-complete banner; the session closes it itself.
 class AllGoalCompletePanel final : public BaseUI {
 public:
-    static inline const std::string kPath = "Match3Submodule/Export/publicPanel/AllGoalCompletePanel";
+    static inline const std::string kPath = LevelPanels::kAllGoalCompletePanel;
 };
 
 // The win panel: arguments (score, stars).
 class GameWinPanel final : public BaseUI {
 public:
-    static inline const std::string kPath = "Match3Submodule/Export/publicPanel/GameWinPanel";
+    static inline const std::string kPath = LevelPanels::kGameWinPanel;
     std::int32_t score = 0;
     std::int32_t stars = 0;
     void SetData(const UIArgs& args) override;
@@ -23,5 +24,5 @@ public:
 // The no-solution panel; its buttons open the start panel in retry mode.
 class GameRetryPanel final : public BaseUI {
 public:
-    static inline const std::string kPath = "Match3Submodule/Export/publicPanel/GameRetryPanel";
+    static inline const std::string kPath = LevelPanels::kGameRetryPanel;
 };

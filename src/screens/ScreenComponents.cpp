@@ -3,10 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "screens/LevelStart.h"
 #include "screens/PlayComponents.h"
-#include "screens/TargetCounter.h"
 
 void RegisterScreenComponents() {
-    RegisterTargetCounterComponents();
     RegisterPlayComponents();
     engine::ComponentRegistry::Register<LevelStart>("LevelStart", engine::field("levelUI", &LevelStart::levelUI));
     engine::ComponentRegistry::Register<UILevelMenu>("UILevelMenu");

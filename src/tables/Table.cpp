@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/DebugUtil.h"
+#include "core/GameConfig.h"
 #include "engine/App.h"
 #include "engine/Engine.h"
-#include "net/GameConfig.h"
 #include "tables/TableCommonLevel.h"
 #include "tables/TableGun.h"
 #include "tables/TableMail.h"

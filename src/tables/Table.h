@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/TableCells.h"
 #include "tables/TableAdChannelPostfix.h"
-#include "tables/TableCells.h"
 #include "tables/TableDailyTarget.h"
 #include "tables/TableEffectAndSound.h"
 #include "tables/TableFun.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "tables/TableCells.h"
+#include "core/TableCells.h"
 
 // What every reader shares: the gate, value conversions and walking a table file's JSON.
 namespace Framework::Tables {

@@ -2,8 +2,6 @@
 
 #include "assets/Res.h"
 #include "core/DebugUtil.h"
-#include "data/StorageAccountInfo.h"
-#include "data/StorageManager.h"
 #include "engine/TextAsset.h"
 #include "tables/Table.h"
 
@@ -13,14 +11,13 @@ namespace {
 
 // The channel's variant path, or the plain path.
 std::string ChoosePath(const std::string& filePath) {
-    using Framework::Storage::StorageAccountInfo;
-    using Framework::Storage::StorageManager;
     // The postfix table is always read plain, so looking it up here never recurses.
-    if (!StorageManager::Inst()->Inited() || filePath.find("AdChannelPostfix") != std::string::npos) {
+    bool inited = TableTool::storageInited && TableTool::storageInited();
+    if (!inited || filePath.find("AdChannelPostfix") != std::string::npos) {
         DebugUtil::LogWarning("StorageManager has not init, but read: " + filePath);
         return filePath;
     }
-    const auto& channel = StorageManager::Inst()->GetStorage<StorageAccountInfo>()->adChannel();
+    auto channel = TableTool::accountAdChannel ? TableTool::accountAdChannel() : std::nullopt;
     if (!channel || channel->empty()) {
         DebugUtil::LogWarning("ad channel 为空或者null:" + channel.value_or(""));
         return filePath;

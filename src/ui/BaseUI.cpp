@@ -1,7 +1,5 @@
 #include "ui/BaseUI.h"
 
-#include "ui/UIManager.h"
-
 void BaseUI::OnEscape() { Close(false); }
 
 void BaseUI::internal_PlayAnimation(engine::Action callBack, bool isEnter) {
@@ -14,7 +12,7 @@ void BaseUI::internal_PlayAnimation(engine::Action callBack, bool isEnter) {
 
 void BaseUI::Close(bool /*immediately*/) {
     // Always with the exit animation.
-    if (auto* manager = UIManager::Inst()) manager->CloseUI(this, nullptr, false);
+    if (closeControl_) closeControl_(this);
 }
 
 void BaseUI::internal_Active() {

@@ -98,6 +98,8 @@ public:
 
     // Where the top-bar mask goes on activation; unset, activation leaves the top bar alone.
     static void SetTopBarControl(std::function<void(TopBarType)> control) { topBarControl_ = std::move(control); }
+    // Where Close sends the panel; the panel manager sets it. Unset, Close does nothing.
+    static void SetCloseControl(std::function<void(BaseUI*)> control) { closeControl_ = std::move(control); }
     static void SetAnimator(IPanelAnimator* animator) { animator_ = animator; }
     static IPanelAnimator* Animator() { return animator_; }
 
@@ -116,6 +118,7 @@ private:
     std::function<void()> pendingClose_;
 
     static inline std::function<void(TopBarType)> topBarControl_;
+    static inline std::function<void(BaseUI*)> closeControl_;
     static inline IPanelAnimator* animator_ = nullptr;
 };
 

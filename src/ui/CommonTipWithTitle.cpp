@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "engine/Node.h"
-#include "tables/Table.h"
 #include "ui/LanguageTool.h"
+#include "ui/UiTables.h"
 
 std::string CommonTipWithTitle::Text(const std::string& idOrText) {
     // The tip can show before the tables are read (the asset update runs first).
-    if (idOrText.empty() || !Table::Inited || !Table::Language.Get(idOrText)) return idOrText;
+    if (idOrText.empty() || !UiTables::Inited() || !UiTables::Language(idOrText)) return idOrText;
     return LanguageTool::Get(idOrText);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/DeviceLanguage.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
-#include "tables/Table.h"
+#include "ui/UiTables.h"
 
 const bool LanguageTool::resetRegistered_ = [] {
     engine::Engine::AddResetHook([] { _LangType = LangType::NONE; });
@@ -31,7 +31,7 @@ void LanguageTool::SetLangType(LangType langType) {
 std::string LanguageTool::Get(const std::optional<std::string>& id, LangType langType) {
     if (!id) return "";
     if (langType == LangType::NONE) langType = GetLangType();
-    auto row = Table::Language.Get(id);
+    auto row = UiTables::Language(*id);
     if (!row) return "id:" + *id;
     // A missing cell reads as an empty text, like an empty one.
     switch (langType) {

@@ -5,7 +5,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
-#include "tables/Table.h"
+#include "ui/UiTables.h"
 
 using Framework::Asset::Res;
 
@@ -63,7 +63,7 @@ engine::AudioSource SoundPlay::PlaySFX(const std::optional<std::string>& clipNam
 }
 
 engine::AudioSource SoundPlay::PlaySFX(int soundId, bool looping, float delay) {
-    auto row = Table::Sounds.Get(soundId);
+    auto row = UiTables::Sound(soundId);
     if (!row) {
         DebugUtil::Log("Sound id __{0}__ has no row in Table/Sounds ", soundId);
         return {};

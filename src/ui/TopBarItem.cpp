@@ -8,20 +8,15 @@
 #include "core/EventDispatcher.h"
 #include "core/SystemClock.h"
 #include "core/Utils.h"
-#include "data/DataManager.h"
-#include "data/StorageUserInfo.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
-#include "home/MLife.h"
-#include "home/MLifeManager.h"
-#include "home/UIHome.h"
 #include "ui/LanguageTool.h"
+#include "ui/TopBarHooks.h"
 #include "ui/UIManager.h"
 #include "ui/UIModuleEnum.h"
 
 using Framework::Asset::Res;
-using Framework::Storage::StorageUserInfo;
 
 namespace {
 
@@ -78,16 +73,16 @@ void CoinTopBarItem::OnCreate() {
     TopBarItem::OnCreate();
     ShowCoins();
     EventUtil::EventDispatcher::AddEventListener<int, int, int>(
-        StorageUserInfo::StorageUserInfo_Change_GoodsCount, engine::Bind(this, &CoinTopBarItem::OnGoodsCountChange));
+        GoodsCountChange, engine::Bind(this, &CoinTopBarItem::OnGoodsCountChange));
 }
 
 void CoinTopBarItem::OnDestroy() {
     EventUtil::EventDispatcher::RemoveEventListener<int, int, int>(
-        StorageUserInfo::StorageUserInfo_Change_GoodsCount, engine::Bind(this, &CoinTopBarItem::OnGoodsCountChange));
+        GoodsCountChange, engine::Bind(this, &CoinTopBarItem::OnGoodsCountChange));
 }
 
 void CoinTopBarItem::ShowCoins() {
-    if (numText) numText->SetText(std::to_string(DataManager::Inst()->userInfo()->Coins()));
+    if (numText) numText->SetText(std::to_string(TopBarHooks::Read(TopBarHooks::coins)));
 }
 
 void CoinTopBarItem::OnGoodsCountChange(int, int, int) { ShowCoins(); }
@@ -98,7 +93,7 @@ void CoinTopBarItem::onClick() {
         if (auto* ui = UIManager::Inst()) ui->ShowUI(UIModuleEnum::UIShop, false, {std::string("popup")});
         return;
     }
-    if (uiHome && uiHome->homeTab) uiHome->homeTab->SelectTab(0);
+    if (uiHome && TopBarHooks::selectHomeTab) TopBarHooks::selectHomeTab(*uiHome, 0);
 }
 
 void EnergyTopBarItem::OnCreate() {
@@ -114,20 +109,21 @@ void EnergyTopBarItem::OnCreate() {
 void EnergyTopBarItem::OnDestroy() { SystemClock::RemoveListener(engine::Bind(this, &EnergyTopBarItem::ShowEnergy)); }
 
 void EnergyTopBarItem::ShowEnergy() {
-    const int energy = DataManager::Inst()->userInfo()->Energy();
-    auto* lives = MLifeManager::Inst();
+    const int energy = TopBarHooks::Read(TopBarHooks::energy);
     auto show = [](auto& ref, bool on) {
         if (ref) ref->GetNode()->SetActive(on);
     };
-    if (lives->InfiniteLife()) {
-        if (TimeText) TimeText->SetText(CommonUtil::SecondToTimeFormat(lives->RemainInfiniteSecond));
+    if (TopBarHooks::infiniteLife && TopBarHooks::infiniteLife()) {
+        if (TimeText)
+            TimeText->SetText(CommonUtil::SecondToTimeFormat(TopBarHooks::Read(TopBarHooks::remainInfiniteSecond)));
         show(EnergyCountText, false);
         show(InfiniteImage, true);
         return;
     }
     if (TimeText)
-        TimeText->SetText(energy < MLife::LifeMaxCount() ? CommonUtil::SecondToTimeFormat(lives->RemainRecoverSecond)
-                                                         : LanguageTool::Get("full"));
+        TimeText->SetText(energy < TopBarHooks::Read(TopBarHooks::lifeMaxCount)
+                              ? CommonUtil::SecondToTimeFormat(TopBarHooks::Read(TopBarHooks::remainRecoverSecond))
+                              : LanguageTool::Get("full"));
     show(InfiniteImage, false);
     show(EnergyCountText, true);
     if (EnergyCountText) EnergyCountText->SetText(std::to_string(energy));
@@ -137,7 +133,7 @@ void EnergyTopBarItem::onClick() {
     if (topBarType != TopBarType::Energy) return;
     auto* ui = UIManager::Inst();
     if (!ui) return;
-    if (DataManager::Inst()->userInfo()->Energy() < MLife::LifeMaxCount())
+    if (TopBarHooks::Read(TopBarHooks::energy) < TopBarHooks::Read(TopBarHooks::lifeMaxCount))
         ui->ShowUI(UIModuleEnum::GameLifeSimplePanel, false, {});
     else
         ui->ShowMessage(LanguageTool::Get("full_lives"));

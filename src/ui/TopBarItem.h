@@ -9,9 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/BaseUI.h"
 #include "ui/TopBarType.h"
-
-class UIHome;
 
 // One item of the top bar; its template sets the one flag it stands for.
 class TopBarItem : public engine::Component {
@@ -39,8 +38,12 @@ protected:
 
 class CoinTopBarItem final : public TopBarItem {
 public:
+    // The profile's change event of the goods counts.
+    static inline const char* const GoodsCountChange = "StorageUserInfo_Change_GoodsCount";
+
     bool isHomeBar = false;
-    engine::Ref<UIHome> uiHome;
+    // The home screen panel this counter is part of.
+    engine::Ref<BaseUI> uiHome;
 
     void onClick() override;
 

@@ -4,7 +4,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "home/UIHome.h"
 #include "ui/BaseUI.h"
 
 using Framework::Asset::Res;

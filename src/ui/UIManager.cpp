@@ -1,17 +1,10 @@
 #include "ui/UIManager.h"
 
-#include "ui/CommonTipWithTitle.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "assets/Res.h"
-#include "ui/LoadingIndicators.h"
-#include "ui/TopBarManager.h"
-#include "ui/TransitionManager.h"
-#include "ui/UIAnimationControl.h"
-#include "ui/UISceneLoading.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
@@ -44,6 +37,10 @@ void SetTopOffset(engine::Node* node, float top) {
 }  // namespace
 
 void UIManager::OnAwake() {
+    // A panel closes through the manager of the scene, whichever that is by then.
+    BaseUI::SetCloseControl([](BaseUI* panel) {
+        if (auto* manager = UIManager::Inst()) manager->CloseUI(panel, nullptr, false);
+    });
     WaitingObj = engine::Ref<engine::Node>(GetNode()->Find("Canvas/Waiting"));
     if (BgMask) {
         if (auto* button = BgMask->GetComponent<engine::ui::Button>())
@@ -310,23 +307,4 @@ void UIManager::OnCustomTipMessageFinish() {
 
 void UIManager::ActualOpenUI(BaseUI* baseUI, Callback /*callback*/) {
     if (baseUI) baseUI->internal_EndOpening();
-}
-
-void RegisterPanelComponents() {
-    using engine::field;
-    engine::ComponentRegistry::Register<UIManager>(
-        "UIManager", field("UICamera", &UIManager::UICamera), field("UICanvas", &UIManager::UICanvas),
-        field("BgMask", &UIManager::BgMask), field("StartGameImage", &UIManager::StartGameImage),
-        field("CommonLayer", &UIManager::CommonLayer), field("TipLayer", &UIManager::TipLayer),
-        field("TransitionLayer", &UIManager::TransitionLayer));
-    RegisterPanel<BaseUI>("BaseUI");
-    engine::ComponentRegistry::Register<UIAnimationControl>("UIAnimationControl");
-    engine::ComponentRegistry::Register<TipMessage>("TipMessage");
-    engine::ComponentRegistry::Register<UnlockTipMessage>("UnlockTipMessage");
-    engine::ComponentRegistry::Register<TransitionManager>("TransitionManager",
-                                                           field("m_Parent", &TransitionManager::m_Parent));
-    RegisterLoadingComponents();
-    RegisterTopBarComponents();
-    RegisterPanel<UISceneLoading>("UISceneLoading");
-    RegisterCommonTipWithTitle();
 }

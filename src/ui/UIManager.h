@@ -74,6 +74,3 @@ private:
     void OnTipMessageFinish();
     void OnCustomTipMessageFinish();
 };
-
-// Registers the panel framework's component types.
-void RegisterPanelComponents();

@@ -4,18 +4,14 @@
 
 #include "app/GameScene.h"
 #include "board/ControlAssistant.h"
-#include "board/ILiveContent.h"
-#include "board/ISlotContent.h"
-#include "board/Project.h"
 #include "board/Slot.h"
+#include "core/GameConfig.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/ui/PointerInput.h"
-#include "level/LevelDesign.h"
 #include "level/LevelsManager.h"
-#include "net/GameConfig.h"
 #include "tables/Table.h"
 
 namespace playtest {
@@ -87,15 +83,6 @@ void PlayTest::SetUp() {
     DataManager::Inst()->SetDefaultValue();
     GameConfig::Inst()->DebugEnable = true;
     GetEngine().RegisterScene("Game", BuildGameScene);
-}
-
-void PlayTest::TearDown() {
-    ILiveContent::all.clear();
-    ISlotContent::Clear();
-    Slot::ReleaseAll();
-    Project::ClearDelegates();
-    LevelDesign::selected.reset();
-    BundleTest::TearDown();
 }
 
 bool PlayTest::EnterDesign(const Json& level) {

@@ -19,7 +19,6 @@ using Json = nlohmann::ordered_json;
 class PlayTest : public testsupport::BundleTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Enters a level file's design through the level manager and steps until play has begun.
     bool EnterDesign(const Json& level);

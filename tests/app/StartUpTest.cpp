@@ -17,7 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Prefs.h"
-#include "net/GameConfig.h"
+#include "core/GameConfig.h"
 #include "net/HttpRequestTool.h"
 #include "sdk/AppServices.h"
 #include "sdk/LocalNotifications.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "app/GameController.h"
 #include "app/UIRoot.h"
 #include "assets/AppUpdate.h"
 #include "assets/AssetBundleManager.h"
@@ -19,13 +20,13 @@
 #include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Label.h"
-#include "net/GameConfig.h"
+#include "core/GameConfig.h"
 #include "support/BundleFixture.h"
 #include "support/FakeGameServer.h"
 #include "support/TestHttpServer.h"
 #include "tables/Table.h"
-#include "assets/UIAnnouncement.h"
-#include "assets/UIGameLoading.h"
+#include "ui/UIAnnouncement.h"
+#include "ui/UIGameLoading.h"
 #include "ui/UIManager.h"
 
 using namespace Framework::Asset;

@@ -8,13 +8,13 @@
 #include "assets/AssetBundleConfig.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/FilePathTools.h"
+#include "core/GameConfig.h"
 #include "engine/Component.h"
 #include "engine/Crypto.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
-#include "net/GameConfig.h"
 #include "support/EngineFixture.h"
 
 using namespace Framework::Asset;

@@ -18,7 +18,7 @@
 #include "engine/Files.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
-#include "net/GameConfig.h"
+#include "core/GameConfig.h"
 #include "support/BundleFixture.h"
 #include "support/TestHttpServer.h"
 

@@ -9,10 +9,10 @@
 
 #include "assets/FilePathTools.h"
 #include "assets/ProgressInfo.h"
+#include "core/GameConfig.h"
 #include "engine/Crypto.h"
 #include "engine/Files.h"
 #include "engine/HttpClient.h"
-#include "net/GameConfig.h"
 #include "support/EngineFixture.h"
 #include "support/Pump.h"
 #include "support/TestHttpServer.h"

@@ -3,9 +3,9 @@
 #include "app/GameController.h"
 #include "assets/AssetLoaderUtils.h"
 #include "assets/Res.h"
+#include "core/GameConfig.h"
 #include "engine/Sprite.h"
 #include "engine/TextAsset.h"
-#include "net/GameConfig.h"
 #include "support/BundleFixture.h"
 
 using Framework::Asset::Res;

@@ -31,15 +31,6 @@ void BoardTest::SetUp() {
     BoardSession::current = &session;
 }
 
-void BoardTest::TearDown() {
-    ILiveContent::all.clear();
-    ISlotContent::Clear();
-    Slot::ReleaseAll();
-    Project::ClearDelegates();
-    BoardSession::current = nullptr;
-    BundleTest::TearDown();
-}
-
 void BoardTest::Grid(const std::vector<int2>& cells) {
     for (const int2& at : cells) {
         auto* node = engine::Node::Create("Slot");

@@ -90,7 +90,6 @@ public:
 class BoardTest : public testsupport::BundleTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Registered slots, one per cell, then the neighbour tables.
     void Grid(const std::vector<int2>& cells);

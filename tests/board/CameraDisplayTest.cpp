@@ -5,10 +5,10 @@
 #include "board/DisplayCell.h"
 #include "board/FieldArea.h"
 #include "board/GameCamera.h"
+#include "board/LevelDesign.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Screen.h"
-#include "level/LevelDesign.h"
 #include "screens/BoosterTip.h"
 #include "screens/LevelStart.h"
 #include "support/EngineFixture.h"
@@ -22,11 +22,6 @@ using Vexmor::GameCore::int2;
 
 class CameraDisplayTest : public testsupport::EngineTest {
 protected:
-    void TearDown() override {
-        LevelDesign::selected.reset();
-        FieldArea::Valid = false;
-        EngineTest::TearDown();
-    }
     DisplayCell* Cells(int w, int h, const std::vector<int2>& cells) {
         auto* display = engine::Node::Create("display")->AddComponent<DisplayCell>();
         display->Build(w, h, cells, display->GetNode(), "Missing", 0);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "board/FieldFixture.h"
 #include "board/SlotGenerator.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
 
 using namespace fieldtest;
 
@@ -136,4 +139,27 @@ TEST_F(ColumnGenerator, EachExtensionElementDroppedSpendsTheBudget) {
     std::vector<std::int32_t> codes{21000, 21001};
     generator->Routine(codes);
     EXPECT_EQ(LevelDesign::selected->generatorExtension.amount, 8) << "two chips of element 21";
+}
+
+TEST_F(ColumnGenerator, TheExtensionTopUpFollowsTheEngineSeed) {
+    session.gravityBegun = true;
+    // None of element 22 among the new ids and at least six wanted: the pass turns some ids into it.
+    LevelDesign::selected->generatorExtension = GeneratorExtension(22, 10, 10, 6);
+    // The generators hold back, so that every pass starts from the same empty columns.
+    ColumnRefill::OnDrop.push_back([this](const auto&, const auto&) { refill->SetEnabled(false); });
+    auto topUp = [&](std::uint32_t seed) {
+        refill->SetEnabled(true);
+        StartRefill();
+        engine::Random::Seed(seed);
+        ColumnRefill::Pass();
+        int added = 0;
+        for (auto& [column, ids] : ColumnRefill::newElements) added += static_cast<int>(std::count(ids.begin(), ids.end(), 22));
+        EXPECT_EQ(added, 6) << seed;
+        return ColumnRefill::newElements;
+    };
+    const auto first = topUp(3);
+    EXPECT_EQ(topUp(3), first) << "a new refill run with the same seed tops up the same ids";
+    bool differs = false;
+    for (std::uint32_t seed = 4; seed <= 8; ++seed) differs = differs || topUp(seed) != first;
+    EXPECT_TRUE(differs);
 }

@@ -2,14 +2,14 @@
 
 #include "board/Content.h"
 #include "board/DisplayCell.h"
+#include "board/ElementGroup.h"
 #include "board/FieldFixture.h"
+#include "board/IGeneratorGroup.h"
 #include "board/SlotGenerator.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/anim/Skeleton.h"
-#include "level/ElementGroup.h"
-#include "level/IGeneratorGroup.h"
 
 using namespace fieldtest;
 

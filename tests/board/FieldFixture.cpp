@@ -4,10 +4,9 @@
 #include <sstream>
 
 #include "board/BoardComponents.h"
-#include "board/ISlotContent.h"
+#include "board/LevelDesignParser.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
-#include "level/LevelDesignParser.h"
 #include "tables/Table.h"
 
 namespace fieldtest {
@@ -56,17 +55,6 @@ void FieldTest::SetUp() {
     field = engine::Node::Create("Field")->AddComponent<FieldAssistant>();
     refill = engine::Node::Create("Session")->AddComponent<RefillHost>();
     BoardSession::current = &session;
-}
-
-void FieldTest::TearDown() {
-    ColumnRefill::Clear();
-    ILiveContent::all.clear();
-    ISlotContent::Clear();
-    Slot::ReleaseAll();
-    Project::ClearDelegates();
-    BoardSession::current = nullptr;
-    LevelDesign::selected = nullptr;
-    BundleTest::TearDown();
 }
 
 std::shared_ptr<LevelDesign> FieldTest::Load(const std::string& name) {

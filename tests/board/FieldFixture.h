@@ -8,13 +8,13 @@
 #include "board/ColumnRefill.h"
 #include "board/FieldAssistant.h"
 #include "board/IChip.h"
+#include "board/LevelDesign.h"
 #include "board/Project.h"
 #include "board/SimpleChip.h"
-#include "board/SlotContentBases.h"
 #include "board/Slot.h"
+#include "board/SlotContentBases.h"
 #include "board/SlotContentInterfaces.h"
 #include "engine/Component.h"
-#include "level/LevelDesign.h"
 #include "support/BundleFixture.h"
 
 namespace fieldtest {
@@ -59,7 +59,6 @@ class RefillHost final : public engine::Component {};
 class FieldTest : public testsupport::BundleTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     std::shared_ptr<LevelDesign> Load(const std::string& name);
     // Loads and builds; fails the test when nothing was built.

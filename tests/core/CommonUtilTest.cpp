@@ -7,9 +7,9 @@
 #include "core/CommonUtil.h"
 #include "core/EliteUtil.h"
 #include "core/Extend.h"
+#include "core/GameConfig.h"
 #include "core/StringLengthComparer.h"
 #include "engine/WallClock.h"
-#include "net/GameConfig.h"
 #include "support/EngineFixture.h"
 
 using engine::Vec3;

@@ -7,6 +7,8 @@
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
 #include "core/EventManager.h"
+#include "engine/Component.h"
+#include "engine/Node.h"
 #include "support/EngineFixture.h"
 
 using EventUtil::EventDispatcher;
@@ -147,4 +149,39 @@ TEST(EventKeyTest, NamesThatDifferFromTheirConstants) {
     EXPECT_EQ(EventKey::OnLevelWin, "OnActivityLevelWin");
     EXPECT_EQ(EventKey::DestroyAllUI, "UIDestroyAll");
     EXPECT_EQ(EventKey::SessionExpiredOrEmpty, "SessionExpiredOrEmpty");
+}
+
+namespace {
+class BusListener final : public engine::Component {
+public:
+    int hits = 0;
+    void OnAny(const std::any&) { ++hits; }
+    void OnNone() { ++hits; }
+};
+}  // namespace
+
+class EventBusLifetimeTest : public testsupport::EngineTest {};
+
+// A listener bound to a component that is destroyed without unsubscribing is dropped by both buses:
+// never called, nothing logged, and the bus goes on with the others.
+TEST_F(EventBusLifetimeTest, ListenerOfAGoneComponentIsDropped) {
+    auto* gone = engine::Node::Create("gone")->AddComponent<BusListener>();
+    auto* kept = engine::Node::Create("kept")->AddComponent<BusListener>();
+    EventManager::Inst()->Subscribe(EventManagerType::ClickSlot, engine::Bind(gone, &BusListener::OnAny));
+    EventManager::Inst()->Subscribe(EventManagerType::ClickSlot, engine::Bind(kept, &BusListener::OnAny));
+    EventDispatcher::AddEventListener(EventKey::HeartBeat, engine::Bind(gone, &BusListener::OnNone));
+    EventDispatcher::AddEventListener("only the gone one", engine::Bind(gone, &BusListener::OnNone));
+    EventDispatcher::AddEventListener(EventKey::HeartBeat, engine::Bind(kept, &BusListener::OnNone));
+
+    engine::Node::Destroy(gone->GetNode());
+    StepFrames(1);
+    EventManager::Inst()->Fire(EventManagerType::ClickSlot);
+    EventDispatcher::TriggerEvent(EventKey::HeartBeat);
+    EventDispatcher::TriggerEvent("only the gone one");
+
+    EXPECT_EQ(kept->hits, 2);
+    EXPECT_EQ(log_->Count(engine::LogLevel::Exception), 0u);
+    EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0u);
+    EXPECT_FALSE(EventDispatcher::ContainsEvent("only the gone one")) << "the name goes with its last listener";
+    EXPECT_EQ(EventDispatcher::GetListenerInfo()[EventKey::HeartBeat].size(), 1u);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <random>
@@ -264,4 +265,19 @@ TEST_F(UtilsTest, GetComponentAddsOnlyWhenMissing) {
     EXPECT_EQ(Utils::GetComponent<Tag>(node), added);
     EXPECT_EQ(node->GetComponents<Tag>().size(), 1u);
     EXPECT_EQ(Utils::GetComponent<Tag>(nullptr), nullptr);
+}
+
+TEST_F(UtilsTest, SharedGeneratorFollowsTheEngineSeed) {
+    engine::EngineOptions options = Options();
+    options.seed = 42;
+    StartEngine(options);
+    const std::uint32_t first = Utils::Random()();
+    StartEngine(options);
+    EXPECT_EQ(Utils::Random()(), first) << "the same seed, the same shared generator";
+    for (std::uint32_t seed : {7u, 8u}) {
+        engine::Random::Seed(seed);
+        const std::int32_t drawn = Utils::GetRandomSeed();
+        engine::Random::Seed(seed);
+        EXPECT_EQ(Utils::GetRandomSeed(), drawn) << seed;
+    }
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConfig.h"
 #include "data/AdManager.h"
-#include "net/GameConfig.h"
 #include "sdk/AdNetwork.h"
 #include "support/EngineFixture.h"
 #include "ui/SoundPlay.h"

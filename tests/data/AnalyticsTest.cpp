@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CommonUtil.h"
+#include "core/GameConfig.h"
 #include "data/AnalyticsTool.h"
 #include "data/LoginManager.h"
 #include "data/StorageAccountInfo.h"
@@ -15,7 +16,6 @@
 #include "engine/Reachability.h"
 #include "engine/WallClock.h"
 #include "net/DeviceInfo.h"
-#include "net/GameConfig.h"
 #include "net/HttpRequestTool.h"
 #include "net/URLConfig.h"
 #include "support/EngineFixture.h"
@@ -275,6 +275,22 @@ TEST_F(AnalyticsTest, UnreadableCacheKeepsTheEventsThatCanBeRead) {
         EXPECT_EQ(engine::Prefs::GetString(AnalyticsTool::UnreadableCacheKey), c.stored);
         EXPECT_TRUE(log_->ContainsSubstring("the analytics cache could not be read whole")) << c.stored;
     }
+}
+
+TEST_F(AnalyticsTest, ALargeDamagedCacheIsScannedOnceAndKeepsItsEvents) {
+    // Each "[}" closes an array with a brace at the outer level: taking an object's text from a start
+    // left over from an earlier object made this cache copy gigabytes.
+    const std::string a = R"({"event_name":"A","event_data":"{}"})";
+    const std::string b = R"({"event_name":"B","event_data":"{}"})";
+    std::string junk;
+    for (int i = 0; i < 50000; ++i) junk += "[}";
+    const std::string stored = "[" + a + "," + junk + "," + b + R"(,{"event_name":"C")";
+    engine::Prefs::SetString(AnalyticsTool::BatchLogCacheKey, stored);
+    Event("New");
+    std::vector<Json> items;
+    for (auto& item : Stored()) items.push_back(item);
+    EXPECT_EQ(Names(items), (std::vector<std::string>{"A", "B", "New"}));
+    EXPECT_EQ(engine::Prefs::GetString(AnalyticsTool::UnreadableCacheKey), stored);
 }
 
 TEST_F(AnalyticsTest, ABatchThatNeverAnswersDoesNotBlockTheNextOneForGood) {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "assets/BundleStartHelper.h"
+#include "core/GameConfig.h"
 #include "data/ConstUpdate.h"
 #include "data/LoginManager.h"
-#include "net/GameConfig.h"
 #include "net/URLConfig.h"
 #include "support/EngineFixture.h"
 #include "support/FakeGameServer.h"

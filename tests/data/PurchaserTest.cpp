@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConfig.h"
 #include "data/Purchaser.h"
-#include "net/GameConfig.h"
 #include "sdk/Store.h"
 #include "support/EngineFixture.h"
 

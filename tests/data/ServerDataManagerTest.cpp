@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConfig.h"
 #include "data/LoginManager.h"
 #include "data/ServerDataManager.h"
 #include "data/StorageAccountInfo.h"
 #include "data/StorageManager.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/WallClock.h"
-#include "net/GameConfig.h"
 #include "net/HttpRequestTool.h"
 #include "net/URLConfig.h"
 #include "support/EngineFixture.h"
@@ -104,9 +105,10 @@ TEST_F(ServerDataManagerTest, RankRepliesAreReadAsFarAsTheyGo) {
          {"Bo"}, 1, 1},
         {"empty list, self from selfInfo", R"({"rankInfo":[],"selfInfo":{"rank":4,"score":30}})", {}, 4, 30},
         {"selfInfo absent", R"({"rankInfo":[]})", {}, 0, 0},
-        {"a broken row keeps the rows before it", R"({"rankInfo":[{"UserName":"Cy","UserLevelRank":1,"UserLevelScore":1},)"
-                                                  R"({"UserName":"Di","UserLevelRank":"x"}],"selfInfo":{"rank":1,"score":1}})",
-         {"Cy"}, -1, 0},
+        {"a broken row costs only its bad members", R"({"rankInfo":[{"UserName":"Cy","UserLevelRank":1,"UserLevelScore":1},)"
+                                                    R"({"UserName":"Di","UserLevelRank":"x"}],"selfInfo":{"rank":1,"score":1}})",
+         {"Cy", "Di"}, 1, 1},
+        {"unreadable self numbers read as 0", R"({"rankInfo":[],"selfInfo":{"rank":1e300,"score":"9"}})", {}, 0, 0},
         {"not JSON", "<html>", {}, -1, 0},
         {"empty reply", "", {}, -1, 0},
     };
@@ -122,6 +124,38 @@ TEST_F(ServerDataManagerTest, RankRepliesAreReadAsFarAsTheyGo) {
         EXPECT_EQ(info.SelfRank, c.selfRank);
         EXPECT_EQ(info.SelfScore, c.selfScore);
     }
+}
+
+TEST_F(ServerDataManagerTest, OneBadRankRowLeavesTheOtherFriendsListed) {
+    server_->SetReply(URLConfig::GetFriendsLevelRank, [](const FakeGameServer::Request&) {
+        return Json::parse(R"({"rankInfo":[
+            {"UserName":"Ann","UserLevelRank":1,"UserLevelScore":300},
+            {"UserName":"Bo","UserLevelScore":200},
+            {"UserName":"Cy","UserLevelRank":"3","UserLevelScore":1e300},
+            "not a row",
+            {"UserName":"Di","UserLevelRank":99999999999999999999,"UserLevelScore":-5},
+            {"isSelf":1,"UserLevelRank":5,"UserLevelScore":100}],
+            "selfInfo":{"rank":5,"score":100}})");
+    });
+    engine::LogCapture log;
+    auto* rank = Manager()->LevelRankInfo();
+    int calls = 0;
+    rank->GetFriendsLevelRankData(3, 100, [&] { ++calls; });
+    ASSERT_TRUE(Pump([&] { return calls == 1; }));
+    struct Row {
+        std::string name;
+        int rank, score;
+        bool operator==(const Row&) const = default;
+    };
+    std::vector<Row> rows;
+    for (const auto& item : rank->UserLevelRankList) rows.push_back({item.UserName, item.UserLevelRank, item.UserLevelScore});
+    const std::vector<Row> expected = {{"Ann", 1, 300}, {"Bo", 0, 200}, {"Cy", 0, 0}, {"Di", 0, -5}, {"Me", 5, 100}};
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_TRUE(rows[i] == expected[i]) << i << ": " << rows[i].name;
+    EXPECT_EQ(rank->SelfRank, 5);
+    EXPECT_EQ(rank->SelfScore, 100);
+    EXPECT_TRUE(log.ContainsSubstring("rank row \"UserLevelRank\": \"3\" is not a number; using 0"));
+    EXPECT_TRUE(log.ContainsSubstring("a rank row is not an object"));
 }
 
 TEST_F(ServerDataManagerTest, FriendsRankAsksTheServerOnlyForAKnownPlayer) {
@@ -194,9 +228,10 @@ TEST_F(ServerDataManagerTest, ActivitiesStartFromTheCacheAndKeepItOnAnEmptyReply
     ASSERT_TRUE(Pump([&] { return got != nullptr; }));
     EXPECT_EQ(info->GetActivityItem("psr")->activityUuid, "r2");
     EXPECT_NE(engine::Prefs::GetString(ActivityInfo::AcitivityInfoCacheKey).find("r2"), std::string::npos);
-    EXPECT_EQ(ActivityInfo::ParseActivityInfo(R"([{"activityName":"a"},{"rank":"bad"},{"activityName":"c"}])").size(),
-              1u)
-        << "a broken item ends the parse";
+    auto parsed = ActivityInfo::ParseActivityInfo(R"([{"activityName":"a"},{"rank":"bad"},{"activityName":"c"}])");
+    ASSERT_EQ(parsed.size(), 3u) << "a bad number reads as 0 and the rest of the list stays";
+    EXPECT_EQ(parsed[1].rank, 0);
+    EXPECT_EQ(parsed[2].activityName, "c");
 }
 
 TEST_F(ServerDataManagerTest, HoldersAreMadeOnceAndKept) {

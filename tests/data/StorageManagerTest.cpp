@@ -4,14 +4,16 @@
 #include <string>
 
 #include "core/EventDispatcher.h"
+#include "core/GameConfig.h"
 #include "data/LoginManager.h"
 #include "data/StorageAccountInfo.h"
 #include "data/StorageManager.h"
 #include "data/StorageUserInfo.h"
 #include "data/SyncPlayDataBody.h"
 #include "engine/Crypto.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "net/GameConfig.h"
 #include "net/HttpRequestTool.h"
 #include "net/URLConfig.h"
 #include "support/EngineFixture.h"
@@ -119,6 +121,25 @@ TEST_F(StorageManagerTest, ChangesAreSavedMoreThanTwoSecondsApart) {
     EXPECT_EQ(Manager()->LastSavedLocalVersion(), Manager()->LocalVersion());
 }
 
+TEST_F(StorageManagerTest, PlayerIsToldOnceWhenProgressCannotBeSaved) {
+    auto options = Options();
+    options.memoryPrefs = false;
+    StartEngine(options);
+    GameConfig::Inst()->DebugEnable = true;
+    ASSERT_TRUE(engine::Files::WriteTextAtomic(options.persistentPath + "/prefs.json/in-the-way", "x"));
+    Manager()->Init();
+    log_->Clear();
+    for (int level = 2; level < 12; ++level) {
+        User()->Level(level);
+        StepFrames(20, 0.25);
+    }
+    EXPECT_EQ(log_->Count(engine::LogLevel::Error), 1u) << "the failed write is logged once";
+    EXPECT_EQ(log_->Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log_->ContainsSubstring("progress cannot be saved on this device"));
+    EXPECT_TRUE(log_->Contains("[I]> Toast: save_fail_tip"));
+    EXPECT_TRUE(GetEngine().Prefs().Dirty()) << "kept for a later retry";
+}
+
 TEST_F(StorageManagerTest, PauseSavesAtOnce) {
     Manager()->Init();
     User()->CurStar(4);
@@ -189,7 +210,7 @@ TEST_F(StorageManagerTest, DroppedPushDoesNotHoldTheLockForGood) {
 TEST_F(StorageManagerTest, UnreadableProfileIsKeptAsideBeforeAFreshOneIsSaved) {
     struct Case {
         const char* stored;
-    } cases[] = {{"{broken"}, {"[1,2]"}, {R"({"StorageUserInfo":{"_Level":"nine"}})"}};
+    } cases[] = {{"{broken"}, {"[1,2]"}, {R"({"StorageUserInfo":{"_NickName":5}})"}};
     for (auto& c : cases) {
         StartEngine(Options());
         GameConfig::Inst()->DebugEnable = true;

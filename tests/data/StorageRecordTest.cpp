@@ -252,8 +252,11 @@ TEST_F(RecordTest, LoadingMergesWithoutEventsOrCounting) {
 
     struct Case {
         const char* json;
-    } bad[] = {{R"({"_Level":"x"})"}, {R"({"_GoodsCount":{"a":1}})"}, {R"({"_NickName":5})"}, {"[]"}};
+    } bad[] = {{R"({"_GoodsCount":{"a":1}})"}, {R"({"_NickName":5})"}, {"[]"}};
     for (auto& c : bad) EXPECT_ANY_THROW(user->FromJson(nlohmann::ordered_json::parse(c.json))) << c.json;
+    // A number that is not one keeps the value with a log line instead of failing the whole record.
+    EXPECT_NO_THROW(user->FromJson(nlohmann::ordered_json::parse(R"({"_Level":"x"})")));
+    EXPECT_EQ(user->Level(), 7);
 }
 
 }  // namespace

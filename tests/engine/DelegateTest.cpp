@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/Component.h"
 #include "engine/Delegate.h"
+#include "engine/Engine.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 
 using namespace engine;
 
@@ -47,5 +50,44 @@ TEST(DelegateTest, EventRemovesLastOccurrenceAndSurvivesAThrowingListener) {
     EXPECT_TRUE(e.RemoveListener(Bind(&t, &Target::Add)));
     e.Invoke(1);
     EXPECT_EQ(t.hits, 5);
+    Log::SetConsoleEnabled(true);
+}
+
+namespace {
+class Listening final : public Component {
+public:
+    int hits = 0;
+    void Add(int n) { hits += n; }
+};
+}  // namespace
+
+TEST(DelegateTest, AListenerBoundToAComponentGoesWithIt) {
+    Log::SetConsoleEnabled(false);
+    {
+        LogCapture capture;
+        Engine engine;
+        auto* listener = Node::Create("listener")->AddComponent<Listening>();
+        Event<int> e;
+        e.AddListener(Bind(listener, &Listening::Add));
+        Delegate<void(int)> kept = Bind(listener, &Listening::Add);
+        e.Invoke(2);
+        EXPECT_EQ(listener->hits, 2);
+        EXPECT_FALSE(kept.Expired());
+
+        Node::Destroy(listener->GetNode());
+        engine.Step(1.0 / 60);
+        EXPECT_TRUE(kept.Expired());
+        EXPECT_EQ(e.Count(), 0u);
+        EXPECT_FALSE(e.Contains(kept));
+        e.Invoke(1);
+        EXPECT_THROW(kept(1), DeadRefError);
+        EXPECT_EQ(capture.Count(LogLevel::Exception), 0u) << "a gone listener is skipped, not called";
+
+        auto* next = Node::Create("next")->AddComponent<Listening>();
+        e.AddListener(Bind(next, &Listening::Add));
+        e.Invoke(3);
+        EXPECT_EQ(next->hits, 3);
+        EXPECT_EQ(e.Count(), 1u);
+    }
     Log::SetConsoleEnabled(true);
 }

@@ -184,3 +184,54 @@ TEST_F(NodeTest, ComponentsWithoutFrameHooksAreSkippedWithoutLosingTheOthersAcro
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "i:update"), 3);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "i:late"), 3);
 }
+
+namespace {
+
+// Notes in its OnDestroy whether another root's component still exists.
+class Watcher final : public Probe {
+public:
+    Ref<Component> other;
+
+protected:
+    void OnDestroy() override { Call(other ? "destroy, other alive" : "destroy, other gone"); }
+};
+
+// Makes a new root with a probe while being destroyed.
+class Spawner final : public Probe {
+protected:
+    void OnDestroy() override {
+        Call("destroy");
+        Node::Create("late")->AddComponent<Probe>()->tag = "late";
+    }
+};
+
+}  // namespace
+
+TEST_F(NodeTest, TeardownRunsEveryDestroyHookOnceBeforeAnythingIsFreed) {
+    auto* a = Node::Create("a")->AddComponent<Probe>();
+    a->tag = "a";
+    Node* b = Node::Create("b");
+    auto* watcher = Node::Create("child", b)->AddComponent<Watcher>();
+    watcher->tag = "w";
+    Node* c = Node::Create("c");
+    c->AddComponent<Spawner>()->tag = "s";
+    watcher->other = a;
+    auto* queued = Node::Create("queued")->AddComponent<Probe>();
+    queued->tag = "q";
+    auto* alone = Node::Create("alone")->AddComponent<Probe>();
+    alone->tag = "d";
+    StepFrames(1);
+    Node::Destroy(queued->GetNode());
+    Node::Destroy(alone);
+    calls.clear();
+
+    engine_.reset();
+    auto count = [&](const std::string& call) { return std::count(calls.begin(), calls.end(), call); };
+    for (const char* tag : {"a", "q", "d", "s", "late"}) {
+        EXPECT_EQ(count(std::string(tag) + ":disable"), 1) << tag;
+        EXPECT_EQ(count(std::string(tag) + ":destroy"), 1) << tag;
+    }
+    EXPECT_EQ(count("w:disable"), 1);
+    EXPECT_EQ(count("w:destroy, other alive"), 1) << "every root's hooks run before any root is freed";
+    EXPECT_EQ(count("p:create"), 1) << "a node made by a teardown hook goes through the hooks too (tagged after its create)";
+}

@@ -214,6 +214,53 @@ TEST_F(TemplateTest, RefusesBadTemplatesWithTheReason) {
     EXPECT_EQ(error.rfind("broken JSON: ", 0), 0u) << error;
 }
 
+namespace {
+
+// A chain of nodes "levels" deep counting the root, each the only child of the one above.
+std::string NestedTemplate(int levels) {
+    std::string text = R"({"root": {)";
+    for (int i = 1; i < levels; ++i) text += R"("children": [{"name": "N", )";
+    text += R"("layer": 1)";
+    for (int i = 1; i < levels; ++i) text += "}]";
+    return text + "}}";
+}
+
+}  // namespace
+
+TEST_F(TemplateTest, NestingUpToTheCapIsReadAndDeeperIsRefused) {
+    auto deepest = MustParse(NestedTemplate(64), "T");
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_EQ(deepest->NodeCount(), 64u);
+    Node* root = deepest->Instantiate();
+    size_t depth = 1;
+    for (Node* n = root; n->ChildCount() > 0; n = n->Child(0)) ++depth;
+    EXPECT_EQ(depth, 64u);
+
+    const std::string deepValue = R"({"root": {"components": [{"type": "Dial", "fields": {"marker": )" +
+                                  std::string(10000, '[') + std::string(10000, ']') + "}}]}}";
+    struct Case {
+        std::string json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {NestedTemplate(65), "the nodes nest more than 64 levels deep"},
+        {NestedTemplate(10000), "the JSON nests more than 136 levels deep"},
+        {deepValue, "the JSON nests more than 136 levels deep"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(Template::Parse(c.json, "T", error), nullptr) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST_F(TemplateTest, TooDeepLooseTemplateIsLoggedAndGivesNull) {
+    const std::string path = *temp_ / "Deep.tpl";
+    ASSERT_TRUE(Files::WriteTextAtomic(path, NestedTemplate(10000)));
+    EXPECT_EQ(LoadLooseAsset(path), nullptr);
+    EXPECT_TRUE(log_->Contains("Asset " + path + " can't be loaded: the JSON nests more than 136 levels deep"));
+}
+
 TEST_F(TemplateTest, BrokenLooseTemplateIsLoggedAndGivesNull) {
     const std::string path = *temp_ / "Broken.tpl";
     ASSERT_TRUE(Files::WriteTextAtomic(path, R"({"root": {"components": [{"type": "Gizmo"}]}})"));

@@ -171,6 +171,34 @@ TEST_F(WindowTest, SpritesLandWhereTheCameraProjectsThemInSortingOrder) {
     EXPECT_TRUE(asked_.empty());
 }
 
+TEST_F(WindowTest, ScreenshotIsThePictureDrawn) {
+    Camera* camera = MakeCamera();
+    MakeSprite({1, 2, 0}, 25, {1, 0, 0, 1}, 0);
+    const std::string path = *temp_ / "shot.png";
+    std::string error;
+    ASSERT_TRUE(window_->SaveScreenshot(path, error)) << error;
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, kWidth);
+    EXPECT_EQ(shot->h, kHeight);
+    auto at = [&](Vec2 screen) {
+        const Vec2 p = window_->ScreenToWindow(screen);
+        const auto* px = static_cast<const unsigned char*>(shot->pixels) + static_cast<int>(p.y) * shot->pitch +
+                         static_cast<int>(p.x) * 4;
+        return Rgb{px[0], px[1], px[2]};
+    };
+    EXPECT_EQ(at(camera->WorldToScreenPoint({1, 2, 0})), (Rgb{255, 0, 0}));
+    EXPECT_EQ(at({10, 10}), kBackground);
+    SDL_FreeSurface(shot);
+
+    EXPECT_FALSE(window_->SaveScreenshot(*temp_ / "no/such/folder/shot.png", error));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST_F(WindowTest, ImagesFillTheirRectAndLabelsDrawTheirTextAligned) {
     Node* canvas = MakeCanvas();
     Widget<Image>(canvas, {100, 1100}, {200, 100})->SetColor({0, 0, 1, 1});

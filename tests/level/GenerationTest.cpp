@@ -3,11 +3,11 @@
 #include <map>
 #include <memory>
 
+#include "board/ElementGroup.h"
+#include "board/GeneratorGroup.h"
+#include "board/IGeneratorGroup.h"
+#include "board/LevelDesign.h"
 #include "engine/Random.h"
-#include "level/ElementGroup.h"
-#include "level/GeneratorGroup.h"
-#include "level/IGeneratorGroup.h"
-#include "level/LevelDesign.h"
 #include "support/EngineFixture.h"
 
 using Vexmor::GameCore::ItemColor;
@@ -21,10 +21,6 @@ protected:
         engine::Random::Seed(11);
         LevelDesign::selected = std::make_shared<LevelDesign>();
         LevelDesign::selected->colorCount = 3;
-    }
-    void TearDown() override {
-        LevelDesign::selected = nullptr;
-        EngineTest::TearDown();
     }
     static std::shared_ptr<GeneratorGroup> Group(std::vector<ItemColor> keys, std::vector<std::int32_t> values) {
         auto g = std::make_shared<GeneratorGroup>();

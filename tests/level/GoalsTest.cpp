@@ -3,21 +3,24 @@
 #include <any>
 #include <pugixml.hpp>
 
+#include "board/HitReason.h"
 #include "board/IChip.h"
 #include "board/ILiveContent.h"
+#include "board/LevelDesignParser.h"
+#include "board/LevelGoalInfo.h"
 #include "board/Project.h"
 #include "core/EventManager.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
 #include "level/CollectionGoal.h"
 #include "level/ColorCollectionGoal.h"
 #include "level/ILevelExtension.h"
 #include "level/IngredientsGoal.h"
-#include "level/LevelDesignParser.h"
 #include "level/LevelFixture.h"
-#include "level/LevelGoalInfo.h"
+#include "level/MatchClickRule.h"
 #include "level/SessionInfo.h"
 #include "pieces/IngredientChip.h"
-#include "screens/TargetCounter.h"
+#include "level/TargetCounter.h"
 
 namespace leveltest {
 namespace {
@@ -40,6 +43,10 @@ class GoalsTest : public LevelTest {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
+        engine::ComponentRegistry::Register<ColouredChip>("GoalsTestBox");
+        WriteContent("Export/Match3Submodule/Export/Match/LevelPrefabs/Feature/Box.tpl",
+                     R"({"root": {"components": [{"type": "GoalsTestBox"}]}})");
+        featureFolder_ = true;
         Level(1, PlainLevel(3, 3, 4, 10));
         BootLevels();
         session_ = std::make_shared<SessionInfo>(LevelDesignParser::Read(PlainLevel(3, 3, 4, 10).dump(), "test"));
@@ -151,6 +158,50 @@ TEST_F(GoalsTest, ACollectionGoalCountsItsElementAndWithoutAFlightStillShowsTheC
     EXPECT_EQ(goal->collectCount, 2);
     EXPECT_EQ(goal->GetProgressInfo(9), R"({"id":30,"count":2,"move":9})");
     EXPECT_EQ(goal->GetProgressInfo(12), R"({"id":30,"count":2,"move":9})");
+}
+
+TEST_F(GoalsTest, AReachedCollectionGoalHandsItsTargetPieceToTheEvent) {
+    std::vector<ISlotContent*> reached;
+    Project::OnSingleTargetReached.AddListener([&](ISlotContent* c) { reached.push_back(c); });
+    auto* goal = Goal<CollectionGoal>(
+        {{"prefabName", "CollectionGoal"}, {"goalId", 30}, {"parameters", Json::array({Param("count", 1)})}});
+    goal->target = "Box";
+    auto counters = Counters(goal);
+    EXPECT_TRUE(reached.empty());
+    auto* box = Piece("Box", 30);
+    Destroy(box);
+    ASSERT_EQ(reached.size(), 1u);
+    ASSERT_NE(reached[0], nullptr);
+    EXPECT_NE(reached[0], box) << "the goal's own piece, not the one destroyed";
+    EXPECT_EQ(reached[0]->GetNode()->Name(), "Box");
+    EXPECT_FALSE(reached[0]->GetNode()->ActiveInHierarchy());
+    EXPECT_EQ(CollectionGoal::GetElementCount(30), 1) << "the target piece is not on the board";
+    goal->ShowValue(goal->GetCurrentCounters(session_.get(), false)[0]);
+    ASSERT_EQ(reached.size(), 2u);
+    EXPECT_EQ(reached[1], reached[0]) << "one piece for the goal's life";
+
+    auto* other = Goal<CollectionGoal>(
+        {{"prefabName", "CollectionGoal"}, {"goalId", 30}, {"parameters", Json::array({Param("count", 0)})}});
+    other->target = "NoSuchPiece";
+    Counters(other);
+    ASSERT_EQ(reached.size(), 3u);
+    EXPECT_EQ(reached[2], nullptr) << "a target without a template gives no piece";
+    Project::OnSingleTargetReached.RemoveAllListeners();
+}
+
+TEST_F(GoalsTest, AGoalPieceTakenByASpecialCountsForTheMatchRecord) {
+    auto* goal = Goal<CollectionGoal>(
+        {{"prefabName", "CollectionGoal"}, {"goalId", 30}, {"parameters", Json::array({Param("count", 5)})}});
+    auto* rule = engine::Node::Create("Rule")->AddComponent<MatchClickRule>();
+    session_->rule = rule;
+    for (HitReason reason : {HitReason::BombExplosion, HitReason::Matching, HitReason::BombExplosion}) {
+        auto* box = Piece("Box", 30);
+        box->hitReason = reason;
+        Destroy(box);
+    }
+    EXPECT_EQ(goal->collectCount, 3);
+    EXPECT_EQ(rule->bIMatch.totalBoostTarget, 2);
+    session_->rule.Reset();
 }
 
 TEST_F(GoalsTest, AGoalToDestroyAllTargetsIsCompleteWhenNoneIsLeft) {

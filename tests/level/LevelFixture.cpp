@@ -1,12 +1,7 @@
 #include "level/LevelFixture.h"
 
-#include "board/ILiveContent.h"
-#include "board/ISlotContent.h"
-#include "board/Project.h"
-#include "board/Slot.h"
-#include "level/LevelDesign.h"
+#include "core/GameConfig.h"
 #include "engine/ComponentRegistry.h"
-#include "net/GameConfig.h"
 #include "tables/Table.h"
 
 namespace leveltest {
@@ -101,15 +96,6 @@ void LevelTest::SetUp() {
     GameConfig::Inst()->DebugEnable = true;
 }
 
-void LevelTest::TearDown() {
-    Vexmor::GameCore::ILiveContent::all.clear();
-    Vexmor::GameCore::ISlotContent::Clear();
-    Vexmor::GameCore::Slot::ReleaseAll();
-    Vexmor::GameCore::Project::ClearDelegates();
-    LevelDesign::selected.reset();
-    BundleTest::TearDown();
-}
-
 void LevelTest::Level(int number, int fileId, const std::string& text) {
     rows_[number] = fileId;
     if (!text.empty())
@@ -132,6 +118,9 @@ void LevelTest::BootLevels() {
     if (designFolder_)
         bundles["Groups"][0]["Bundles"].push_back(
             {{"Path", "Match3Submodule/Export/levels/Design"}, {"releaseMode", 1}, {"BaseBundle", true}});
+    if (featureFolder_)
+        bundles["Groups"][0]["Bundles"].push_back(
+            {{"Path", "Match3Submodule/Export/Match/LevelPrefabs/Feature"}, {"releaseMode", 1}, {"BaseBundle", true}});
     WriteBundleList(bundles.dump());
     Boot();
     Table::Init();

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "pieces/IBooster.h"
+#include "level/IBooster.h"
 #include "support/BundleFixture.h"
 
 class LevelDesign;
@@ -30,7 +30,6 @@ class TestBooster final : public Vexmor::GameCore::IBooster {};
 class LevelTest : public testsupport::BundleTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Writes the level file under the release folder; the level table gets the row.
     void Level(int number, int fileId, const std::string& text);
@@ -42,6 +41,8 @@ protected:
 
     std::map<int, int> rows_;
     bool designFolder_ = false;
+    // With it, board pieces' templates ("LevelPrefabs/Feature") are a bundle too.
+    bool featureFolder_ = false;
     // Without it the rule template is left out.
     bool withRule_ = true;
 };

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "board/LevelDesign.h"
+#include "core/GameConfig.h"
 #include "data/AnalyticsTool.h"
 #include "data/StorageManager.h"
-#include "engine/Prefs.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "level/LevelDesign.h"
-#include "net/GameConfig.h"
+#include "engine/Prefs.h"
 #include "level/LevelFixture.h"
 #include "level/LevelHelper.h"
+#include "level/MatchBIHelper.h"
 #include "level/LevelsManager.h"
 #include "level/SessionAssistant.h"
 #include "level/SessionInfo.h"
@@ -65,6 +69,45 @@ TEST_F(LevelsManagerTest, ALevelWithoutAPlayableFileStartsNothing) {
     }
     StepFrames(3);
     EXPECT_NE(GetEngine().ActiveSceneName(), "Game");
+}
+
+// A level file naming goal templates; only the ones the game has can be played.
+class GoalTemplateTest : public LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        std::ifstream in(std::string(CHIPFALL_SOURCE_DIR) + "/tests/level/data/LevelItem_104.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        Level(1, 104, text.str());
+        Level(2, 2, PlainLevel(3, 3, 4, 10, Json::array({CollectionGoalRecord("CollectionGoal"), ColorGoal({{"Red", 3}})})).dump());
+        Level(3, 3, PlainLevel(3, 3, 4, 10, Json::array({CollectionGoalRecord("NotAGoal")})).dump());
+        WriteContent("Export/Match3Submodule/Export/Match/LevelPrefabs/Goal/NotAGoal.tpl",
+                     R"({"root": {"components": [{"type": "TargetCounter"}]}})");
+        BootLevels();
+    }
+    static Json CollectionGoalRecord(const std::string& prefab) {
+        return {{"prefabName", prefab}, {"goalId", 30}, {"parameters", Json::array()}};
+    }
+};
+
+TEST_F(GoalTemplateTest, ALevelNamingAGoalTheGameDoesNotHaveIsRefusedWithTheFileAndTheTemplate) {
+    struct Case {
+        int level;
+        std::string error;
+    };
+    for (const Case& c : {Case{1, R"(LevelItem_104: goals[0]: goal template "RainbowGoal" is not one the game has)"},
+                          Case{3, R"(LevelItem_3: goals[0]: goal template "NotAGoal" is not one the game has)"}}) {
+        SCOPED_TRACE(c.level);
+        log_->Clear();
+        LevelsManager::Inst()->loadLevel(c.level);
+        EXPECT_TRUE(log_->ContainsSubstring(c.error)) << ::testing::PrintToString(log_->Texts());
+        EXPECT_EQ(LevelsManager::Inst()->designs.count(c.level), 0u);
+    }
+    log_->Clear();
+    LevelsManager::Inst()->loadLevel(2);
+    ASSERT_EQ(LevelsManager::Inst()->designs.count(2), 1u) << ::testing::PrintToString(log_->Texts());
+    EXPECT_EQ(LevelsManager::Inst()->designs[2]->goals.size(), 2u);
 }
 
 TEST_F(LevelsManagerTest, ANumberBelowOneStartsThePlayersLevel) {

@@ -3,12 +3,12 @@
 #include <any>
 
 #include "board/ItemColor.h"
+#include "board/LevelDesign.h"
+#include "board/LevelDesignParser.h"
 #include "board/Project.h"
 #include "core/EventManager.h"
 #include "engine/Prefs.h"
 #include "level/ILevelGoal.h"
-#include "level/LevelDesign.h"
-#include "level/LevelDesignParser.h"
 #include "level/LevelFixture.h"
 #include "level/LevelHelper.h"
 #include "level/LevelRule.h"
@@ -180,6 +180,15 @@ TEST_F(SessionInfoTest, GoalObjectsAreMadeFromTheirTemplatesInFileOrder) {
     EXPECT_EQ(s->goals[1]->GetNode()->Name(), "CollectionGoal");
     EXPECT_EQ(s->goals[0]->GetNode()->Parent(), folder);
     EXPECT_EQ(s->goals[1]->goalInfo->goalId, 30);
+    EXPECT_TRUE(log_->Contains("no goal:NoSuchGoal"));
+}
+
+TEST_F(SessionInfoTest, AGoalThatCouldNotBeMadeKeepsTheLevelFromBeingWon) {
+    auto s = Session(PlainLevel(3, 3, 3, 2, Json::array({{{"prefabName", "NoSuchGoal"}, {"goalId", 21},
+                                                          {"parameters", Json::array()}}})));
+    s->CreateGoals(engine::Node::Create("Field"));
+    EXPECT_TRUE(s->goals.empty());
+    EXPECT_FALSE(s->IsCompleteTarget()) << "no goals made is not all goals reached";
     EXPECT_TRUE(log_->Contains("no goal:NoSuchGoal"));
 }
 

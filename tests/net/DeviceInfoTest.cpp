@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConfig.h"
 #include "engine/Prefs.h"
 #include "engine/Reachability.h"
 #include "engine/WallClock.h"
 #include "net/DeviceInfo.h"
-#include "net/GameConfig.h"
 #include "support/EngineFixture.h"
 
 using Framework::DeviceHelper;

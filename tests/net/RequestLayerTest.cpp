@@ -10,6 +10,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
+#include "core/GameConfig.h"
 #include "data/LoginManager.h"
 #include "data/ServerDataManager.h"
 #include "data/StorageAccountInfo.h"
@@ -20,7 +21,6 @@
 #include "engine/Reachability.h"
 #include "engine/WallClock.h"
 #include "net/Body.h"
-#include "net/GameConfig.h"
 #include "net/Header.h"
 #include "net/HeartBeatInfo.h"
 #include "net/HttpPacket.h"

@@ -6,9 +6,9 @@
 #include <mutex>
 #include <utility>
 
+#include "core/GameConfig.h"
 #include "engine/Crypto.h"
 #include "engine/Prefs.h"
-#include "net/GameConfig.h"
 #include "net/Header.h"
 #include "net/URLConfig.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/GameComponents.h"
+#include "core/GameConfig.h"
 #include "engine/ComponentRegistry.h"
-#include "net/GameConfig.h"
 #include "support/BundleFixture.h"
 #include "tables/Table.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConfig.h"
 #include "data/StorageManager.h"
-#include "net/GameConfig.h"
 #include "support/BundleFixture.h"
 #include "tables/Table.h"
 #include "tables/TableCommonLevel.h"

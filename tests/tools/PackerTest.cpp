@@ -153,6 +153,15 @@ TEST_F(PackerTest, RefusesBadInputNamingTheFile) {
                    R"({"root": {"components": [{"type": "Lamp", "fields": {"colour": 1}}]}})");
          },
          "%/Export/Ui/Panel.tpl: Lamp on node 'Panel' has no field 'colour'"},
+        {[](const PackerTest& t) {
+             std::string deep = R"({"root": {)";
+             for (int i = 0; i < 10000; ++i) deep += R"("children": [{"name": "N", )";
+             deep += R"("layer": 1)";
+             for (int i = 0; i < 10000; ++i) deep += "}]";
+             deep += "}}";
+             t.Put("Export/Ui/Panel.tpl", deep);
+         },
+         "%/Export/Ui/Panel.tpl: the JSON nests more than 136 levels deep"},
         {[](const PackerTest& t) { t.Put("Export/Ui/more/title.json", "{}"); },
          "%/Export/Ui/more/title.json: the asset name 'title' is taken in the bundle 'ui' by "
          "%/Export/Ui/Title.txt"},

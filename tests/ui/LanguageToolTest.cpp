@@ -6,7 +6,7 @@
 
 #include "engine/DeviceLanguage.h"
 #include "engine/Prefs.h"
-#include "net/GameConfig.h"
+#include "core/GameConfig.h"
 #include "support/BundleFixture.h"
 #include "tables/Table.h"
 #include "ui/LanguageTool.h"

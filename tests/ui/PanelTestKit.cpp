@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
+#include "ui/UiComponents.h"
 
 namespace paneltest {
 

@@ -13,7 +13,7 @@
 #include "core/CommonUtil.h"
 #include "engine/Files.h"
 #include "tables/Table.h"
-#include "tables/TableCells.h"
+#include "core/TableCells.h"
 #include "ui/CommonTipWithTitle.h"
 #include "ui/LoadingIndicators.h"
 #include "ui/MatchUI_Utils.h"

@@ -11,7 +11,7 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Prefs.h"
-#include "net/GameConfig.h"
+#include "core/GameConfig.h"
 #include "support/SampleFiles.h"
 #include "support/BundleFixture.h"
 #include "tables/Table.h"

@@ -9,8 +9,10 @@
 #include "engine/Node.h"
 #include "engine/WallClock.h"
 #include "engine/ui/Label.h"
+#include "home/HomeTab.h"
 #include "home/MLife.h"
 #include "home/MLifeManager.h"
+#include "home/UIHome.h"
 #include "tables/Table.h"
 #include "ui/LanguageTool.h"
 #include "ui/PanelTestKit.h"
@@ -126,6 +128,21 @@ TEST_F(TopBarTest, TapsOpenTheirScreensOrTheFullLivesToast) {
     EXPECT_NE(Manager()->GetUI(UIModuleEnum::UIShop), nullptr);
     Item(TopBarType::Setting)->button->Invoke();
     EXPECT_NE(Manager()->GetUI(UIModuleEnum::UISetting), nullptr);
+}
+
+TEST_F(TopBarTest, AHomeBarCoinTapTurnsTheHomeScreenToItsShopPage) {
+    auto* homeNode = engine::Node::Create("Home");
+    auto* home = homeNode->AddComponent<UIHome>();
+    home->homeTab = engine::Ref<HomeTab>(homeNode->AddComponent<HomeTab>());
+    int page = -1;
+    home->homeTab->onTabSelected = [&](int tab) { page = tab; };
+    auto* coin = engine::Node::Create("HomeCoin")->AddComponent<CoinTopBarItem>();
+    coin->topBarType = TopBarType::Coin;
+    coin->isHomeBar = true;
+    coin->uiHome = engine::Ref<BaseUI>(home);
+    coin->onClick();
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(Manager()->GetUI(UIModuleEnum::UIShop), nullptr) << "no shop pop-up from the home bar";
 }
 
 TEST_F(TopBarTest, FlyEndsAtTheIconAndPutsBackTheItemsVisibility) {

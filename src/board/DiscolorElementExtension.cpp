@@ -1,0 +1,29 @@
+#include "board/DiscolorElementExtension.h"
+
+#include "board/GeneratorGroup.h"
+#include "board/IGeneratorGroup.h"
+#include "board/Utils.h"
+
+using Vexmor::GameCore::JsonFieldType;
+using Vexmor::GameCore::Utils;
+
+DiscolorElementExtension::DiscolorElementExtension() : discolorElementOfGroup(std::make_shared<GeneratorGroup>()) {}
+
+std::shared_ptr<DiscolorElementExtension> DiscolorElementExtension::DeepCopy() const {
+    auto copy = std::make_shared<DiscolorElementExtension>(*this);
+    copy->discolorElementOfGroup = discolorElementOfGroup ? discolorElementOfGroup->DeepCopy() : nullptr;
+    return copy;
+}
+
+std::string DiscolorElementExtension::ToString() const {
+    std::string text = Utils::ObjectToJson({
+        {"activeDiscolorRandom", JsonFieldType::String, std::string(activeDiscolorRandom ? "True" : "False")},
+        {"randomListCount", JsonFieldType::Int, std::int64_t{randomListCount}},
+        {"randomList", JsonFieldType::String, IntListToJson(randomList)},
+    });
+    text.pop_back();
+    text += ",\"discolorElementOfGroup\":";
+    text += discolorElementOfGroup ? discolorElementOfGroup->ToString() : GeneratorGroup().ToString();
+    text += '}';
+    return text;
+}

@@ -1,0 +1,24 @@
+#include "board/ElementKinds.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Kept in step with "Table/MatchElement" (a test compares them): the coloured chip rows 1-6, the
+// special chips 11-13 and the pieces 20-48, among them the plain chip 21 that generators drop and
+// row 37 of the bonus score.
+constexpr auto kIds = [] {
+    std::array<std::int32_t, 38> ids{};
+    size_t n = 0;
+    for (std::int32_t id = 1; id <= 6; ++id) ids[n++] = id;
+    for (std::int32_t id = 11; id <= 13; ++id) ids[n++] = id;
+    for (std::int32_t id = 20; id <= 48; ++id) ids[n++] = id;
+    return ids;
+}();
+
+}  // namespace
+
+bool ElementKinds::IsKnown(std::int32_t elementId) { return std::binary_search(kIds.begin(), kIds.end(), elementId); }
+
+std::span<const std::int32_t> ElementKinds::Ids() { return kIds; }

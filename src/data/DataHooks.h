@@ -1,0 +1,6 @@
+#pragma once
+
+// Fills the hooks of the lower folders that the player data answers: the request envelope, the
+// heartbeat's session, the table loader's account, the clock's server time, and the asset code's
+// login body of the start request and analytics event of a version update.
+void InstallDataHooks();

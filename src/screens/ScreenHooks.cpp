@@ -1,0 +1,64 @@
+#include "screens/ScreenHooks.h"
+
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "board/GameCamera.h"
+#include "engine/Node.h"
+#include "engine/Object.h"
+#include "level/CollectionFlight.h"
+#include "level/LevelScene.h"
+#include "screens/BoosterTip.h"
+#include "screens/GameStartPanel.h"
+#include "screens/GameTargetPanel.h"
+#include "screens/GuideManager.h"
+#include "screens/LevelAnimStateMachine.h"
+#include "screens/LevelStart.h"
+#include "screens/UILevelMenu.h"
+
+namespace {
+
+UILevelMenu* Menu() {
+    // LevelStart::main logs when the scene has none; a headless scene may have no level screen.
+    if (!LevelStart::HasMain()) return nullptr;
+    LevelStart* start = LevelStart::main();
+    return start ? start->levelUI.Get() : nullptr;
+}
+
+void SetActive(const engine::Ref<engine::Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+engine::Node* LevelScreenRoot() {
+    LevelStart* start = LevelStart::main();
+    return start && start->levelUI ? start->levelUI->GetNode() : nullptr;
+}
+
+}  // namespace
+
+void InstallScreenHooks() {
+    Vexmor::GameCore::GameCamera::boosterTipSelected = [] {
+        UILevelMenu* menu = Menu();
+        return menu && menu->boosterTip && menu->boosterTip->selected;
+    };
+
+    LevelScene::ScreenHooks& level = LevelScene::Screens();
+    level.setGoalBannerEnd = [](bool end) { GameTargetPanel::End = end; };
+    level.goalBannerEnd = [] { return GameTargetPanel::End; };
+    level.startLevelGuide = [](std::int32_t number) { GuideManager::StartLevelGuide(number); };
+    level.newLevelAnimStateMachine = []() -> std::unique_ptr<ILevelAnimStateMachine> {
+        return std::make_unique<LevelAnimStateMachine>();
+    };
+    level.retryStartArgument = [] { return std::any(GameStartPanel::GameStartType::Retry); };
+    level.showSkipTip = [](bool show) {
+        if (UILevelMenu* menu = Menu()) SetActive(menu->SkipTip, show);
+    };
+    level.hideBars = [] {
+        if (UILevelMenu* menu = Menu()) {
+            SetActive(menu->levelTop, false);
+            SetActive(menu->levelBottom, false);
+        }
+    };
+    CollectionFlight::levelScreenRoot = LevelScreenRoot;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the panel framework's component types.
+void RegisterPanelComponents();
