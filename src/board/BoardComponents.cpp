@@ -9,8 +9,10 @@
 #include "board/SkeletonAnimInstance.h"
 #include "board/SlotGenerator.h"
 #include "board/SetSpriteColor.h"
+#include "board/SpriteHelper.h"
 #include "board/Slot.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Physics2D.h"
 #include "engine/SpriteRenderer.h"
 
@@ -24,6 +26,9 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<engine::SpriteRenderer>("SpriteRenderer",
                                                         assetPath("sprite", &engine::SpriteRenderer::sprite),
                                                         field("sortingOrder", &engine::SpriteRenderer::sortingOrder));
+    ComponentRegistry::Register<engine::ParticleSystem>(
+        "ParticleSystem", field("sortingOrder", &engine::ParticleSystem::sortingOrder),
+        field("playOnAwake", &engine::ParticleSystem::playOnAwake));
     ComponentRegistry::Register<engine::BoxCollider2D>("BoxCollider2D", field("size", &engine::BoxCollider2D::size),
                                                        field("offset", &engine::BoxCollider2D::offset));
     ComponentRegistry::Register<SimpleChip>("SimpleChip");
@@ -41,6 +46,7 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<SetSpriteColor>(
         "SetSpriteColor", field("target", &SetSpriteColor::target), field("action", &SetSpriteColor::action),
         field("spriteColors", &SetSpriteColor::spriteColors), assetPath("spriteNames", &SetSpriteColor::spriteNames));
+    ComponentRegistry::Register<SpriteHelper>("SpriteHelper");
     ComponentRegistry::Register<Slot>("Slot", field("highlight", &Slot::highlight), field("gravity", &Slot::gravity));
     ComponentRegistry::Register<Project>(
         "Project", field("chip_acceleration", &Project::chip_acceleration),

@@ -16,13 +16,18 @@ constexpr int kFightEffectLayer = 9;
 
 engine::Node* Load(const std::string& path, bool cache) {
     try {
-        return Framework::Asset::Res::LoadResource<engine::Node>(path, cache);
+        return Framework::Asset::Res::LoadResource<engine::Node>(EffectManager::EffectPath(path), cache);
     } catch (const std::exception& e) {
         DebugUtil::LogError("EffectManager: {0}", e.what());
         return nullptr;
     }
 }
 }  // namespace
+
+std::string EffectManager::EffectPath(const std::string& templateName) {
+    if (templateName.empty() || templateName.find('/') != std::string::npos) return templateName;
+    return kEffectFolder + templateName;
+}
 
 engine::Node* EffectManager::ShowFightOnceEffect(const std::string& path, float time, bool autoRemove, int layer,
                                                  bool cache, std::function<void()> onEnd) {

@@ -5,10 +5,14 @@
 
 #include "assets/Res.h"
 #include "board/BoardSession.h"
+#include "board/EffectManager.h"
 #include "board/Project.h"
 #include "board/Slot.h"
+#include "core/DebugUtil.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Time.h"
+#include "tables/TableEffectAndSound.h"
 
 namespace Vexmor::GameCore {
 
@@ -47,8 +51,33 @@ void IChip::OnLand(float landingVelocity) {
     animator->Play(landingVelocity < kHardLanding ? "Landing" : "Landing2");
 }
 
-// Particle systems have no draw order yet; the order a chain effect takes is y x 10 + 20.
-void IChip::RefreshChainLayer() {}
+void IChip::RefreshChainLayer() {
+    engine::Node* effect = bombChainEffect.Get();
+    Slot* at = slot.Get();
+    if (!isHasBombChainEffect || !effect || !at) return;
+    for (auto* particles : effect->GetComponentsInChildren<engine::ParticleSystem>(true))
+        particles->sortingOrder = at->y() * 10 + 20;
+}
+
+void IChip::AddBombChainEffect() {
+    ClearBombChainEffect();
+    auto row = Framework::Tables::TableEffectAndSound::Get(kBombChainEffectRow);
+    if (!row || !row->effectName) {
+        DebugUtil::LogError("IChip: no bomb chain effect in effect row {0}", kBombChainEffectRow);
+        return;
+    }
+    engine::Node* effect = EffectManager::GetFightEffect(*row->effectName, false);
+    if (!effect) {
+        DebugUtil::LogError("Can't find prafab:" + *row->effectName);
+        return;
+    }
+    effect->SetParent(GetNode(), false);
+    effect->SetLocalPosition(engine::Vec3::Zero());
+    effect->SetLocalScale(engine::Vec3::One());
+    bombChainEffect = effect;
+    isHasBombChainEffect = true;
+    RefreshChainLayer();
+}
 
 void IChip::Flashing() {
     if (animator) animator->Play("Flashing");

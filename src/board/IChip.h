@@ -19,6 +19,7 @@ public:
     static constexpr float kAxisThreshold = 0.1f;
     static constexpr float kSoftLanding = 1.0f;
     static constexpr float kHardLanding = 10.7f;
+    static constexpr int kBombChainEffectRow = 42;
 
     // Cleared at every idle check, set when a fall starts; others set it to ask for a fresh check.
     bool prepareFalling = false;
@@ -45,6 +46,8 @@ public:
     void StopFlashing();
     // The slot lets go of this chip.
     void ParentRemove();
+    // Marks the chip as part of a bomb chain with the effect of effect-and-sound row 42.
+    void AddBombChainEffect();
     void ClearBombChainEffect();
     static void Explode(engine::Vec3, float, float) {}
 

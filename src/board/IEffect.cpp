@@ -1,6 +1,8 @@
 #include "board/IEffect.h"
 
+#include "board/FieldAssistant.h"
 #include "board/SetSpriteColor.h"
+#include "engine/Node.h"
 
 namespace Vexmor::GameCore {
 
@@ -17,6 +19,10 @@ void IEffect::Play() {
     isStarted = true;
     Launch();
     if (killAfterLifetime && CanHostRoutines()) StartRoutine(KillTimer());
+    engine::Node* node = GetNode();
+    if (!node->Parent())
+        if (FieldAssistant* field = FieldAssistant::main(); field && field->sceneFolder)
+            node->SetParent(field->sceneFolder.Get());
 }
 
 engine::Routine IEffect::KillTimer() {

@@ -1,7 +1,14 @@
 #include "board/Project.h"
 
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/Res.h"
+#include "core/DebugUtil.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/TextAsset.h"
 
 namespace Vexmor::GameCore {
 
@@ -17,7 +24,51 @@ namespace {
 }();
 }  // namespace
 
-void Project::OnCreate() { randomSeed = engine::Random::Range(9, 999); }
+void Project::OnCreate() {
+    randomSeed = engine::Random::Range(9, 999);
+    LoadBombMixes();
+}
+
+std::optional<std::vector<BombMix>> Project::ParseBombMixes(const std::string& text, std::string* error) {
+    auto fail = [error](const std::string& why) -> std::optional<std::vector<BombMix>> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_array()) return fail("not a JSON array");
+    std::vector<BombMix> mixes;
+    for (const auto& entry : doc) {
+        if (!entry.is_object()) return fail("an entry is not an object");
+        BombMix mix;
+        for (auto [key, member] : {std::pair{"firstBomb", &mix.firstBomb}, std::pair{"secondBomb", &mix.secondBomb},
+                                   std::pair{"mix", &mix.mix}}) {
+            auto it = entry.find(key);
+            if (it == entry.end() || !it->is_string() || it->get<std::string>().empty())
+                return fail(std::string("an entry has no name in \"") + key + "\"");
+            *member = it->get<std::string>();
+        }
+        mixes.push_back(std::move(mix));
+    }
+    return mixes;
+}
+
+void Project::LoadBombMixes() {
+    bombMixes.clear();
+    if (!Framework::Asset::Res::Inited()) return;
+    auto* asset = Framework::Asset::Res::LoadResource<engine::TextAsset>(kBombMixesPath, true);
+    if (!asset) {
+        DebugUtil::LogError("Project: no bomb mix list at " + kBombMixesPath);
+        return;
+    }
+    std::string error;
+    auto mixes = ParseBombMixes(asset->text(), &error);
+    Framework::Asset::Res::Recycle(asset);
+    if (!mixes) {
+        DebugUtil::LogError("Project: the bomb mix list " + kBombMixesPath + " does not read: " + error);
+        return;
+    }
+    bombMixes = std::move(*mixes);
+}
 
 void Project::init() {
     chip_acceleration = 32;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "board/SceneAssistant.h"
@@ -13,10 +15,13 @@ namespace Vexmor::GameCore {
 class ISlotContent;
 class IChip;
 
+// Two touching special chips that mix, and the mix they make. The chips are Feature template names,
+// matched against the chips' object names; the mix is a Mix template name.
 struct BombMix {
-    engine::Ref<engine::Node> firstBomb;
-    engine::Ref<engine::Node> secondBomb;
-    engine::Ref<engine::Node> mix;
+    std::string firstBomb;
+    std::string secondBomb;
+    std::string mix;
+    bool operator==(const BombMix&) const = default;
 };
 
 // Board settings of the level scene, and the board's events.
@@ -30,7 +35,10 @@ public:
     float chip_mix_turnbig_time = 0.2f;
     float chip_mix_turnbig_gap = 30;
     float chip_mix_waiting_time = 0.32f;
+    // Filled from kBombMixesPath when the component is created.
     std::vector<BombMix> bombMixes;
+
+    static inline const std::string kBombMixesPath = "Match3Submodule/Export/Match/Main/BombMixes";
 
     static inline std::function<void()> update = [] {};
     static inline std::int32_t randomSeed = 0;
@@ -53,6 +61,10 @@ public:
     static void ClearDelegates();
     // The values in force during play.
     void init();
+    // bombMixes from the content list; a missing or broken list leaves it empty, with a log line.
+    void LoadBombMixes();
+    // A JSON array of {"firstBomb", "secondBomb", "mix"}; null, with the reason, when it does not read.
+    static std::optional<std::vector<BombMix>> ParseBombMixes(const std::string& text, std::string* error = nullptr);
 
 protected:
     void OnCreate() override;

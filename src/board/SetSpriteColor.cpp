@@ -1,6 +1,7 @@
 #include "board/SetSpriteColor.h"
 
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
 
 namespace Vexmor::GameCore {
@@ -27,6 +28,11 @@ void SetSpriteColor::SetColor(ItemColor colour, bool changeAlpha) {
 }
 
 void SetSpriteColor::Apply() {
+    if (target == Target::ParticleSystem) {
+        if (auto* particles = GetComponent<engine::ParticleSystem>(); particles && action == Action::ChangeColor)
+            particles->startColor = {color.r, color.g, color.b, color.a};
+        return;
+    }
     if (target != Target::Sprite) return;
     auto* renderer = GetComponent<engine::SpriteRenderer>();
     if (!renderer) return;

@@ -31,7 +31,7 @@ public:
     ColorRGBA color;
     std::string sprite;
 
-    // Also shows the choice on the node's sprite renderer when the target is a sprite.
+    // Also shows the choice on the node's sprite renderer (target Sprite) or particle system (ParticleSystem).
     void SetColor(ItemColor colour, bool changeAlpha);
 
 protected:

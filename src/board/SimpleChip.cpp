@@ -1,12 +1,18 @@
 #include "board/SimpleChip.h"
 
 #include <exception>
+#include <string>
 
 #include "board/BoardSession.h"
+#include "board/EffectManager.h"
+#include "board/Slot.h"
 #include "board/SlotContent.h"
 #include "board/Utils.h"
+#include "core/DebugUtil.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
+#include "tables/TableEffectAndSound.h"
 
 namespace Vexmor::GameCore {
 
@@ -38,12 +44,50 @@ void SimpleChip::HideCanClickTip() {
     }
 }
 
+std::optional<engine::ui::Color> SimpleChip::BurstColor(ItemColor colour) {
+    auto rgb = [](int r, int g, int b) { return engine::ui::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); };
+    switch (colour) {
+        case ItemColor::Red: return rgb(255, 73, 73);
+        case ItemColor::Green: return rgb(55, 188, 78);
+        case ItemColor::Blue: return rgb(88, 163, 255);
+        case ItemColor::Yellow: return rgb(239, 242, 59);
+        case ItemColor::Purple: return rgb(236, 84, 255);
+        case ItemColor::Orange: return rgb(255, 144, 59);
+        default: return std::nullopt;
+    }
+}
+
 engine::Routine SimpleChip::Destroying() {
     if (combinating) {
         co_yield engine::WaitSeconds{0.32};
         co_return;
     }
+    try {
+        ShowDestroyEffect();
+    } catch (const std::exception& e) {
+        // The level rule's error log form, which the board writes itself.
+        DebugUtil::LogError("MatchLR:ISlotContent Sub Class Destroying Error:{0}", std::string(e.what()));
+    }
     co_yield engine::WaitFrame{};
+}
+
+void SimpleChip::ShowDestroyEffect() {
+    auto row = Framework::Tables::TableEffectAndSound::Get(kDestroyEffectRow);
+    if (!row || !row->effectName) {
+        DebugUtil::LogError("SimpleChip: no destroy effect in effect row {0}", kDestroyEffectRow);
+        return;
+    }
+    engine::Node* effect = EffectManager::ShowFightOnceEffect(*row->effectName, kDestroyEffectTime, true, -1, true);
+    if (!effect) return;
+    if (Slot* at = slot.Get()) {
+        effect->SetParent(at->GetNode(), false);
+        effect->SetLocalPosition(engine::Vec3::Zero());
+        effect->SetLocalScale(engine::Vec3::One());
+    }
+    std::optional<engine::ui::Color> start = BurstColor(_color);
+    engine::Node* lizi = effect->FindChild("lizi");
+    auto* particles = lizi ? lizi->GetComponent<engine::ParticleSystem>() : nullptr;
+    if (start && particles) particles->startColor = *start;
 }
 
 }  // namespace Vexmor::GameCore

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "board/IChip.h"
 #include "board/SlotContentInterfaces.h"
 #include "engine/Object.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -20,6 +23,12 @@ class SimpleChip final : public IChip,
                          public IShuffled {
 public:
     static constexpr int kElementId = 21;
+    static constexpr int kDestroyEffectRow = 39;
+    static constexpr float kDestroyEffectTime = 1.25f;
+
+    // The start colour of the destruction burst's "lizi" particles for a chip colour; null for a
+    // colour without one (the effect keeps its own).
+    static std::optional<engine::ui::Color> BurstColor(ItemColor colour);
 
     ItemColor color() const override { return _color; }
     // Does not recolour the object; ISlotContent::Repaint does both.
@@ -34,6 +43,9 @@ public:
     engine::Routine Destroying() override;
 
 private:
+    // The burst of effect row 39 on the chip's cell, coloured like the chip.
+    void ShowDestroyEffect();
+
     ItemColor _color = ItemColor::Unknown;
     engine::Ref<engine::SpriteRenderer> iconRender;
 };

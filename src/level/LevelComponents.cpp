@@ -1,6 +1,7 @@
 #include "level/LevelComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "level/AntiGravitation.h"
 #include "level/CollectionGoal.h"
 #include "level/ColorCollectionGoal.h"
 #include "level/IngredientsGoal.h"
@@ -13,6 +14,7 @@ void RegisterLevelComponents() {
     using engine::field;
     ComponentRegistry::Register<MatchClickRule>("MatchClickRule", MatchClickRule::CombinationsField());
     ComponentRegistry::Register<SessionAssistant>("SessionAssistant");
+    ComponentRegistry::Register<AntiGravitation>("AntiGravitation");
     ComponentRegistry::Register<ColorCollectionGoal>("ColorCollectionGoal", field("counter", &ColorCollectionGoal::counter),
                                                      field("collectionEffect", &ColorCollectionGoal::collectionEffect));
     ComponentRegistry::Register<CollectionGoal>(
