@@ -8,6 +8,7 @@
 #include "board/Content.h"
 #include "board/DelayedAccess.h"
 #include "board/DisplayCell.h"
+#include "board/GameCamera.h"
 #include "board/IChip.h"
 #include "board/LevelDesign.h"
 #include "board/LevelDesignParser.h"
@@ -18,11 +19,15 @@
 #include "board/SlotContentBases.h"
 #include "board/Utils.h"
 #include "core/DebugUtil.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "tables/TableMatchElement.h"
+#include "ui/UIManager.h"
 
 namespace Vexmor::GameCore {
 
@@ -187,6 +192,16 @@ Slot* FieldAssistant::CreateASlot(const int2& cell) {
     return slot;
 }
 
+engine::Vec2 FieldAssistant::GetSlotWorldPositionOfUI(const int2& cell) const {
+    GameCamera* camera = GameCamera::main();
+    engine::Camera* fieldCamera = camera ? camera->fieldCamera.Get() : nullptr;
+    UIManager* ui = UIManager::Inst();
+    engine::ui::Canvas* canvas = ui ? ui->UICanvas.Get() : nullptr;
+    if (!fieldCamera || !canvas) return {};
+    engine::Vec2 screen = fieldCamera->WorldToScreenPoint(GetSlotPostion(cell));
+    return canvas->GetRect().ScreenToLocal(screen);
+}
+
 engine::Vec3 FieldAssistant::GetSlotPostion(const int2& cell) const {
     float pitch = SlotOffset();
     return {(static_cast<float>(cell.x) + 0.5f) * pitch - slotOffsetX, (static_cast<float>(cell.y) + 0.5f) * pitch - slotOffsetY,
@@ -227,6 +242,7 @@ ISlotContent* FieldAssistant::AddEntry(ISlotContent* content, Slot* slot, ItemCo
     if (!slot) {
         std::vector<Slot*> candidates;
         for (auto& [at, each] : Slot::allActive) {
+            if (isBeenOccupied && isBeenOccupied(at)) continue;
             if (isChip || isBlock) {
                 IChip* chip = each->chip();
                 if (!chip || !dynamic_cast<IDefaultSlotContent*>(chip) || each->block()) continue;

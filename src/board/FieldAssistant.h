@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ public:
     static inline const std::string kCellTemplate = "Cell";
     static inline const std::string kLightGroupCellTemplate = "LightGroupCell";
 
+    // Whether a running tutorial holds the cell, so that nothing is placed there at random; the screens
+    // fill it. Unset, no cell is held.
+    static inline std::function<bool(const int2&)> isBeenOccupied;
+
     // The node of the cell background of the whole board.
     engine::Ref<engine::Node> displayCell;
     engine::Ref<engine::Node> sceneFolder;
@@ -57,6 +62,9 @@ public:
     static Slot* GetSlot(const int2& cell);
     void HitSlots(const std::vector<int2>& cells, HitReason reason);
     int getRemainChipCount() const;
+    // The cell's centre as a local point of the UI canvas, through the field camera and the screen;
+    // zero without a field camera or a canvas.
+    engine::Vec2 GetSlotWorldPositionOfUI(const int2& cell) const;
 
     // A new content of the match element on the slot (a random plain chip's slot when null).
     ISlotContent* Add(std::int32_t elementId, Slot* slot, ItemColor colour, HitReason reason);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "board/FieldAssistant.h"
 #include "board/GameCamera.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
@@ -41,6 +42,10 @@ void InstallScreenHooks() {
     Vexmor::GameCore::GameCamera::boosterTipSelected = [] {
         UILevelMenu* menu = Menu();
         return menu && menu->boosterTip && menu->boosterTip->selected;
+    };
+
+    Vexmor::GameCore::FieldAssistant::isBeenOccupied = [](const Vexmor::GameCore::int2& cell) {
+        return GuideManager::isBeenOccupied(cell);
     };
 
     LevelScene::ScreenHooks& level = LevelScene::Screens();
