@@ -7,7 +7,7 @@
 #include "app/GameComponents.h"
 #include "assets/Res.h"
 #include "board/BoardSession.h"
-#include "board/ColumnRefill.h"
+#include "board/BoardSessionAssistant.h"
 #include "board/FieldAssistant.h"
 #include "board/GeneratorGroup.h"
 #include "board/IChip.h"
@@ -35,8 +35,6 @@ public:
     std::vector<ItemColor> maskColors() const override { return {ItemColor::Red, ItemColor::Green, ItemColor::Blue}; }
     std::shared_ptr<LevelDesign> fieldDesign() const override { return design; }
 };
-
-class Host final : public engine::Component {};
 
 // An empty 9 x 9 board with a generator over every column.
 std::shared_ptr<LevelDesign> EmptyBoard() {
@@ -69,7 +67,7 @@ struct Board {
         engine::Node::Create("Project")->AddComponent<Project>();
         engine::Node::Create("Fight");
         field = engine::Node::Create("Field")->AddComponent<FieldAssistant>();
-        host = engine::Node::Create("Session")->AddComponent<Host>();
+        host = engine::Node::Create("Session")->AddComponent<BoardSessionAssistant>();
         BoardSession::current = &session;
     }
     static engine::EngineOptions Options() {
@@ -83,14 +81,14 @@ struct Board {
     void Refill() {
         host->StopAllRoutines();
         field->RemoveField();
-        ColumnRefill::Clear();
+        host->ClearGenerators();
         ISlotContent::Clear();
         Slot::ReleaseAll();
         engine.Step(1.0 / 60.0);
         LevelDesign::selected = EmptyBoard();
         session.design = LevelDesign::selected->Clone();
         field->BuildNow(session.design);
-        ColumnRefill::StartGenerator(host);
+        host->StartGenerator();
     }
     bool Settled() const {
         if (Slot::all.Size() != 81) return false;
@@ -104,7 +102,7 @@ struct Board {
     engine::Engine engine;
     Session session;
     FieldAssistant* field = nullptr;
-    Host* host = nullptr;
+    BoardSessionAssistant* host = nullptr;
 };
 
 // One frame of a board that fills from its generators: each iteration is a frame; a settled board

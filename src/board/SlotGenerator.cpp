@@ -1,7 +1,7 @@
 #include "board/SlotGenerator.h"
 
 #include "board/BoardSession.h"
-#include "board/ColumnRefill.h"
+#include "board/BoardSessionAssistant.h"
 #include "board/ElementGroup.h"
 #include "board/FieldAssistant.h"
 #include "board/GeneratorGroup.h"
@@ -52,14 +52,16 @@ void SlotGenerator::OnSetupByContentInfo(Slot* target, const ::SlotContent& reco
     }
     generatorGroup = level->generatorGroups[static_cast<size_t>(at)];
     generatorGroup->Init();
-    if (target && !ColumnRefill::registerSlotGenerator(target->position.x, this))
+    BoardSessionAssistant* assistant = BoardSessionAssistant::main();
+    if (target && assistant && !assistant->registerSlotGenerator(target->position.x, this))
         engine::Log::Error("SlotGenerator: column " + std::to_string(target->position.x) + " already has a generator");
 }
 
 void SlotGenerator::Routine(std::vector<std::int32_t>& elementIds) {
     Slot* cell = slot.Get();
     BoardSession* session = BoardSession::current;
-    if (elementIds.empty() || !cell || !ColumnRefill::IsEnabled()) return;
+    BoardSessionAssistant* assistant = BoardSessionAssistant::main();
+    if (elementIds.empty() || !cell || !assistant || !assistant->Enabled()) return;
     if (cell->chip() || cell->block()) return;
     if (!session || session->combinating() || !session->beginGravity()) return;
     if (Slot::IsOccupied(cell)) return;

@@ -1,7 +1,6 @@
 #include "level/SessionAssistant.h"
 
 #include "assets/Res.h"
-#include "board/ColumnRefill.h"
 #include "board/ControlAssistant.h"
 #include "board/ILiveContent.h"
 #include "board/ISlotContent.h"
@@ -36,15 +35,13 @@ void SessionAssistant::StartSession(std::shared_ptr<SessionInfo> session) {
         if (auto* control = ControlAssistant::main()) control->currentMode = ControlAssistant::ControlMode::Autopilot;
 }
 
-void SessionAssistant::StartGenerator() { ColumnRefill::StartGenerator(this); }
-
 void SessionAssistant::Quit() {
     StopAllRoutines();
     LevelScene::RemoveField();
     Project::onLevelFailed.Invoke();
     Project::onLevelEnd.Invoke();
     Project::ClearDelegates();
-    ColumnRefill::Clear();
+    ClearGenerators();
     ILiveContent::Clear();
     ISlotContent::Clear();
     Slot::ReleaseAll();

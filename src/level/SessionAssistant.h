@@ -8,7 +8,8 @@ class LevelDesign;
 class SessionInfo;
 
 // The level scene's entry and exit for a session: makes the session state current, starts its rule,
-// runs the column refill and clears the board when the session ends.
+// runs the column refill (the generator members of BoardSessionAssistant) and clears the board when
+// the session ends.
 class SessionAssistant final : public ISessionAssistant {
 public:
     static SessionAssistant* main() { return dynamic_cast<SessionAssistant*>(ISessionAssistant::main()); }
@@ -19,6 +20,4 @@ public:
     // A null session is made from LevelDesign::selected.
     void StartSession(std::shared_ptr<SessionInfo> session);
     void Quit() override;
-    void StartGenerator() override;
-    void saveDropObj(int) {}
 };

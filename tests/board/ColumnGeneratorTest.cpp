@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         FieldTest::SetUp();
         Build("LevelItem_201");
-        generator = (*ColumnRefill::slotGenerators)[0].Get();
+        generator = (*refill->slotGenerators)[0].Get();
         ASSERT_NE(generator, nullptr);
     }
     int ChipsIn(int column) {
@@ -72,7 +72,7 @@ TEST_F(ColumnGenerator, RefillPassesKeepTheGeneratorColumnsFull) {
     StepFrames(2);
     EXPECT_EQ(ChipsIn(0), 5);
     EXPECT_EQ(ChipsIn(2), 5);
-    EXPECT_EQ(ColumnRefill::emptyCounts, (std::map<int, int>{{0, 5}, {2, 5}}));
+    EXPECT_EQ(refill->emptyCounts, (std::map<int, int>{{0, 5}, {2, 5}}));
     StepFrames(120);
     for (int round = 0; round < 3; ++round) {
         At(0, 1)->Hit(HitReason::Matching, nullptr);
@@ -107,8 +107,8 @@ TEST_F(ColumnGenerator, CodesSplitIntoElementAndColour) {
         EXPECT_EQ(split.elementId, c.id) << c.code;
         EXPECT_EQ(split.color, c.colour) << c.code;
     }
-    EXPECT_EQ(ColumnRefill::recoverElementId(21003), 21);
-    EXPECT_EQ(ColumnRefill::recoverElementId(30), 30);
+    EXPECT_EQ(BoardSessionAssistant::recoverElementId(21003), 21);
+    EXPECT_EQ(BoardSessionAssistant::recoverElementId(30), 30);
 }
 
 TEST_F(ColumnGenerator, ExtensionBalanceRule) {
@@ -118,7 +118,7 @@ TEST_F(ColumnGenerator, ExtensionBalanceRule) {
     for (const Case& c : {Case{3, 1, 2, 1, 0, 0, 0}, Case{3, 1, 2, 4, 1, 2, 0}, Case{10, 2, 5, 0, 0, 0, 2},
                           Case{10, 4, 1, 0, 0, 0, 1}}) {
         int reduce = -1, add = -1;
-        ColumnRefill::modifyExtElementCount(c.max, c.min, c.amount, c.newExt, c.oldExt, reduce, add);
+        BoardSessionAssistant::modifyExtElementCount(c.max, c.min, c.amount, c.newExt, c.oldExt, reduce, add);
         EXPECT_EQ(reduce, c.reduce) << c.newExt << "/" << c.oldExt;
         EXPECT_EQ(add, c.add) << c.newExt << "/" << c.oldExt;
     }
@@ -129,7 +129,7 @@ TEST_F(ColumnGenerator, OnlyTheTopRowTakesAGenerator) {
     EXPECT_TRUE(g->CanBeSetInNewSlot(*session.design, SlotSettings(0, 4)));
     EXPECT_FALSE(g->CanBeSetInNewSlot(*session.design, SlotSettings(0, 3)));
     EXPECT_TRUE(SlotGenerator::IsTagVisible(*session.design->slots[0]));
-    EXPECT_FALSE(ColumnRefill::registerSlotGenerator(0, nullptr)) << "one generator per column";
+    EXPECT_FALSE(refill->registerSlotGenerator(0, nullptr)) << "one generator per column";
 }
 
 TEST_F(ColumnGenerator, EachExtensionElementDroppedSpendsTheBudget) {
@@ -146,16 +146,16 @@ TEST_F(ColumnGenerator, TheExtensionTopUpFollowsTheEngineSeed) {
     // None of element 22 among the new ids and at least six wanted: the pass turns some ids into it.
     LevelDesign::selected->generatorExtension = GeneratorExtension(22, 10, 10, 6);
     // The generators hold back, so that every pass starts from the same empty columns.
-    ColumnRefill::OnDrop.push_back([this](const auto&, const auto&) { refill->SetEnabled(false); });
+    refill->OnDrop.push_back([this](const auto&, const auto&) { refill->SetEnabled(false); });
     auto topUp = [&](std::uint32_t seed) {
         refill->SetEnabled(true);
         StartRefill();
         engine::Random::Seed(seed);
-        ColumnRefill::Pass();
+        refill->Pass();
         int added = 0;
-        for (auto& [column, ids] : ColumnRefill::newElements) added += static_cast<int>(std::count(ids.begin(), ids.end(), 22));
+        for (auto& [column, ids] : refill->newElements) added += static_cast<int>(std::count(ids.begin(), ids.end(), 22));
         EXPECT_EQ(added, 6) << seed;
-        return ColumnRefill::newElements;
+        return refill->newElements;
     };
     const auto first = topUp(3);
     EXPECT_EQ(topUp(3), first) << "a new refill run with the same seed tops up the same ids";

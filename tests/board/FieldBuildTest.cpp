@@ -38,10 +38,10 @@ TEST_F(FieldBuild, CellsOfTheFileBecomeNamedSlotsAtTheirCentres) {
     EXPECT_EQ(icon->sprite, "Texture/Chips/chip_red") << "painted with its colour";
     EXPECT_EQ(icon->sortingOrder, 4 * 30) << "row 4 draws in the band from 120";
 
-    ASSERT_TRUE(ColumnRefill::slotGenerators.has_value());
-    EXPECT_EQ(ColumnRefill::slotGenerators->size(), 2u);
-    EXPECT_EQ((*ColumnRefill::slotGenerators)[2]->generatorGroup, session.design->generatorGroups[1]);
-    EXPECT_TRUE((*ColumnRefill::slotGenerators)[2]->generatorGroup->Inited);
+    ASSERT_TRUE(refill->slotGenerators.has_value());
+    EXPECT_EQ(refill->slotGenerators->size(), 2u);
+    EXPECT_EQ((*refill->slotGenerators)[2]->generatorGroup, session.design->generatorGroups[1]);
+    EXPECT_TRUE((*refill->slotGenerators)[2]->generatorGroup->Inited);
 }
 
 TEST_F(FieldBuild, PointQueryFindsTheSlotUnderAPoint) {

@@ -53,7 +53,7 @@ void FieldTest::SetUp() {
     project = engine::Node::Create("Project")->AddComponent<Project>();
     engine::Node::Create("Fight");
     field = engine::Node::Create("Field")->AddComponent<FieldAssistant>();
-    refill = engine::Node::Create("Session")->AddComponent<RefillHost>();
+    refill = engine::Node::Create("Session")->AddComponent<BoardSessionAssistant>();
     BoardSession::current = &session;
 }
 

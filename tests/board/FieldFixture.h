@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/BoardSession.h"
-#include "board/ColumnRefill.h"
+#include "board/BoardSessionAssistant.h"
 #include "board/FieldAssistant.h"
 #include "board/IChip.h"
 #include "board/LevelDesign.h"
@@ -52,8 +52,6 @@ public:
 // A modifier carried by a chip, standing in for the pieces that ride on chips.
 class TestChipModifier final : public IChipModifier {};
 
-class RefillHost final : public engine::Component {};
-
 // The board's real templates and tables in bundles, a level scene ("Fight", the board settings, the
 // field builder) and a session. Load() reads a level of tests/level/data and makes it the one played.
 class FieldTest : public testsupport::BundleTest {
@@ -65,14 +63,15 @@ protected:
     void Build(const std::string& name);
     Slot* At(int x, int y) { return Slot::HasSlot(x, y); }
     SimpleChip* ChipAt(int x, int y);
-    void StartRefill() { ColumnRefill::StartGenerator(refill); }
+    void StartRefill() { refill->StartGenerator(); }
 
     static std::string SourceFile(const std::string& relative);
 
     LevelSession session;
     Project* project = nullptr;
     FieldAssistant* field = nullptr;
-    RefillHost* refill = nullptr;
+    // The session assistant's generator part, standing in for the level scene's assistant.
+    BoardSessionAssistant* refill = nullptr;
 };
 
 }  // namespace fieldtest

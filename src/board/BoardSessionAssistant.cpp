@@ -1,4 +1,6 @@
-#include "board/ColumnRefill.h"
+#include "board/BoardSessionAssistant.h"
+
+#include <algorithm>
 
 #include "board/BoardSession.h"
 #include "board/GeneratorGroup.h"
@@ -6,19 +8,12 @@
 #include "board/LevelDesign.h"
 #include "board/Slot.h"
 #include "board/SlotGenerator.h"
-#include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 
 namespace Vexmor::GameCore {
 
 namespace {
-
-// The column generators and counters belong to one engine run.
-[[maybe_unused]] const bool kResetRegistered = [] {
-    engine::Engine::AddResetHook([] { ColumnRefill::Clear(); });
-    return true;
-}();
 
 bool TakesChip(const Slot* slot) { return !slot->chip() && !slot->block() && !Slot::IsOccupied(slot); }
 
@@ -36,7 +31,7 @@ int CountOnBoard(std::int32_t elementId) {
 
 }  // namespace
 
-bool ColumnRefill::registerSlotGenerator(int colum, SlotGenerator* generator) {
+bool BoardSessionAssistant::registerSlotGenerator(int colum, SlotGenerator* generator) {
     if (!slotGenerators) slotGenerators.emplace();
     auto& map = *slotGenerators;
     if (auto it = map.find(colum); it != map.end()) {
@@ -48,29 +43,23 @@ bool ColumnRefill::registerSlotGenerator(int colum, SlotGenerator* generator) {
     return true;
 }
 
-bool ColumnRefill::IsEnabled() {
-    engine::Component* owner = host.Get();
-    return owner && owner->Enabled();
-}
-
-void ColumnRefill::StartGenerator(engine::Component* owner) {
-    host = owner;
+void BoardSessionAssistant::StartGenerator() {
     random.reset();
     if (const auto& level = LevelDesign::selected) {
         GeneratorExtension& ext = level->generatorExtension;
         if (ext.elementId > 0) ext.amount -= CountOnBoard(ext.elementId);
     }
-    if (owner) owner->StartRoutine(Routine());
+    StartRoutine(Routine());
 }
 
-engine::Routine ColumnRefill::Routine() {
+engine::Routine BoardSessionAssistant::Routine() {
     for (;;) {
         co_yield engine::WaitSeconds{kInterval};
         Pass();
     }
 }
 
-void ColumnRefill::modifyExtElementCount(int max, int min, int amount, int newExt, int oldExt, int& reduceCount,
+void BoardSessionAssistant::modifyExtElementCount(int max, int min, int amount, int newExt, int oldExt, int& reduceCount,
                                          int& addCount) {
     int total = newExt + oldExt;
     reduceCount = 0;
@@ -90,9 +79,9 @@ void ColumnRefill::modifyExtElementCount(int max, int min, int amount, int newEx
     }
 }
 
-bool ColumnRefill::Pass() {
+bool BoardSessionAssistant::Pass() {
     BoardSession* session = BoardSession::current;
-    if (!session || !session->isPlaying() || !session->beginGravity() || !IsEnabled()) return false;
+    if (!session || !session->isPlaying() || !session->beginGravity() || !Enabled()) return false;
     newElements.clear();
     emptyCounts.clear();
     if (!slotGenerators) return false;
@@ -182,13 +171,30 @@ bool ColumnRefill::Pass() {
     return handed;
 }
 
-void ColumnRefill::Clear() {
+void BoardSessionAssistant::setListListValue(std::vector<std::vector<std::int32_t>>& lists, std::vector<int> positions,
+                                             std::int32_t value) {
+    std::sort(positions.begin(), positions.end());
+    size_t next = 0;
+    int index = 0;
+    for (auto& list : lists) {
+        for (auto& item : list) {
+            if (next == positions.size()) return;
+            // A position listed twice is written once.
+            while (next < positions.size() && positions[next] == index) {
+                item = value;
+                ++next;
+            }
+            ++index;
+        }
+    }
+}
+
+void BoardSessionAssistant::ClearGenerators() {
     if (slotGenerators) slotGenerators->clear();
     newElements.clear();
     emptyCounts.clear();
     OnDrop.clear();
     random.reset();
-    host = nullptr;
 }
 
 }  // namespace Vexmor::GameCore
