@@ -163,3 +163,11 @@ TEST_F(ColumnGenerator, TheExtensionTopUpFollowsTheEngineSeed) {
     for (std::uint32_t seed = 4; seed <= 8; ++seed) differs = differs || topUp(seed) != first;
     EXPECT_TRUE(differs);
 }
+
+TEST_F(ColumnGenerator, ListListValuesAreWrittenByTheirPlaceAcrossAllLists) {
+    std::vector<std::vector<std::int32_t>> lists{{1, 2}, {}, {3, 4, 5}};
+    BoardSessionAssistant::setListListValue(lists, {4, 0, 2}, 9);
+    EXPECT_EQ(lists, (std::vector<std::vector<std::int32_t>>{{9, 2}, {}, {9, 4, 9}}));
+    BoardSessionAssistant::setListListValue(lists, {7}, 0);
+    EXPECT_EQ(lists, (std::vector<std::vector<std::int32_t>>{{9, 2}, {}, {9, 4, 9}})) << "beyond the end";
+}

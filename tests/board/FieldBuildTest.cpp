@@ -4,12 +4,18 @@
 #include "board/DisplayCell.h"
 #include "board/ElementGroup.h"
 #include "board/FieldFixture.h"
+#include "board/GameCamera.h"
 #include "board/IGeneratorGroup.h"
 #include "board/SlotGenerator.h"
+#include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
+#include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "ui/UIManager.h"
 
 using namespace fieldtest;
 
@@ -198,4 +204,44 @@ TEST_F(FieldBuild, TheBoardAndEachLightGroupGetACellBackground) {
     field->DestroyLightGroupBg(3);
     EXPECT_TRUE(field->lightGroupBg.empty());
     EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(FieldBuild, RandomPlacementSkipsCellsATutorialHolds) {
+    Build("LevelItem_201");
+    field->Add(SimpleChip::kElementId, At(0, 0), ItemColor::Green, HitReason::Unknown);
+    struct Unhook {
+        ~Unhook() { FieldAssistant::isBeenOccupied = nullptr; }
+    } unhook;
+    FieldAssistant::isBeenOccupied = [](const int2& cell) { return cell == int2(1, 4); };
+    for (int i = 0; i < 8; ++i) {
+        ISlotContent* placed = field->Add(SimpleChip::kElementId, nullptr, ItemColor::Blue, HitReason::Unknown);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->slot.Get(), At(0, 0)) << "the held cell's chip is never replaced";
+    }
+    FieldAssistant::isBeenOccupied = [](const int2&) { return true; };
+    EXPECT_EQ(field->Add(SimpleChip::kElementId, nullptr, ItemColor::Blue, HitReason::Unknown), nullptr);
+}
+
+TEST_F(FieldBuild, ACellCentreAsAPointOfTheUiCanvas) {
+    Build("LevelItem_201");
+    EXPECT_EQ(field->GetSlotWorldPositionOfUI({2, 2}), engine::Vec2{}) << "no field camera yet";
+
+    engine::Screen::SetSize(720, 1280);
+    auto* camera = engine::Node::Create("Cameras")->AddComponent<GameCamera>();
+    camera->fieldCamera = engine::Node::Create("Field", camera->GetNode())->AddComponent<engine::Camera>();
+    camera->fieldCamera->orthographicSize = 5;
+    auto* ui = engine::Node::Create("UIManager")->AddComponent<UIManager>();
+    ui->UICanvas = engine::Node::Create("Canvas", ui->GetNode())->AddComponent<engine::ui::Canvas>();
+    StepFrames(1);
+    ASSERT_EQ(GameCamera::main(), camera);
+
+    // Cell (2, 2) of the 3 x 5 board is 0.77 right of the origin; the view is 5 x 720 / 1280 wide each side.
+    const engine::Vec2 screen{360 + 0.77f / (5 * 720.0f / 1280) * 360, 640};
+    const engine::Vec2 expected = ui->UICanvas->GetRect().ScreenToLocal(screen);
+    const engine::Vec2 got = field->GetSlotWorldPositionOfUI({2, 2});
+    EXPECT_NEAR(got.x, expected.x, 1e-3);
+    EXPECT_NEAR(got.y, expected.y, 1e-3);
+    const engine::Vec2 centre = field->GetSlotWorldPositionOfUI({1, 2});
+    EXPECT_GT(got.x, centre.x) << "a cell to the right is further right on the canvas";
+    EXPECT_NEAR(got.y, centre.y, 1e-3);
 }

@@ -15,7 +15,7 @@ namespace {
 
 const std::string kBundles = testsupport::BaseBundleList(
     {"Table", "Match3Submodule/Export/Match/Main", "Match3Submodule/Export/Match/LevelPrefabs/Feature",
-     "Match3Submodule/Export/Match/LevelPrefabs/Cell"});
+     "Match3Submodule/Export/Match/LevelPrefabs/Cell", "Match3Submodule/Export/Match/LevelPrefabs/MatchEffect"});
 
 const char* kBig = R"({"name": "BigIngredient", "root": {"components": [{"type": "TestBigChip"}], "children": [{"name": "Icon"}]}})";
 
@@ -35,13 +35,16 @@ std::string FieldTest::SourceFile(const std::string& relative) {
 void FieldTest::SetUp() {
     BundleTest::SetUp();
     WriteBundleList(kBundles);
-    for (const char* table : {"MatchElement", "GameConst"})
+    for (const char* table : {"MatchElement", "GameConst", "EffectAndSound"})
         WriteContent(std::string("Export/Table/") + table + ".json",
                      SourceFile(std::string("content/Export/Table/") + table + ".json"));
     for (const char* name : {"Main/Slot", "LevelPrefabs/Feature/SimpleChip", "LevelPrefabs/Feature/Generator",
-                             "LevelPrefabs/Feature/ElementGroup", "LevelPrefabs/Cell/Cell", "LevelPrefabs/Cell/LightGroupCell"})
+                             "LevelPrefabs/Feature/ElementGroup", "LevelPrefabs/Cell/Cell", "LevelPrefabs/Cell/LightGroupCell",
+                             "LevelPrefabs/MatchEffect/Effect_OneShot", "LevelPrefabs/MatchEffect/Effect_BombChain"})
         WriteContent(std::string("Export/") + kMatch + name + ".tpl",
                      SourceFile(std::string("content/Export/") + kMatch + name + ".tpl"));
+    WriteContent(std::string("Export/") + kMatch + "Main/BombMixes.json",
+                 SourceFile(std::string("content/Export/") + kMatch + "Main/BombMixes.json"));
     WriteContent(std::string("Export/") + kMatch + "LevelPrefabs/Feature/BigIngredient.tpl", kBig);
     WriteContent(std::string("Export/") + kMatch + "LevelPrefabs/Feature/Honey.tpl", kHoney);
     RegisterBoardComponents();

@@ -4,6 +4,7 @@
 #include "board/RealColors.h"
 #include "board/SetSpriteColor.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
 
 using namespace Vexmor::GameCore;
@@ -31,4 +32,14 @@ TEST_F(SpriteColourTest, TheChosenSpriteAndColourReachTheRendererBesideIt) {
     paint->target = SetSpriteColor::Target::Image;
     paint->SetColor(ItemColor::Red, true);
     EXPECT_EQ(renderer->color, shown) << "another target leaves the sprite renderer alone";
+}
+
+TEST_F(SpriteColourTest, AParticleTargetStartsInTheColour) {
+    engine::Node* node = engine::Node::Create("Sparks");
+    auto* particles = node->AddComponent<engine::ParticleSystem>();
+    auto* paint = node->AddComponent<SetSpriteColor>();
+    paint->target = SetSpriteColor::Target::ParticleSystem;
+    paint->SetColor(ItemColor::Purple, true);
+    const ColorRGBA purple = RealColors::Get(ItemColor::Purple);
+    EXPECT_EQ(particles->startColor, (engine::ui::Color{purple.r, purple.g, purple.b, purple.a}));
 }
