@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "ui/TopBarManager.h"
+#include "ui/TransitionManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -25,6 +27,8 @@ void BuildUIRoot() {
     canvasNode->AddComponent<engine::ui::Rect>();
     Child(canvasNode, "Waiting")->SetActive(false);
     auto* common = Child(canvasNode, "CommonLayer");
+    // The top bar: above the panels, below the toasts.
+    Child(canvasNode, "Tips");
     auto* tips = Child(canvasNode, "TipLayer");
     auto* transition = Child(canvasNode, "TransitionLayer");
     auto* mask = Child(canvasNode, "BgMask");
@@ -41,5 +45,7 @@ void BuildUIRoot() {
     manager->TransitionLayer = engine::Ref<engine::Node>(transition);
     manager->BgMask = engine::Ref<engine::Node>(mask);
     manager->StartGameImage = engine::Ref<engine::Node>(splash);
+    root->AddComponent<TopBarManager>();
+    root->AddComponent<TransitionManager>()->m_Parent = engine::Ref<engine::Node>(transition);
     root->SetActive(true);
 }

@@ -71,10 +71,9 @@ std::unique_ptr<engine::Bundle> AssetUtils::LoadLocalAssetBundle(const std::stri
 bool AssetUtils::CopyFiles(const std::string& sourcePath, const std::string& savePath) {
     if (!engine::Files::CreateDirectory(savePath)) return false;
     namespace fs = std::filesystem;
-    for (auto& file : engine::Files::ListFiles(sourcePath, false)) {
-        fs::path p(file);
-        if (p.extension() == ".lab") continue;
-        if (!engine::Files::Copy(file, savePath + "/" + p.filename().string())) return false;
+    for (auto& file : engine::Files::ListFiles(sourcePath, false, engine::Files::Listing::Everything)) {
+        if (engine::Files::Extension(file) == ".lab") continue;
+        if (!engine::Files::Copy(file, savePath + "/" + fs::path(file).filename().string())) return false;
     }
     for (auto& dir : engine::Files::ListDirectories(sourcePath)) {
         // A failure inside a sub-folder ends only that sub-folder's copy.

@@ -36,7 +36,8 @@ std::vector<std::string> FileUtil::GetFiles(const std::string& folder) {
         auto inner = GetFiles(dir);
         out.insert(out.end(), inner.begin(), inner.end());
     }
-    for (auto& f : engine::Files::ListFiles(folder, false)) out.push_back(f);
+    for (auto& f : engine::Files::ListFiles(folder, false, engine::Files::Listing::Everything))
+        if (engine::Files::Extension(f) != ".meta") out.push_back(f);
     return out;
 }
 

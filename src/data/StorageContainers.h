@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -145,6 +147,12 @@ public:
         return static_cast<size_t>(std::erase_if(_items, match));
     }
 
+    void InsertRange(size_t index, const std::vector<TValue>& items) {
+        if (index > _items.size()) throw std::out_of_range("Index must be within the bounds of the List.");
+        _items.insert(_items.begin() + static_cast<long>(index), items.begin(), items.end());
+        RaiseLocalVersion();
+    }
+
     void RemoveAt(size_t index) {
         WarnDeleting();
         if (index >= _items.size()) throw std::out_of_range("Index was out of range.");
@@ -152,10 +160,37 @@ public:
         RaiseLocalVersion();
     }
 
+    void RemoveRange(size_t index, size_t count) {
+        WarnDeleting();
+        if (index > _items.size() || count > _items.size() - index)
+            throw std::out_of_range("Index and count do not denote a valid range of elements in the List.");
+        const auto first = _items.begin() + static_cast<long>(index);
+        _items.erase(first, first + static_cast<long>(count));
+        RaiseLocalVersion();
+    }
+
     void Reverse() {
         WarnRestructuring();
         std::reverse(_items.begin(), _items.end());
         RaiseLocalVersion();
+    }
+
+    // comparison(a, b) < 0 puts a before b; equal elements keep their order.
+    void Sort(const std::function<int(const TValue&, const TValue&)>& comparison) {
+        WarnRestructuring();
+        std::stable_sort(_items.begin(), _items.end(),
+                         [&](const TValue& a, const TValue& b) { return comparison(a, b) < 0; });
+        RaiseLocalVersion();
+    }
+
+    // A plain list of the converted elements; nothing is stored or counted.
+    template <class Converter>
+    auto ConvertAll(Converter&& converter) const {
+        using Out = std::decay_t<std::invoke_result_t<Converter&, const TValue&>>;
+        std::vector<Out> out;
+        out.reserve(_items.size());
+        for (const auto& item : _items) out.push_back(converter(item));
+        return out;
     }
 
     void Clear() {

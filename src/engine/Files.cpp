@@ -176,14 +176,15 @@ bool Files::DirectoryExists(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-std::vector<std::string> Files::ListFiles(const std::string& dir, bool recursive) {
+std::vector<std::string> Files::ListFiles(const std::string& dir, bool recursive, Listing listing) {
     std::vector<std::string> out;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return out;
     auto add = [&](const fs::directory_entry& entry) {
         std::error_code e;
-        if (entry.is_regular_file(e) && !IsSkippedName(entry.path().filename().string()))
-            out.push_back(entry.path().string());
+        if (!entry.is_regular_file(e)) return;
+        if (listing == Listing::SkipEditorFiles && IsSkippedName(entry.path().filename().string())) return;
+        out.push_back(entry.path().string());
     };
     if (recursive) {
         fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
@@ -195,6 +196,12 @@ std::vector<std::string> Files::ListFiles(const std::string& dir, bool recursive
     if (ec) LogFailure("list", dir, ec.message());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+std::string Files::Extension(const std::string& path) {
+    const std::string name = fs::path(path).filename().string();
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
 std::vector<std::string> Files::ListDirectories(const std::string& dir) {

@@ -21,9 +21,14 @@ public:
     static bool FileExists(const std::string& path);
     static bool DirectoryExists(const std::string& path);
 
+    enum class Listing { SkipEditorFiles, Everything };
     // Paths of the regular files in dir (dir + "/" + name), sorted; with recursive, also those of every
-    // folder below. Names ending in ".meta" or ".DS_Store" are left out. Empty for a missing folder.
-    static std::vector<std::string> ListFiles(const std::string& dir, bool recursive = false);
+    // folder below. Names ending in ".meta" or ".DS_Store" are left out unless Everything is asked for.
+    // Empty for a missing folder.
+    static std::vector<std::string> ListFiles(const std::string& dir, bool recursive = false,
+                                              Listing listing = Listing::SkipEditorFiles);
+    // The file name's text from its last "." on (".lab" for "a.lab" and for ".lab"); "" without one.
+    static std::string Extension(const std::string& path);
     // Paths of the folders directly in dir, sorted.
     static std::vector<std::string> ListDirectories(const std::string& dir);
 

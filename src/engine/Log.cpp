@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+
+#if __has_include(<execinfo.h>)
+#include <execinfo.h>
+#define CHIPFALL_HAS_BACKTRACE 1
+#endif
 
 namespace engine {
 namespace {
@@ -102,6 +108,19 @@ bool LogCapture::ContainsSubstring(const std::string& part) const {
 size_t LogCapture::Count(LogLevel level) const {
     return static_cast<size_t>(
         std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.level == level; }));
+}
+
+std::string CurrentStackTrace() {
+    std::string out;
+#ifdef CHIPFALL_HAS_BACKTRACE
+    void* frames[64];
+    const int count = ::backtrace(frames, 64);
+    if (char** names = ::backtrace_symbols(frames, count)) {
+        for (int i = 1; i < count; ++i) out += std::string(names[i]) + "\n";  // past this function
+        std::free(names);
+    }
+#endif
+    return out;
 }
 
 bool Guarded(const std::function<void()>& fn, const std::string& context) {

@@ -57,6 +57,9 @@ private:
     int id_;
 };
 
+// The calling thread's stack, one frame per line, innermost first; empty where the platform offers none.
+std::string CurrentStackTrace();
+
 // Runs fn and logs any exception it throws; returns false when it threw.
 bool Guarded(const std::function<void()>& fn, const std::string& context = {});
 

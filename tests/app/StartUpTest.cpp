@@ -28,6 +28,10 @@
 #include "support/TestHttpServer.h"
 #include "ui/BackEventManager.h"
 #include "ui/BaseUI.h"
+#include "ui/TopBarManager.h"
+#include "ui/TransitionManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIModuleEnum.h"
 
 using testsupport::FakeGameServer;
 using Json = nlohmann::ordered_json;
@@ -160,6 +164,47 @@ TEST_F(StartUpTest, NewPlayerWithoutServerStillStartsLevelOne) {
     ASSERT_TRUE(RunTo("Game", "StartLevel 1")) << GetEngine().ActiveSceneName();
     ExpectSteps("StartLevel 1");
     EXPECT_FALSE(GameController::ApplicationQuit);
+}
+
+TEST_F(StartUpTest, TopBarAndTransitionsComeWithTheFirstSceneAndTheBarFollowsTheActivePanel) {
+    UseNoServer();
+    ASSERT_TRUE(RunTo("Game", "StartLevel 1")) << GetEngine().ActiveSceneName();
+    auto* ui = UIManager::Inst();
+    auto* bar = TopBarManager::Inst();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(bar->GetNode(), ui->GetNode());
+    ASSERT_NE(TransitionManager::Inst(), nullptr);
+    EXPECT_EQ(TransitionManager::Inst()->m_Parent.Get(), ui->TransitionLayer.Get());
+
+    auto shown = [&] {
+        std::vector<int> out;
+        for (auto& [type, item] : bar->topbarItems)
+            if (item && item->GetNode()->ActiveInHierarchy()) out.push_back(static_cast<int>(type));
+        return out;
+    };
+    auto* shop = ui->ShowUI(UIModuleEnum::UIShop);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(bar->Inited);
+    EXPECT_EQ(bar->topbarItems.size(), 4u);
+    EXPECT_NE(bar->GetNode()->Find("Canvas/Tips/TopBarMain"), nullptr)
+        << "the bar sits under Canvas/Tips";
+    EXPECT_EQ(shown(), std::vector<int>{1}) << "the shop asks for the coins";
+    auto* lives = ui->ShowUI(UIModuleEnum::GameLifeSimplePanel);
+    ASSERT_NE(lives, nullptr);
+    EXPECT_EQ(shown(), (std::vector<int>{1, 2}));
+    ui->CloseUI(lives, nullptr, true);
+    EXPECT_EQ(shown(), std::vector<int>{1}) << "back to the shop's items";
+    ASSERT_NE(ui->ShowUI(UIModuleEnum::UISetting), nullptr);
+    EXPECT_TRUE(shown().empty());
+
+    int done = 0;
+    auto entry = TransitionManager::Inst()->PlayTransition("CloudTransition", "enter", [&] { ++done; }, true);
+    ASSERT_NE(entry, nullptr);
+    auto* cloud = TransitionManager::Inst()->SkeletonAniDic.begin()->second.Get();
+    EXPECT_TRUE(cloud->GetNode()->IsChildOf(ui->TransitionLayer.Get()));
+    StepFrames(60);
+    EXPECT_EQ(done, 1);
 }
 
 namespace {

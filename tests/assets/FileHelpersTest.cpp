@@ -59,6 +59,33 @@ TEST_F(FileHelpersTest, SizesListingsAndCopies) {
     EXPECT_TRUE(FileUtil::IsEmptyOrNotExit(*temp_ / "missing"));
 }
 
+TEST_F(FileHelpersTest, CopiesLeaveOutOnlyLabFilesAndListingsOnlyMetaFiles) {
+    const std::string src = *temp_ / "src";
+    for (const char* name : {"a.txt", "a.meta", ".DS_Store", ".lab", "b.lab", "sub/c.meta", "sub/.DS_Store",
+                             "sub/deep/d.txt", "sub/deep/e.lab"})
+        ASSERT_TRUE(Files::WriteTextAtomic(src + "/" + name, name));
+
+    const std::string dst = *temp_ / "dst";
+    EXPECT_TRUE(AssetUtils::CopyFiles(src, dst));
+    auto copied = Files::ListFiles(dst, true, Files::Listing::Everything);
+    for (auto& f : copied) f = f.substr(dst.size() + 1);
+    std::sort(copied.begin(), copied.end());
+    EXPECT_EQ(copied, (std::vector<std::string>{".DS_Store", "a.meta", "a.txt", "sub/.DS_Store", "sub/c.meta",
+                                                "sub/deep/d.txt"}));
+
+    auto listed = FileUtil::GetFiles(src);
+    for (auto& f : listed) f = f.substr(src.size() + 1);
+    EXPECT_EQ(listed, (std::vector<std::string>{"sub/deep/d.txt", "sub/deep/e.lab", "sub/.DS_Store", ".DS_Store",
+                                                ".lab", "a.txt", "b.lab"}))
+        << "what each sub-folder holds first, then the folder's own files";
+
+    ASSERT_TRUE(Files::WriteTextAtomic(src + "/onlyds/.DS_Store", "ds"));
+    ASSERT_TRUE(Files::WriteTextAtomic(src + "/onlymeta/x.meta", "meta"));
+    auto subs = FilePathTools::GetSubFoldPaths(src);
+    for (auto& f : subs) f = f.substr(src.size() + 1);
+    EXPECT_EQ(subs, (std::vector<std::string>{"onlyds", "sub"}));
+}
+
 TEST_F(FileHelpersTest, BundlePresenceNeedsTheRightDigestAndAPlainName) {
     const std::string folder = FilePathTools::persistentDataPath_Platform();
     Files::WriteBytesAtomic(folder + "/ui/main", "bundle bytes");

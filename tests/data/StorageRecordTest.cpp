@@ -182,6 +182,37 @@ TEST_F(RecordTest, ListEditsCountAndOnlyAddAndRemoveFire) {
     EXPECT_EQ(Version(), before + 5);
 }
 
+TEST_F(RecordTest, ListRangeEditsAndReorderingsCountOnceAndFireNothing) {
+    std::vector<std::string> guides;
+    Listen<int>(StorageUserInfo::StorageUserInfo_Change_AlreadyGuide, guides);
+    auto& list = user->AlreadyGuide();
+    list.AddRange({5, 1, 4});
+    const auto before = Version();
+    log_->Clear();
+
+    list.InsertRange(1, {9, 9});
+    EXPECT_EQ(list.Items(), (std::vector<int>{5, 9, 9, 1, 4}));
+    list.RemoveRange(1, 2);
+    EXPECT_EQ(list.Items(), (std::vector<int>{5, 1, 4}));
+    list.Sort([](int a, int b) { return a - b; });
+    EXPECT_EQ(list.Items(), (std::vector<int>{1, 4, 5}));
+    EXPECT_EQ(Version(), before + 3);
+    EXPECT_TRUE(guides.empty());
+    EXPECT_TRUE(log_->Contains(
+        "You are changing some structures of the storage, please double check if you really want to do this"));
+
+    const std::vector<std::string> texts = list.ConvertAll([](int v) { return "g" + std::to_string(v); });
+    EXPECT_EQ(texts, (std::vector<std::string>{"g1", "g4", "g5"}));
+    EXPECT_EQ(Version(), before + 3) << "converting stores and counts nothing";
+
+    log_->Clear();
+    EXPECT_THROW(list.RemoveRange(2, 2), std::out_of_range);
+    EXPECT_THROW(list.InsertRange(4, {1}), std::out_of_range);
+    EXPECT_EQ(Version(), before + 3) << "a refused range counts nothing";
+    EXPECT_EQ(log_->Count(engine::LogLevel::Warning), 1u) << "the remove warns before it checks";
+    EXPECT_EQ(list.Items(), (std::vector<int>{1, 4, 5}));
+}
+
 TEST_F(RecordTest, SetAndPairAnnounceAndCountRepeatedWrites) {
     using Framework::Storage::StorageHashSet;
     using Framework::Storage::StoragePair;

@@ -25,7 +25,8 @@
           "CloseButton": {
             "node": "root/Btnclose",
             "type": "Button"
-          }
+          },
+          "m_TopBarType": 1
         }
       }
     ],
