@@ -14,6 +14,8 @@
 #include "data/StorageManager.h"
 #include "data/UserInfo.h"
 #include "engine/Engine.h"
+#include "engine/Object.h"
+#include "home/MLifeManager.h"
 #include "home/UIHome2.h"
 #include "level/SessionInfo.h"
 #include "screens/GameStartPanel.h"
@@ -80,9 +82,16 @@ void LeaveGame(engine::Engine& engine) {
     engine.Quit();
 }
 
-// Home page start button, then the play button of the start panel it opens. Empty when the level
-// started, else why not.
-std::string StartFromHome() {
+bool LivesPanelShown() {
+    UIManager* ui = UIManager::Inst();
+    return ui && ui->GetUI(GameStartPanel::kLifePanelPath);
+}
+
+// Home page start button, then the play button of the start panel it opens. Without lives the lives
+// panel opens instead: the player closes it once the clock has ticked (lives that came back while the
+// game was closed return on the first tick) and presses play again. Empty when the level started,
+// else why not.
+std::string StartFromHome(engine::Engine& engine) {
     switch (UIHome2::OnStartGame()) {
         case UIHome2::StartResult::NoMoreLevels: return "no more levels";
         case UIHome2::StartResult::NoPanel: return "the level start panel did not open";
@@ -92,8 +101,16 @@ std::string StartFromHome() {
     auto* panel = ui ? dynamic_cast<GameStartPanel*>(ui->GetUI(GameStartPanel::kPath)) : nullptr;
     if (!panel) return "the level start panel did not open";
     panel->PlayGameClick();
-    if (ui->GetUI(GameStartPanel::kLifePanelPath)) return "no lives left";
-    return {};
+    if (!LivesPanelShown()) return {};
+    engine::Ref<GameStartPanel> start(panel);
+    StepUntil(engine, 70, [] { return false; });
+    ui->CloseUI(GameStartPanel::kLifePanelPath, nullptr, true);
+    StepUntil(engine, 2, [] { return false; });
+    if (!start || !start->IsActive()) return "the level start panel did not come back";
+    start->PlayGameClick();
+    if (!LivesPanelShown()) return {};
+    const int wait = MLifeManager::Exists() ? MLifeManager::Inst()->RemainRecoverSecond : 0;
+    return "no lives left (the next one in " + std::to_string(wait) + " s)";
 }
 
 }  // namespace
@@ -164,7 +181,7 @@ int RunPlayRun(int argc, char** argv) {
                 stop = "the home screen did not come back";
                 break;
             }
-            stop = StartFromHome();
+            stop = StartFromHome(engine);
             if (!stop.empty()) break;
             if (!StepUntil(engine, kSceneFrames, InLevel)) {
                 stop = "the level did not start";
