@@ -1,4 +1,5 @@
 #pragma once
 
-// Fills the hooks of the lower folders that the application answers: the restart the login runs.
+// Fills the hooks of the lower folders that the application answers: the restart the login runs and
+// the scene change of a level start.
 void InstallAppHooks();

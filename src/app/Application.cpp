@@ -31,7 +31,8 @@ void Usage() {
                  "  --frames N   stop after N frames (headless), or N/60 s of real time (window)\n"
                  "  --seed S     seed of the game's random source\n"
                  "  --data DIR   folder for the saved game (default: PersistentData beside the executable)\n"
-                 "  --screenshot FILE  with a window: save the last frame drawn as a PNG when the run ends\n");
+                 "  --screenshot FILE  with a window: save the last frame drawn as a PNG when the run ends\n"
+                 "see also: chipfall --headless --level N --taps largest, chipfall --headless --play N --taps largest\n");
 }
 
 // The window's pictures come through the resource cache once it is up.

@@ -23,7 +23,20 @@ engine::PerRun<int>& MaxCount() {
     return max;
 }
 
+engine::PerRun<int>& RecoverTime() {
+    static engine::PerRun<int> seconds;
+    return seconds;
+}
+
 }  // namespace
+
+int MLife::LifeRecoverTime() {
+    return RecoverTime().Get([] { return Table::GameConst.life_time(); });
+}
+
+void MLife::LifeRecoverTime(int value) {
+    RecoverTime().Get([value] { return value; }) = value;
+}
 
 int MLife::LifeMaxCount() {
     return MaxCount().Get([] { return Table::GameConst.default_life(); });

@@ -8,6 +8,9 @@ public:
     // The lives maximum: the game constant "default_life", taken at the first read of a run.
     static int LifeMaxCount();
     static void LifeMaxCount(int value);
+    // Seconds for one life to come back: the game constant "life_time", taken at the first read of a run.
+    static int LifeRecoverTime();
+    static void LifeRecoverTime(int value);
 
     // Start of the current or last infinite-life period, seconds since 1970 UTC.
     int InfiniteLifeStartTime() const;

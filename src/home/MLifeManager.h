@@ -15,4 +15,15 @@ public:
     bool InfiniteLife() const { return life.InfiniteLife(); }
     // Moves the refill count-down start up to now when it lies in the past.
     void StartCountDown();
+    // The clock tick: gives back the lives whose refill periods have passed since the count-down start
+    // (also those that passed while the game was closed), never beyond the maximum, and keeps the two
+    // remaining times up to date.
+    void PassOneSecond();
+    void ResetCountDown();
+    int GetCurCD() const { return RemainRecoverSecond; }
+    bool LifeFull() const;
+
+protected:
+    void OnAwake() override;
+    void OnDestroy() override;
 };

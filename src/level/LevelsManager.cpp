@@ -81,7 +81,10 @@ void LevelsManager::StartLevel(const std::shared_ptr<LevelDesign>& design) {
             engine::Log::Error("StartLevel: no scene " + kGameScene);
             return;
         }
-        engine.LoadSceneAsync(kGameScene);
+        if (loadScene)
+            loadScene(kGameScene);
+        else
+            engine.LoadSceneAsync(kGameScene);
         return;
     }
     if (auto* assistant = ISessionAssistant::main())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,10 @@ public:
     static inline const std::string kReleaseFolder = "Match3Submodule/Export/levels/Release";
     static inline const std::string kDesignFolder = "Match3Submodule/Export/levels/Design";
     static inline const std::string kGameScene = "Game";
+
+    // The game's scene change (it closes every panel and covers the screen), filled by the start-up;
+    // unset, the engine loads the scene itself.
+    static inline std::function<void(const std::string&)> loadScene;
 
     std::int32_t level = 1;
     // Parsed designs by level number; they are never played directly.
