@@ -132,10 +132,15 @@ void FilePrefsStore::Save() {
     if (failing_ && SteadySeconds() < lastFailure_ + retryInterval_) return;
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, v] : values_) std::visit([&doc, &name = key](auto& x) { doc[name] = x; }, v);
-    // The file about to be replaced becomes the last good copy.
+    // The file about to be replaced becomes the last good copy; the main file stays in place until the new one
+    // replaces it in one rename, so a kill never leaves the game without it.
     std::error_code ec;
-    if (mainIsGood_ && std::filesystem::is_regular_file(path_, ec))
-        std::filesystem::rename(path_, BackupPath(), ec);
+    if (mainIsGood_ && std::filesystem::is_regular_file(path_, ec)) {
+        const std::string backup = BackupPath();
+        std::filesystem::remove(backup, ec);
+        std::filesystem::create_hard_link(path_, backup, ec);
+        if (ec) std::filesystem::copy_file(path_, backup, std::filesystem::copy_options::overwrite_existing, ec);
+    }
     std::string error;
     if (Files::WriteTextAtomic(path_, doc.dump(1), &error)) {
         dirty_ = false;
