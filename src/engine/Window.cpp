@@ -391,8 +391,10 @@ struct Window::Impl {
             for (int i : ids) {
                 const size_t k = static_cast<size_t>(i);
                 const Vec2 uv = isFill ? mesh.uv[k] - shift : mesh.uv2[k];
-                batch.push_back({Out(camera.WorldToScreenPoint(node->TransformPoint(mesh.vertices[k]))),
-                                 {255, 255, 255, 255}, texel(uv)});
+                // On whole pixels, so triangles that share an edge leave no gap between them.
+                SDL_FPoint at = Out(camera.WorldToScreenPoint(node->TransformPoint(mesh.vertices[k])));
+                at = {std::round(at.x), std::round(at.y)};
+                batch.push_back({at, {255, 255, 255, 255}, texel(uv)});
             }
         }
         flush();
