@@ -11,6 +11,7 @@
 #include "board/SetSpriteColor.h"
 #include "board/SpriteHelper.h"
 #include "board/Slot.h"
+#include "board/SlotRenderer.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Physics2D.h"
@@ -47,6 +48,16 @@ void RegisterBoardComponents() {
         "SetSpriteColor", field("target", &SetSpriteColor::target), field("action", &SetSpriteColor::action),
         field("spriteColors", &SetSpriteColor::spriteColors), assetPath("spriteNames", &SetSpriteColor::spriteNames));
     ComponentRegistry::Register<SpriteHelper>("SpriteHelper");
+    ComponentRegistry::Register<SlotRenderer>(
+        "SlotRenderer", field("rewriteMaterial", &SlotRenderer::rewriteMaterial),
+        field("cornerRadius", &SlotRenderer::cornerRadius), field("offsetLeft", &SlotRenderer::offsetLeft),
+        field("offsetRight", &SlotRenderer::offsetRight), field("offsetTop", &SlotRenderer::offsetTop),
+        field("offsetBottom", &SlotRenderer::offsetBottom), field("sizeLeft", &SlotRenderer::sizeLeft),
+        field("sizeRight", &SlotRenderer::sizeRight), field("sizeTop", &SlotRenderer::sizeTop),
+        field("sizeBottom", &SlotRenderer::sizeBottom));
+    ComponentRegistry::Register<engine::MeshFilter>("MeshFilter");
+    ComponentRegistry::Register<engine::MeshRenderer>("MeshRenderer",
+                                                      field("sortingOrder", &engine::MeshRenderer::sortingOrder));
     ComponentRegistry::Register<Slot>("Slot", field("highlight", &Slot::highlight), field("gravity", &Slot::gravity));
     ComponentRegistry::Register<Project>(
         "Project", field("chip_acceleration", &Project::chip_acceleration),

@@ -41,6 +41,7 @@ bool Window::CloseRequested() const { return false; }
 #include <map>
 #include <thread>
 #include <tuple>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -49,6 +50,7 @@ bool Window::CloseRequested() const { return false; }
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Screen.h"
+#include "engine/Mesh.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -103,9 +105,10 @@ struct TextEntry {
     uint64_t usedAt = 0;
 };
 
-// One thing to draw in order: a sprite seen through a camera or a UI graphic.
+// One thing to draw in order: a sprite or mesh seen through a camera, or a UI graphic.
 struct SpriteItem {
     SpriteRenderer* renderer;
+    MeshRenderer* mesh;
     int order;
     size_t treeIndex;
 };
@@ -289,7 +292,10 @@ struct Window::Impl {
             std::stable_sort(spriteItems.begin(), spriteItems.end(), [](const SpriteItem& a, const SpriteItem& b) {
                 return std::tie(a.order, a.treeIndex) < std::tie(b.order, b.treeIndex);
             });
-            for (auto& item : spriteItems) DrawSprite(*item.renderer, *cameras.back());
+            for (auto& item : spriteItems) {
+                if (item.renderer) DrawSprite(*item.renderer, *cameras.back());
+                if (item.mesh) DrawMesh(*item.mesh, *cameras.back());
+            }
         }
 
         std::stable_sort(graphicItems.begin(), graphicItems.end(), [](const GraphicItem& a, const GraphicItem& b) {
@@ -307,7 +313,9 @@ struct Window::Impl {
             if (!c->IsActiveAndEnabled()) continue;
             if (auto* camera = dynamic_cast<Camera*>(c.get())) cameras.push_back(camera);
             if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get()); sprite && !sprite->sprite.empty())
-                spriteItems.push_back({sprite, sprite->sortingOrder, index});
+                spriteItems.push_back({sprite, nullptr, sprite->sortingOrder, index});
+            if (auto* mesh = dynamic_cast<MeshRenderer*>(c.get()); mesh && mesh->material)
+                spriteItems.push_back({nullptr, mesh, mesh->sortingOrder, index});
             if (auto* graphic = dynamic_cast<ui::Graphic*>(c.get())) {
                 const ui::Canvas* canvas = graphic->GetCanvas();
                 if (!canvas) continue;
@@ -336,6 +344,60 @@ struct Window::Impl {
             v[i] = {Out(camera.WorldToScreenPoint(node->TransformPoint(local[i]))), colour, uv[i]};
         static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
         SDL_RenderGeometry(renderer, e->texture.texture, v, 4, kQuad, 6);
+    }
+
+    // Consecutive triangles that show the same texture go in one batch, so the mesh's order is kept.
+    void DrawMesh(MeshRenderer& r, const Camera& camera) {
+        auto* filter = r.GetComponent<MeshFilter>();
+        if (!filter || !filter->mesh) return;
+        const Mesh& mesh = *filter->mesh;
+        const size_t n = mesh.vertices.size();
+        if (mesh.uv.size() != n || mesh.uv2.size() != n) return;
+        const SpriteEntry* fill = SpriteFor(nullptr, r.material->texture);
+        const SpriteEntry* atlas = SpriteFor(nullptr, r.material->atlas);
+        Node* node = r.GetNode();
+        std::vector<SDL_Vertex> batch;
+        const SpriteEntry* batchTexture = nullptr;
+        auto flush = [&] {
+            if (batchTexture && !batch.empty())
+                SDL_RenderGeometry(renderer, batchTexture->texture.texture, batch.data(), static_cast<int>(batch.size()),
+                                   nullptr, 0);
+            batch.clear();
+        };
+        auto texel = [](Vec2 uv) {
+            return SDL_FPoint{std::clamp(uv.x, 0.0f, 1.0f), 1.0f - std::clamp(uv.y, 0.0f, 1.0f)};
+        };
+        for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+            int ids[3] = {mesh.triangles[t], mesh.triangles[t + 1], mesh.triangles[t + 2]};
+            if (std::any_of(std::begin(ids), std::end(ids), [&](int i) { return i < 0 || static_cast<size_t>(i) >= n; }))
+                continue;
+            const bool isFill = mesh.uv2[static_cast<size_t>(ids[0])].x < 0;
+            const SpriteEntry* texture = isFill ? fill : atlas;
+            if (texture != batchTexture) {
+                flush();
+                batchTexture = texture;
+            }
+            if (!texture) continue;
+            // The fill repeats once per unit of uv: shift the triangle to the copy it starts in.
+            Vec2 shift;
+            if (isFill) {
+                float u = mesh.uv[static_cast<size_t>(ids[0])].x, v = mesh.uv[static_cast<size_t>(ids[0])].y;
+                for (int i : ids) {
+                    u = std::min(u, mesh.uv[static_cast<size_t>(i)].x);
+                    v = std::min(v, mesh.uv[static_cast<size_t>(i)].y);
+                }
+                shift = {std::floor(u + 1e-4f), std::floor(v + 1e-4f)};
+            }
+            for (int i : ids) {
+                const size_t k = static_cast<size_t>(i);
+                const Vec2 uv = isFill ? mesh.uv[k] - shift : mesh.uv2[k];
+                // On whole pixels, so triangles that share an edge leave no gap between them.
+                SDL_FPoint at = Out(camera.WorldToScreenPoint(node->TransformPoint(mesh.vertices[k])));
+                at = {std::round(at.x), std::round(at.y)};
+                batch.push_back({at, {255, 255, 255, 255}, texel(uv)});
+            }
+        }
+        flush();
     }
 
     static Bounds ScreenBounds(const ui::Rect& rect) {

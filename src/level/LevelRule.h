@@ -13,6 +13,7 @@
 #include "board/ItemColor.h"
 #include "board/OrderedMap.h"
 #include "board/Side.h"
+#include "board/SlotRenderer.h"
 #include "core/DebugUtil.h"
 #include "data/BIMatch.h"
 #include "engine/Math.h"
@@ -75,6 +76,8 @@ public:
     float startTime = 0;
     float lastTime = 0;
     engine::Ref<Vexmor::GameCore::CompleteBonus> bonus;
+    // Set on the template; the rule draws nothing with it.
+    engine::Ref<Vexmor::GameCore::SlotRenderer> slotRenderer;
     // Moves left when the bonus began; the skip score counts these (extra moves can make
     // TotalMoves - UsedMoves negative).
     std::int32_t bonusMovesLeft = 0;

@@ -14,6 +14,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/Mesh.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
@@ -40,10 +41,10 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c) {
     return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-// A white square picture, so a tint shows as it is.
-std::string WhitePng(int size) {
+// A square picture of one colour; white, so a tint shows as it is.
+std::string WhitePng(int size, Uint8 r = 255, Uint8 g = 255, Uint8 b = 255) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
     std::vector<char> buffer(64 * 1024);
     SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
     IMG_SavePNG_RW(s, rw, 0);
@@ -65,12 +66,12 @@ protected:
         ASSERT_NE(renderer_, nullptr) << SDL_GetError();
         window_ = Window::ForRenderer(renderer_);
         ASSERT_NE(window_, nullptr);
-        const std::string png = WhitePng(4);
-        window_->SetSpriteLoader([this, png](const std::string& path) -> std::shared_ptr<Sprite> {
+        const std::string png = WhitePng(4), red = WhitePng(4, 255, 0, 0);
+        window_->SetSpriteLoader([this, png, red](const std::string& path) -> std::shared_ptr<Sprite> {
             asked_.push_back(path);
-            if (path != "Texture/White") return nullptr;
+            if (path != "Texture/White" && path != "Texture/Red") return nullptr;
             std::string error;
-            return Sprite::FromBytes(path, png, error);
+            return Sprite::FromBytes(path, path == "Texture/Red" ? red : png, error);
         });
     }
 
@@ -169,6 +170,39 @@ TEST_F(WindowTest, SpritesLandWhereTheCameraProjectsThemInSortingOrder) {
     asked_.clear();
     for (int i = 0; i < 3; ++i) DrawFrame();
     EXPECT_TRUE(asked_.empty());
+}
+
+TEST_F(WindowTest, MeshesShowTheirFillAndAtlasTrianglesAmongSprites) {
+    Camera* camera = MakeCamera();
+    Node* n = Node::Create("Mesh");
+    auto mesh = std::make_shared<engine::Mesh>("Mesh_SRMesh");
+    // A fill quad (uv2 marks it) at x 0..1 whose uv starts in the fourth copy, and an atlas quad at x 2..3.
+    for (float x0 : {0.0f, 2.0f}) {
+        const bool fill = x0 == 0;
+        const int base = static_cast<int>(mesh->vertices.size());
+        for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+            mesh->vertices.push_back({x0 + static_cast<float>(dx), static_cast<float>(dy), 0});
+            mesh->uv.push_back({3.0f + static_cast<float>(dx), static_cast<float>(dy)});
+            mesh->uv2.push_back(fill ? Vec2{-1, 0} : Vec2{static_cast<float>(dx), static_cast<float>(dy)});
+        }
+        for (int i : {1, 0, 2, 2, 3, 1}) mesh->triangles.push_back(base + i);
+    }
+    n->AddComponent<engine::MeshFilter>()->mesh = mesh;
+    auto* r = n->AddComponent<engine::MeshRenderer>();
+    r->material = std::make_shared<engine::Material>();
+    r->material->texture = "Texture/Red";
+    r->material->atlas = "Texture/White";
+    MakeSprite({2.75f, 0.5f, 0}, 10, {0, 1, 0, 1}, 1);  // above the mesh, over part of its atlas quad
+
+    DrawFrame();
+    EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({0.5f, 0.5f, 0})), (Rgb{255, 0, 0}));
+    EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({2.2f, 0.5f, 0})), (Rgb{255, 255, 255}));
+    EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({2.75f, 0.5f, 0})), (Rgb{0, 255, 0}));
+    EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({1.5f, 0.5f, 0})), kBackground);
+
+    r->sortingOrder = 2;
+    DrawFrame();
+    EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({2.75f, 0.5f, 0})), (Rgb{255, 255, 255}));
 }
 
 TEST_F(WindowTest, ScreenshotIsThePictureDrawn) {

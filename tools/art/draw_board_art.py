@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the board's pictures (chips, special chips, cells) as small PNGs.
+"""Draws the board's pictures (chips, special chips, cells, the cell frame) as small PNGs.
 
 Standard library only. Run from anywhere:  python3 tools/art/draw_board_art.py [CONTENT_DIR]
 Writes CONTENT_DIR/Export/Texture/Chips/*.png and .../Texture/Cell/*.png (CONTENT_DIR defaults to
@@ -133,6 +133,86 @@ def cell_shade(fill):
     return shade
 
 
+# The mesh-drawn cell area: a fill repeated once per cell and one atlas with the frame's pieces. The
+# layout and the sizes below are the SlotRenderer's defaults (texture coordinates from the lower left).
+FILL_SIZE = 64
+ATLAS_SIZE = 256
+CELL_FILL = (44, 52, 76)
+FRAME_LIGHT = (170, 186, 228)
+FRAME_BODY = (108, 124, 170)
+FRAME_EDGE = (28, 32, 48)
+CORNER = 0.1875        # side of a corner piece in the atlas
+BAND = 0.1 / 0.24      # strip thickness over the corner piece's side (both in world units)
+
+
+def band_colour(p):
+    """Across the frame, p from 0 on the cell's side to 1 outside: a light inner line, the body, a dark rim."""
+    if p < 0.22:
+        return FRAME_LIGHT
+    if p < 0.8:
+        return FRAME_BODY
+    return FRAME_EDGE
+
+
+def fill_shade(x, y):
+    # A faint inset so neighbouring cells read apart; the edges keep the plain fill the frame pieces use.
+    inset = 0.08 < x < 0.92 and 0.08 < y < 0.92
+    return (mix(CELL_FILL, (255, 255, 255), 0.04) if inset else CELL_FILL) + (1.0,)
+
+
+def corner_shade(a, b, centre, outer):
+    """A frame corner in piece coordinates a, b in -1..1: the band runs on the circle of radius 1 about
+    centre. Outer corners have the cell inside the circle, inner (concave) corners outside it."""
+    d = math.hypot(a - centre[0], b - centre[1])
+    lo, hi = 1 - BAND, 1 + BAND
+    if lo <= d <= hi:
+        p = (d - lo) / (hi - lo)
+        return band_colour(p if outer else 1 - p) + (1.0,)
+    inside = d < lo
+    return (CELL_FILL + (1.0,)) if inside == outer else (0, 0, 0, 0)
+
+
+# name -> (u, v) of the piece's lower-left corner, arc centre, outer
+CORNERS = {
+    "oTL": ((0.0, 0.0), (1, 1), True),
+    "oTR": ((0.1875, 0.0), (-1, 1), True),
+    "oBL": ((0.375, 0.0), (1, -1), True),
+    "oBR": ((0.5625, 0.0), (-1, -1), True),
+    "iTL": ((0.0, 0.1875), (1, 1), False),
+    "iTR": ((0.1875, 0.1875), (-1, 1), False),
+    "iBL": ((0.375, 0.1875), (1, -1), False),
+    "iBR": ((0.5625, 0.1875), (-1, -1), False),
+}
+# Straight pieces run the whole atlas along their length (a strip may stretch past its rectangle):
+# name -> (axis across the strip, start, width, cell side is low)
+STRIPS = {
+    "BL": ("u", 0.75, 0.0625, True),
+    "BR": ("u", 0.875, 0.0625, False),
+    "BB": ("v", 0.4375, 0.0625, True),
+    "BT": ("v", 0.5625, 0.0625, False),
+}
+
+
+def atlas_shade(u, v):
+    for (u0, v0), centre, outer in CORNERS.values():
+        if u0 <= u < u0 + CORNER and v0 <= v < v0 + CORNER:
+            a = (u - u0) / CORNER * 2 - 1
+            b = (v - v0) / CORNER * 2 - 1
+            return corner_shade(a, b, centre, outer)
+    for axis, start, width, low in STRIPS.values():
+        across = u if axis == "u" else v
+        along_ok = v >= 0 if axis == "u" else u < 0.75
+        if along_ok and start <= across < start + width:
+            p = (across - start) / width
+            return band_colour(p if low else 1 - p) + (1.0,)
+    return (0, 0, 0, 0)
+
+
+def render_atlas(size):
+    # render() counts y from the top; the atlas is laid out from the bottom.
+    return render(size, lambda x, y: atlas_shade(x, 1 - y))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content")
@@ -147,6 +227,8 @@ def main():
               render(CELL_SIZE, cell_shade((44, 52, 76))))
     write_png(os.path.join(cells, "cell_light.png"), CELL_SIZE, CELL_SIZE,
               render(CELL_SIZE, cell_shade((62, 72, 100))))
+    write_png(os.path.join(cells, "slot_fill.png"), FILL_SIZE, FILL_SIZE, render(FILL_SIZE, fill_shade))
+    write_png(os.path.join(cells, "slot_frame.png"), ATLAS_SIZE, ATLAS_SIZE, render_atlas(ATLAS_SIZE))
 
 
 if __name__ == "__main__":
