@@ -57,12 +57,18 @@ public:
     // Fetches the missing bundles of the named groups of the manifest in use that are not loaded yet.
     engine::Routine UpdateMustAssetBundle(std::string assetUrl, std::vector<std::string> mustGroups,
                                           std::shared_ptr<ProgressInfo> progressInfo, bool loadBaseBundle);
-    // Fetches each name from assetUrl + "/" + name into the persistent bundle folder, one at a time, and
-    // retries a name until it is stored with the digest the manifest gives. Sizes and digests come from
-    // manifest, or from the manifest in use when it is null.
+    // Fetches each name from assetUrl + "/" + name into folder (the persistent bundle folder when empty),
+    // one at a time, and retries a name until it is stored with the digest the manifest gives. Sizes and
+    // digests come from manifest, or from the manifest in use when it is null. A name whose fetched file
+    // fails that check kMaxDigestMismatches times ends the pass with fail set.
     static engine::Routine LoadAssetBundle(std::string assetUrl, std::vector<std::string> needLoadBundleNames,
                                            std::shared_ptr<ProgressInfo> progressInfo, bool quietDownLoad,
-                                           std::shared_ptr<const AssetBundleVersionInfo> manifest = nullptr);
+                                           std::shared_ptr<const AssetBundleVersionInfo> manifest = nullptr,
+                                           std::string folder = {});
+    // Fetched files that keep failing their digest this often stop an update: the manifest is stale.
+    static constexpr int kMaxDigestMismatches = 3;
+    // Where an asset update gathers its files before they replace the bundles in use.
+    static inline const std::string updateFolderName = "Version.txt.parts";
 
     // Logs the conditions; no condition makes a group a must group yet, so the list is empty.
     std::vector<std::string> GetMustGroups(const std::optional<std::vector<PreloadConditionItem>>& preloadConditionItems);

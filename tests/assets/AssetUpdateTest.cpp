@@ -133,6 +133,33 @@ TEST_F(AssetUpdateTest, DamagedDownloadIsNeverKeptAndIsRetriedWithoutATipToWaitF
     EXPECT_EQ(AssetBundleManager::Inst()->GetVersion(), "1.0.1");
 }
 
+TEST_F(AssetUpdateTest, AStaleDigestGivesUpAfterAFewChecksAndKeepsTheBundlesInUse) {
+    const std::string shippedTexts = *Files::ReadBytes(Persistent() + "/texts");
+    const std::string versionText = *Files::ReadText(Persistent() + "/Version.txt");
+    auto manifest = ServerManifest("new bytes");
+    // The changed "texts" arrives intact before the stale "extra/new" fails.
+    manifest["assetBundleGroups"]["base"]["AssetBundles"]["texts"] = Record("texts", "texts v2");
+    Serve(manifest, "not what the manifest says");
+    server_->AddFile("/assets/texts", "texts v2");
+    auto progress = std::make_shared<ProgressInfo>();
+    auto handle = Start(AssetBundleManager::Inst()->UpdateBaseAssetBundle(AssetUrl(), progress, true));
+    ASSERT_TRUE(RunUntil([&] { return handle.Done(); }));
+
+    EXPECT_TRUE(progress->fail);
+    EXPECT_FALSE(progress->sucess);
+    EXPECT_EQ(server_->RequestsTo("/assets/extra/new").size(),
+              static_cast<size_t>(AssetBundleManager::kMaxDigestMismatches));
+    EXPECT_TRUE(log_->ContainsSubstring("extra/new failed its digest check 3 times"));
+    EXPECT_TRUE(log_->ContainsSubstring("continuing with the bundles in use (version 1.0.0)"));
+    EXPECT_EQ(AssetBundleManager::Inst()->GetVersion(), "1.0.0");
+    EXPECT_EQ(Files::ReadBytes(Persistent() + "/texts"), shippedTexts);
+    EXPECT_FALSE(Files::FileExists(Persistent() + "/extra/new"));
+    EXPECT_EQ(Files::ReadText(Persistent() + "/Version.txt"), versionText);
+    EXPECT_FALSE(Files::FileExists(Persistent() + "/Version.txt.temp"));
+    EXPECT_FALSE(Files::DirectoryExists(Persistent() + "/" + AssetBundleManager::updateFolderName));
+    EXPECT_FALSE(engine::Prefs::HasKey(AssetBundleManager::assetUrlKey));
+}
+
 TEST_F(AssetUpdateTest, UnreadableServerManifestChangesNothing) {
     for (const char* text : {"", "{\"Version\":", "{\"Version\":\"2\"}"}) {
         SCOPED_TRACE(text);
