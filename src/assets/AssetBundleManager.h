@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "assets/UpgradeInfo.h"
 #include "core/DebugUtil.h"
 #include "core/Singletons.h"
+#include "engine/Bundle.h"
 #include "engine/Routine.h"
 
 // What a file reader hands back: the text stays null when the read failed.
@@ -94,6 +96,19 @@ public:
     void setAssetUrl(const std::string& value);
     std::string latestAssetUrl;
 
+    // Opens the bundle file of the record for the resource cache: from the persistent folder, or from the
+    // shipped folder while running from it. A file that will not open is checked against the record's
+    // digest; a damaged or missing one is copied again from the shipped folder when that holds the same
+    // file (opened from there when the copy fails), else fetched again from the asset URL in the
+    // background while this open gives null.
+    std::unique_ptr<engine::Bundle> OpenBundle(const AssetBundleInfo& info);
+    // True when the shipped bundles could not be copied at start-up and are opened where they ship.
+    bool runFromShipped() const { return _runFromShipped; }
+    // Tries to fetch a damaged bundle again this often before it is given up for the run.
+    static constexpr int kMaxRefetchTries = 3;
+    static inline const std::string copyFailedTip =
+        "Not enough free storage for the game files; the game runs from its installed copy";
+
     // Null before Init.
     const std::shared_ptr<AssetBundleVersionInfo>& versionInfo() const { return _versionInfo; }
     const std::shared_ptr<AssetBundleVersionInfo>& streamingVersionInfo() const { return _streamingVersionInfo; }
@@ -108,6 +123,12 @@ public:
 private:
     // After the batch copy: checks every bundle's digest and writes "Version.txt" only when all match.
     void FinishCopy(const AssetBundleVersionInfo& shipped);
+    // Shows the tip about the failed copy once panels can be loaded.
+    engine::Routine TellCopyFailed();
+    // The shipped file of the record when the shipped manifest lists it with the same digest.
+    std::optional<std::string> ShippedFile(const AssetBundleInfo& info) const;
+    std::unique_ptr<engine::Bundle> Repair(const AssetBundleInfo& info, const std::string& path);
+    engine::Routine FetchAgain(AssetBundleInfo info, std::string assetUrl);
 
     std::shared_ptr<AssetBundleVersionInfo> _versionInfo;
     std::map<std::string, engine::Ref<AssetBundleGroupLoadHelperItem>> assetBundleGroupLoadHelpers;
@@ -115,6 +136,9 @@ private:
     std::shared_ptr<AssetBundleVersionInfo> _oldPersistentVersionInfo;
     std::string _assetUrl;
     bool _finishMovingStreaming = true;
+    bool _runFromShipped = false;
+    std::set<std::string> _refetching;  // fetched again right now
+    std::set<std::string> _givenUp;     // neither opens nor can be replaced in this run
 };
 
 }  // namespace Framework::Asset
