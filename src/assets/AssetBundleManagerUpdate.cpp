@@ -56,7 +56,15 @@ engine::Routine AssetBundleManager::UpdateBaseAssetBundle(std::string assetUrl,
     }
     auto server = std::make_shared<AssetBundleVersionInfo>(std::move(*parsed));
     const std::string folder = FilePathTools::persistentDataPath_Platform();
-    FileUtil::CreateFile(folder, versionFileName + ".temp", *data->strData);
+    if (!FileUtil::CreateFile(folder, versionFileName + ".temp", *data->strData)) {
+        // A disk that takes no file would hold every download behind the retry tip.
+        progressInfo->sucess = false;
+        progressInfo->fail = true;
+        progressInfo->start = true;
+        engine::Log::Error("AssetBundleManager: " + folder + " cannot be written; the asset update from " +
+                           manifestUrl + " is skipped and the assets stay as they are");
+        co_return;
+    }
 
     const std::vector<std::string> mustGroups = GetMustGroups(server->preloadConditions);
     std::vector<std::string> names;

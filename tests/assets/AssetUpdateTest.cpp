@@ -323,6 +323,19 @@ TEST_F(CopyFailedTest, AFailedCopyRunsFromTheShippedBundlesAndSaysSo) {
     EXPECT_EQ(HelloText(), "hello");
     ASSERT_TRUE(RunUntil([&] { return !tips_.empty(); }));
     EXPECT_EQ(tips_, (std::vector<std::string>{AssetBundleManager::copyFailedTip}));
+
+    // An asset update cannot store anything either: it stops at once instead of retrying for ever.
+    testsupport::TestHttpServer server;
+    auto doc = nlohmann::ordered_json::parse(*Files::ReadText(FilePathTools::streamingAssetsPath_Platform() + "/Version.txt"));
+    doc["Version"] = "1.0.1";
+    server.AddFile("/assets/Version.txt", doc.dump(), "text/plain");
+    auto progress = std::make_shared<ProgressInfo>();
+    auto handle = StartOnHost(manager->UpdateBaseAssetBundle(server.Url("/assets"), progress, true));
+    ASSERT_TRUE(RunUntil([&] { return handle.Done(); }));
+    EXPECT_TRUE(progress->fail);
+    EXPECT_TRUE(log_->ContainsSubstring("cannot be written; the asset update from"));
+    EXPECT_EQ(manager->GetVersion(), "1.0.0");
+    EXPECT_EQ(HelloText(), "hello");
 }
 
 class QuietDownLoadTest : public AssetUpdateTest {
