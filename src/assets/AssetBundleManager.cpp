@@ -231,7 +231,9 @@ std::unique_ptr<engine::Bundle> AssetBundleManager::Repair(const AssetBundleInfo
             }
         engine::Log::Warning("AssetBundleManager: bundle " + name + " " + problem +
                              " and cannot be copied again; opened where it ships");
-        return engine::Bundle::Open(*shipped);
+        auto bundle = engine::Bundle::Open(*shipped);
+        if (!bundle) _givenUp.insert(name);
+        return bundle;
     }
     const std::string url = assetUrl();
     if (url.empty()) {

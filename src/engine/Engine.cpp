@@ -50,10 +50,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 PrefsStore& Engine::Prefs(const std::string& name) {
     auto& store = namedPrefs_[name];
     if (!store) {
-        if (dynamic_cast<FilePrefsStore*>(prefs_.get()))
-            store = std::make_unique<FilePrefsStore>(options_.persistentPath + "/" + name + ".json");
-        else
+        if (options_.memoryPrefs || options_.persistentPath.empty())
             store = std::make_unique<MemoryPrefsStore>();
+        else
+            store = std::make_unique<FilePrefsStore>(options_.persistentPath + "/" + name + ".json");
     }
     return *store;
 }
