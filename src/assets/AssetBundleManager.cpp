@@ -5,9 +5,12 @@
 #include <utility>
 
 #include "assets/AssetBundleConfig.h"
+#include "assets/AssetHooks.h"
+#include "assets/AssetUtils.h"
 #include "assets/DownloadManager.h"
 #include "assets/FilePathTools.h"
 #include "assets/FileUtil.h"
+#include "assets/Res.h"
 #include "core/CommonUtil.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -95,6 +98,7 @@ engine::Routine AssetBundleManager::Init() {
     Log("streamingAssetsPath_Platform_ForWWWLoad:{0}", FilePathTools::streamingAssetsPath_Platform_ForWWWLoad());
     AssetBundleConfig::Inst()->UseAssetBundle = true;
 
+    _runFromShipped = false;
     _oldPersistentVersionInfo.reset();
     const std::string persistentFile = FilePathTools::persistentDataPath_Platform() + "/" + versionFileName;
     if (engine::Files::FileExists(persistentFile)) {
@@ -155,8 +159,12 @@ void AssetBundleManager::FinishCopy(const AssetBundleVersionInfo& shipped) {
             if (!FileUtil::IsFileExistsInPersistetntDataPath(key, record.HashString)) failed.push_back(key);
 
     if (!failed.empty()) {
+        // A full or read-only disk: the shipped files are complete where they ship, so the game runs from there.
+        _runFromShipped = true;
         engine::Log::Error("AssetBundleManager: shipped bundles missing or damaged after the copy: " + Join(failed) +
-                           "; " + versionFileName + " not written, the next start copies again");
+                           "; " + versionFileName + " not written, the next start copies again; running from the "
+                           "shipped bundles in " + FilePathTools::streamingAssetsPath_Platform());
+        StartRoutine(TellCopyFailed());
     } else {
         const std::string from = FilePathTools::streamingAssetsPath_Platform() + "/" + versionFileName;
         const std::string to = FilePathTools::persistentDataPath_Platform() + "/" + versionFileName;
@@ -166,6 +174,98 @@ void AssetBundleManager::FinishCopy(const AssetBundleVersionInfo& shipped) {
                                ", the next start copies again");
     }
     _finishMovingStreaming = true;
+}
+
+engine::Routine AssetBundleManager::TellCopyFailed() {
+    // Panels come from bundles: wait for the resource cache, then for a panel framework that shows the tip.
+    for (int tries = 0; tries < 60; ++tries) {
+        if (Res::Inited() && AssetHooks::showTip && AssetHooks::showTip(copyFailedTip, "ok", {})) co_return;
+        co_yield engine::WaitSeconds{0.5};
+    }
+    engine::Log::Warning("AssetBundleManager: the tip about the failed copy could not be shown");
+}
+
+std::optional<std::string> AssetBundleManager::ShippedFile(const AssetBundleInfo& info) const {
+    if (!_streamingVersionInfo) return std::nullopt;
+    const AssetBundleInfo* shipped = nullptr;
+    for (auto& [groupName, group] : _streamingVersionInfo->assetBundleGroups)
+        if ((shipped = group.Find(info.AssetBundleName))) break;
+    if (!shipped || Lower(shipped->HashString) != Lower(info.HashString)) return std::nullopt;
+    auto path = engine::Files::ResolveInside(FilePathTools::streamingAssetsPath_Platform(), info.AssetBundleName);
+    if (!path || !engine::Files::FileExists(*path)) return std::nullopt;
+    return path;
+}
+
+std::unique_ptr<engine::Bundle> AssetBundleManager::OpenBundle(const AssetBundleInfo& info) {
+    const std::string& name = info.AssetBundleName;
+    if (_runFromShipped)
+        if (auto shipped = ShippedFile(info))
+            if (auto bundle = engine::Bundle::Open(*shipped)) return bundle;
+    auto path = engine::Files::ResolveInside(FilePathTools::persistentDataPath_Platform(), name);
+    if (!path) {
+        engine::Log::Error("AssetBundleManager: bundle name refused (not a plain relative path): " + name);
+        return nullptr;
+    }
+    if (auto bundle = AssetUtils::LoadLocalAssetBundle(*path)) return bundle;
+    return Repair(info, *path);
+}
+
+std::unique_ptr<engine::Bundle> AssetBundleManager::Repair(const AssetBundleInfo& info, const std::string& path) {
+    const std::string& name = info.AssetBundleName;
+    if (_refetching.count(name) || _givenUp.count(name)) return nullptr;
+    if (FileUtil::IsFileExistsInPersistetntDataPath(name, info.HashString)) {
+        // The file is the one the manifest names: fetching it again would give the same bytes.
+        _givenUp.insert(name);
+        engine::Log::Error("AssetBundleManager: bundle " + name + " matches its manifest digest but cannot be opened");
+        return nullptr;
+    }
+    std::string problem = engine::Files::FileExists(path) ? "is damaged (its digest differs from the manifest)"
+                                                          : "is missing";
+    if (auto shipped = ShippedFile(info)) {
+        auto bytes = engine::Files::ReadBytes(*shipped);
+        if (bytes && engine::Files::WriteBytesAtomic(path, *bytes))
+            if (auto bundle = engine::Bundle::Open(path)) {
+                engine::Log::Warning("AssetBundleManager: bundle " + name + " " + problem +
+                                     "; copied again from the shipped bundles");
+                return bundle;
+            }
+        engine::Log::Warning("AssetBundleManager: bundle " + name + " " + problem +
+                             " and cannot be copied again; opened where it ships");
+        auto bundle = engine::Bundle::Open(*shipped);
+        if (!bundle) _givenUp.insert(name);
+        return bundle;
+    }
+    const std::string url = assetUrl();
+    if (url.empty()) {
+        _givenUp.insert(name);
+        engine::Log::Error("AssetBundleManager: bundle " + name + " " + problem + "; no asset URL to fetch it again from");
+        return nullptr;
+    }
+    engine::Log::Warning("AssetBundleManager: bundle " + name + " " + problem + "; fetching it again from " + url);
+    engine::Files::DeleteFile(path);
+    _refetching.insert(name);
+    StartRoutine(FetchAgain(info, url));
+    return nullptr;
+}
+
+engine::Routine AssetBundleManager::FetchAgain(AssetBundleInfo info, std::string assetUrl) {
+    const std::string& name = info.AssetBundleName;
+    const std::string folder = FilePathTools::persistentDataPath_Platform();
+    for (int attempt = 1; attempt <= kMaxRefetchTries; ++attempt) {
+        auto progress = std::make_shared<ProgressInfo>();
+        co_yield DownloadManager::Inst()->DownLoadFile(name, assetUrl + "/" + name, folder, progress, nullptr);
+        if (progress->curIndexDone() && FileUtil::IsFileExistsInPersistetntDataPath(name, info.HashString)) {
+            _refetching.erase(name);
+            engine::Log::Info("AssetBundleManager: bundle " + name + " fetched again from " + assetUrl);
+            co_return;
+        }
+        if (auto path = engine::Files::ResolveInside(folder, name)) engine::Files::DeleteFile(*path);
+        if (attempt < kMaxRefetchTries) co_yield engine::WaitSeconds{3};
+    }
+    _refetching.erase(name);
+    _givenUp.insert(name);
+    engine::Log::Error("AssetBundleManager: bundle " + name + " could not be fetched again intact from " + assetUrl +
+                       " after " + std::to_string(kMaxRefetchTries) + " tries; it stays missing in this run");
 }
 
 AssetBundleInfo AssetBundleManager::GuessBundleByAssetName(const std::string& assetName) const {

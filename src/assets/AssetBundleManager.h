@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "assets/UpgradeInfo.h"
 #include "core/DebugUtil.h"
 #include "core/Singletons.h"
+#include "engine/Bundle.h"
 #include "engine/Routine.h"
 
 // What a file reader hands back: the text stays null when the read failed.
@@ -57,12 +59,18 @@ public:
     // Fetches the missing bundles of the named groups of the manifest in use that are not loaded yet.
     engine::Routine UpdateMustAssetBundle(std::string assetUrl, std::vector<std::string> mustGroups,
                                           std::shared_ptr<ProgressInfo> progressInfo, bool loadBaseBundle);
-    // Fetches each name from assetUrl + "/" + name into the persistent bundle folder, one at a time, and
-    // retries a name until it is stored with the digest the manifest gives. Sizes and digests come from
-    // manifest, or from the manifest in use when it is null.
+    // Fetches each name from assetUrl + "/" + name into folder (the persistent bundle folder when empty),
+    // one at a time, and retries a name until it is stored with the digest the manifest gives. Sizes and
+    // digests come from manifest, or from the manifest in use when it is null. A name whose fetched file
+    // fails that check kMaxDigestMismatches times ends the pass with fail set.
     static engine::Routine LoadAssetBundle(std::string assetUrl, std::vector<std::string> needLoadBundleNames,
                                            std::shared_ptr<ProgressInfo> progressInfo, bool quietDownLoad,
-                                           std::shared_ptr<const AssetBundleVersionInfo> manifest = nullptr);
+                                           std::shared_ptr<const AssetBundleVersionInfo> manifest = nullptr,
+                                           std::string folder = {});
+    // Fetched files that keep failing their digest this often stop an update: the manifest is stale.
+    static constexpr int kMaxDigestMismatches = 3;
+    // Where an asset update gathers its files before they replace the bundles in use.
+    static inline const std::string updateFolderName = "Version.txt.parts";
 
     // Logs the conditions; no condition makes a group a must group yet, so the list is empty.
     std::vector<std::string> GetMustGroups(const std::optional<std::vector<PreloadConditionItem>>& preloadConditionItems);
@@ -88,6 +96,19 @@ public:
     void setAssetUrl(const std::string& value);
     std::string latestAssetUrl;
 
+    // Opens the bundle file of the record for the resource cache: from the persistent folder, or from the
+    // shipped folder while running from it. A file that will not open is checked against the record's
+    // digest; a damaged or missing one is copied again from the shipped folder when that holds the same
+    // file (opened from there when the copy fails), else fetched again from the asset URL in the
+    // background while this open gives null.
+    std::unique_ptr<engine::Bundle> OpenBundle(const AssetBundleInfo& info);
+    // True when the shipped bundles could not be copied at start-up and are opened where they ship.
+    bool runFromShipped() const { return _runFromShipped; }
+    // Tries to fetch a damaged bundle again this often before it is given up for the run.
+    static constexpr int kMaxRefetchTries = 3;
+    static inline const std::string copyFailedTip =
+        "Not enough free storage for the game files; the game runs from its installed copy";
+
     // Null before Init.
     const std::shared_ptr<AssetBundleVersionInfo>& versionInfo() const { return _versionInfo; }
     const std::shared_ptr<AssetBundleVersionInfo>& streamingVersionInfo() const { return _streamingVersionInfo; }
@@ -102,6 +123,12 @@ public:
 private:
     // After the batch copy: checks every bundle's digest and writes "Version.txt" only when all match.
     void FinishCopy(const AssetBundleVersionInfo& shipped);
+    // Shows the tip about the failed copy once panels can be loaded.
+    engine::Routine TellCopyFailed();
+    // The shipped file of the record when the shipped manifest lists it with the same digest.
+    std::optional<std::string> ShippedFile(const AssetBundleInfo& info) const;
+    std::unique_ptr<engine::Bundle> Repair(const AssetBundleInfo& info, const std::string& path);
+    engine::Routine FetchAgain(AssetBundleInfo info, std::string assetUrl);
 
     std::shared_ptr<AssetBundleVersionInfo> _versionInfo;
     std::map<std::string, engine::Ref<AssetBundleGroupLoadHelperItem>> assetBundleGroupLoadHelpers;
@@ -109,6 +136,9 @@ private:
     std::shared_ptr<AssetBundleVersionInfo> _oldPersistentVersionInfo;
     std::string _assetUrl;
     bool _finishMovingStreaming = true;
+    bool _runFromShipped = false;
+    std::set<std::string> _refetching;  // fetched again right now
+    std::set<std::string> _givenUp;     // neither opens nor can be replaced in this run
 };
 
 }  // namespace Framework::Asset

@@ -56,7 +56,15 @@ engine::Routine AssetBundleManager::UpdateBaseAssetBundle(std::string assetUrl,
     }
     auto server = std::make_shared<AssetBundleVersionInfo>(std::move(*parsed));
     const std::string folder = FilePathTools::persistentDataPath_Platform();
-    FileUtil::CreateFile(folder, versionFileName + ".temp", *data->strData);
+    if (!FileUtil::CreateFile(folder, versionFileName + ".temp", *data->strData)) {
+        // A disk that takes no file would hold every download behind the retry tip.
+        progressInfo->sucess = false;
+        progressInfo->fail = true;
+        progressInfo->start = true;
+        engine::Log::Error("AssetBundleManager: " + folder + " cannot be written; the asset update from " +
+                           manifestUrl + " is skipped and the assets stay as they are");
+        co_return;
+    }
 
     const std::vector<std::string> mustGroups = GetMustGroups(server->preloadConditions);
     std::vector<std::string> names;
@@ -67,7 +75,26 @@ engine::Routine AssetBundleManager::UpdateBaseAssetBundle(std::string assetUrl,
             if (!FileUtil::IsFileExistsInPersistetntDataPath(record.AssetBundleName, record.HashString))
                 names.push_back(record.AssetBundleName);
     }
-    co_yield LoadAssetBundle(assetUrl, names, progressInfo, false, server);
+    // The files gather apart and replace the bundles in use only once every one of them arrived intact,
+    // so an update that stops half-way leaves the bundles in use matching the manifest in use.
+    const std::string parts = folder + "/" + updateFolderName;
+    engine::Files::DeleteDirectory(parts);
+    co_yield LoadAssetBundle(assetUrl, names, progressInfo, false, server, parts);
+
+    if (progressInfo->fail) {
+        engine::Files::DeleteDirectory(parts);
+        engine::Files::DeleteFile(folder + "/" + versionFileName + ".temp");
+        engine::Log::Error("AssetBundleManager: the asset update from " + manifestUrl +
+                           " stopped; continuing with the bundles in use (version " + GetVersion() + ")");
+        co_return;
+    }
+    for (auto& name : names) {
+        auto from = engine::Files::ResolveInside(parts, name);
+        auto to = engine::Files::ResolveInside(folder, name);
+        if (from && to && !FileUtil::Rename(*from, *to))
+            engine::Log::Error("AssetBundleManager: could not put " + *to + " in place");
+    }
+    engine::Files::DeleteDirectory(parts);
 
     const std::string target = folder + "/" + versionFileName;
     if (!FileUtil::Rename(folder + "/" + versionFileName + ".temp", target))
@@ -94,34 +121,49 @@ engine::Routine AssetBundleManager::UpdateMustAssetBundle(std::string assetUrl, 
 
 engine::Routine AssetBundleManager::LoadAssetBundle(std::string assetUrl, std::vector<std::string> needLoadBundleNames,
                                                     std::shared_ptr<ProgressInfo> progressInfo, bool quietDownLoad,
-                                                    std::shared_ptr<const AssetBundleVersionInfo> manifest) {
+                                                    std::shared_ptr<const AssetBundleVersionInfo> manifest,
+                                                    std::string folder) {
     if (!progressInfo) progressInfo = std::make_shared<ProgressInfo>();
     if (!manifest) manifest = Inst()->versionInfo();
-    const std::string folder = FilePathTools::persistentDataPath_Platform();
+    if (folder.empty()) folder = FilePathTools::persistentDataPath_Platform();
+    const std::string spaceFolder = FilePathTools::persistentDataPath_Platform();
     progressInfo->totalCount = static_cast<int>(needLoadBundleNames.size());
     progressInfo->start = true;
     size_t i = 0;
+    int mismatches = 0;  // of the name at i
     while (i < needLoadBundleNames.size()) {
         const std::string name = needLoadBundleNames[i];
         const AssetBundleInfo record = FindRecord(manifest.get(), name);
         const float needed = static_cast<float>(record.Size / 1024);
-        if (needed > static_cast<float>(engine::Files::FreeSpaceKiB(folder))) {
+        if (needed > static_cast<float>(engine::Files::FreeSpaceKiB(spaceFolder))) {
             ShowTip("Available space is not enough,please retry after release", "ok");
-            while (needed > static_cast<float>(engine::Files::FreeSpaceKiB(folder)))
+            while (needed > static_cast<float>(engine::Files::FreeSpaceKiB(spaceFolder)))
                 co_yield engine::WaitSeconds{kSpaceRecheckSeconds};
         }
         progressInfo->set_curIndex(static_cast<int>(i));
         const std::string url = assetUrl + "/" + name;
         co_yield DownloadManager::Inst()->DownLoadFile(name, url, folder, progressInfo, nullptr);
 
-        if (progressInfo->curIndexDone() && !FileUtil::IsFileExistsInPersistetntDataPath(name, record.HashString)) {
+        if (progressInfo->curIndexDone() && !FileUtil::IsFileExistsInFolder(folder, name, record.HashString)) {
             // Only a file that matches the manifest is ever put in use.
-            engine::Log::Error("AssetBundleManager: " + name + " does not match the digest of the server manifest");
+            ++mismatches;
+            engine::Log::Error("AssetBundleManager: " + name + " does not match the digest of the server manifest (" +
+                               std::to_string(mismatches) + " of " + std::to_string(kMaxDigestMismatches) + ")");
             if (auto path = engine::Files::ResolveInside(folder, name)) engine::Files::DeleteFile(*path);
             progressInfo->set_curIndexDone(false);
+            if (mismatches >= kMaxDigestMismatches) {
+                // The server keeps sending another file than its manifest names: no retry will help.
+                engine::Log::Error("AssetBundleManager: " + name + " failed its digest check " +
+                                   std::to_string(mismatches) + " times; the manifest at " + assetUrl +
+                                   " is stale, giving up this download");
+                progressInfo->sucess = false;
+                progressInfo->fail = true;
+                co_return;
+            }
         }
         if (progressInfo->curIndexDone()) {
             ++i;
+            mismatches = 0;
             continue;
         }
         if (quietDownLoad) continue;

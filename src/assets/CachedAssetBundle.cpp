@@ -80,9 +80,7 @@ void CachedAssetBundleContainer::LoadBundle(const AssetBundleInfo& info, std::ve
     if (std::find(walking.begin(), walking.end(), name) != walking.end()) return;
     walking.push_back(name);
     if (!GetCachedAssetBundle(name)) {
-        auto path = engine::Files::ResolveInside(FilePathTools::persistentDataPath_Platform(), name);
-        if (!path) return;
-        auto bundle = AssetUtils::LoadLocalAssetBundle(*path);
+        auto bundle = AssetBundleManager::Inst()->OpenBundle(info);
         if (!bundle) return;
         CachedAssetBundleDictionary[name] = std::make_shared<CachedAssetBundle>(std::move(bundle), info);
     }

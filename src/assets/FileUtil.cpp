@@ -46,7 +46,11 @@ void FileUtil::CreateDirectory(const std::string& filePath) {
 }
 
 bool FileUtil::IsFileExistsInPersistetntDataPath(const std::string& path, const std::string& md5) {
-    auto full = engine::Files::ResolveInside(Framework::Asset::FilePathTools::persistentDataPath_Platform(), path);
+    return IsFileExistsInFolder(Framework::Asset::FilePathTools::persistentDataPath_Platform(), path, md5);
+}
+
+bool FileUtil::IsFileExistsInFolder(const std::string& folder, const std::string& path, const std::string& md5) {
+    auto full = engine::Files::ResolveInside(folder, path);
     if (!full) {
         engine::Log::Error("Bundle name refused (not a plain relative path): " + path);
         return false;

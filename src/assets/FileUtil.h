@@ -17,6 +17,8 @@ public:
     // The bundle file exists in the persistent bundle folder and its MD5 matches (case ignored).
     // A name that is not a plain relative path never matches.
     static bool IsFileExistsInPersistetntDataPath(const std::string& path, const std::string& md5);
+    // The same check for the file path inside folder.
+    static bool IsFileExistsInFolder(const std::string& folder, const std::string& path, const std::string& md5);
     static bool CopyFile(const std::string& from, const std::string& to);
     static bool HasNoFile(const std::string& folder);
     static bool IsEmptyDirectory(const std::string& folder);

@@ -1,6 +1,7 @@
 #include "data/AnalyticsTool.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "data/DataManager.h"
 #include "data/StorageAccountInfo.h"
 #include "data/StorageManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
@@ -84,25 +87,23 @@ std::vector<std::string> TopLevelObjects(const std::string& text) {
 }
 
 void KeepUnreadable(const std::string& text, size_t kept) {
+    engine::PrefsStore& store = AnalyticsTool::CacheStore();
     std::string key = AnalyticsTool::UnreadableCacheKey;
-    for (int n = 2; engine::Prefs::HasKey(key); ++n) key = AnalyticsTool::UnreadableCacheKey + "_" + std::to_string(n);
-    engine::Prefs::SetString(key, text);
-    engine::Prefs::Save();
+    for (int n = 2; store.HasKey(key); ++n) key = AnalyticsTool::UnreadableCacheKey + "_" + std::to_string(n);
+    store.SetString(key, text);
+    store.Save();
     engine::Log::Error("AnalyticsTool: the analytics cache could not be read whole; " + std::to_string(kept) +
                        " readable events kept, the stored text is kept under " + key);
 }
 
-void Load(CacheState& state) {
-    if (state.loaded) return;
-    state.loaded = true;
-    const std::string text = engine::Prefs::GetString(AnalyticsTool::BatchLogCacheKey);
-    if (text.empty()) return;
+// The readable items of a stored cache text, appended to items; false when not all of it was readable.
+bool ReadItems(const std::string& text, std::vector<Item>& items) {
     bool whole = true;
     Json doc = Json::parse(text, nullptr, false);
     if (!doc.is_discarded() && doc.is_array()) {
         for (auto& item : doc) {
             if (IsCacheItem(item))
-                state.items.push_back(std::make_shared<const Json>(item));
+                items.push_back(std::make_shared<const Json>(item));
             else
                 whole = false;
         }
@@ -110,10 +111,10 @@ void Load(CacheState& state) {
         whole = false;
         for (auto& part : TopLevelObjects(text)) {
             Json item = Json::parse(part, nullptr, false);
-            if (!item.is_discarded() && IsCacheItem(item)) state.items.push_back(std::make_shared<const Json>(item));
+            if (!item.is_discarded() && IsCacheItem(item)) items.push_back(std::make_shared<const Json>(item));
         }
     }
-    if (!whole) KeepUnreadable(text, state.items.size());
+    return whole;
 }
 
 Json ToArray(const std::vector<Item>& items) {
@@ -123,11 +124,68 @@ Json ToArray(const std::vector<Item>& items) {
 }
 
 void Write(const CacheState& state) {
+    engine::PrefsStore& store = AnalyticsTool::CacheStore();
     if (state.items.empty())
-        engine::Prefs::DeleteKey(AnalyticsTool::BatchLogCacheKey);
+        store.DeleteKey(AnalyticsTool::BatchLogCacheKey);
     else
-        engine::Prefs::SetString(AnalyticsTool::BatchLogCacheKey, Dump(ToArray(state.items)));
-    engine::Prefs::Save();
+        store.SetString(AnalyticsTool::BatchLogCacheKey, Dump(ToArray(state.items)));
+    store.Save();
+}
+
+// Texts an earlier version set aside in the main preferences go to the cache's store as well.
+void MoveOldUnreadable(engine::PrefsStore& main, engine::PrefsStore& store) {
+    std::vector<std::string> keys;
+    for (auto& [key, value] : main.Values())
+        if (key.rfind(AnalyticsTool::UnreadableCacheKey, 0) == 0) keys.push_back(key);
+    for (auto& key : keys) {
+        std::string target = key;
+        for (int n = 2; store.HasKey(target); ++n) target = AnalyticsTool::UnreadableCacheKey + "_" + std::to_string(n);
+        store.SetString(target, main.GetString(key));
+        store.Save();
+        main.DeleteKey(key);
+    }
+}
+
+// A cache left in the main preferences by an earlier version moves to its own store, older events
+// first; the copy in the main preferences goes only once the store holds them.
+void MoveOldCache(CacheState& state) {
+    engine::PrefsStore& main = engine::Engine::Current().Prefs();
+    engine::PrefsStore& store = AnalyticsTool::CacheStore();
+    MoveOldUnreadable(main, store);
+    if (main.HasKey(AnalyticsTool::BatchLogCacheKey)) {
+        const std::string text = main.GetString(AnalyticsTool::BatchLogCacheKey);
+        std::vector<Item> old;
+        if (!text.empty() && !ReadItems(text, old)) KeepUnreadable(text, old.size());
+        state.items.insert(state.items.begin(), old.begin(), old.end());
+        Write(state);
+        main.DeleteKey(AnalyticsTool::BatchLogCacheKey);
+        engine::Log::Info("AnalyticsTool: moved " + std::to_string(old.size()) +
+                          " analytics events out of the main preferences into their own store");
+    }
+    if (main.Dirty()) main.Save();
+}
+
+void Load(CacheState& state) {
+    if (state.loaded) return;
+    state.loaded = true;
+    const std::string text = AnalyticsTool::CacheStore().GetString(AnalyticsTool::BatchLogCacheKey);
+    if (!text.empty() && !ReadItems(text, state.items)) KeepUnreadable(text, state.items.size());
+    MoveOldCache(state);
+}
+
+// Past the cap the oldest events go until a quarter of it is free, so the drop is logged seldom.
+void Trim(CacheState& state) {
+    std::vector<size_t> sizes;
+    size_t total = 2;
+    for (auto& item : state.items) total += sizes.emplace_back(Dump(*item).size() + 1);
+    if (total <= AnalyticsTool::MaxCacheBytes) return;
+    const size_t target = AnalyticsTool::MaxCacheBytes - AnalyticsTool::MaxCacheBytes / 4;
+    size_t dropped = 0;
+    while (dropped < sizes.size() && total > target) total -= sizes[dropped++];
+    state.items.erase(state.items.begin(), state.items.begin() + static_cast<std::ptrdiff_t>(dropped));
+    engine::Log::Warning("AnalyticsTool: the analytics cache passed " + std::to_string(AnalyticsTool::MaxCacheBytes) +
+                         " bytes; dropped the " + std::to_string(dropped) + " oldest events, " +
+                         std::to_string(state.items.size()) + " kept");
 }
 
 }  // namespace
@@ -177,6 +235,7 @@ void AnalyticsTool::AddLogToCache(const std::string& eventName, const std::strin
     auto& state = *State();
     Load(state);
     state.items.push_back(std::make_shared<const Json>(Json{{"event_name", eventName}, {"event_data", eventData}}));
+    Trim(state);
     Write(state);
 }
 
@@ -229,3 +288,5 @@ size_t AnalyticsTool::CacheCount() {
 }
 
 bool AnalyticsTool::isPushingLog() { return State()->pushing; }
+
+engine::PrefsStore& AnalyticsTool::CacheStore() { return engine::Prefs::Named(CacheStoreName); }

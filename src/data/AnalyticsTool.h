@@ -6,8 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
-// Records analytics events in a cache kept in the preferences and sends the whole cache to the
-// game server as one batch whenever none is on its way and the player has a game user id.
+namespace engine {
+class PrefsStore;
+}
+
+// Records analytics events in a cache kept in a preferences store of its own (apart from the
+// profile's) and sends the whole cache to the game server as one batch whenever none is on its way
+// and the player has a game user id. The cache is capped: past MaxCacheBytes the oldest events go.
 class AnalyticsTool final {
 public:
     // An event's keys and text values, in the order they were added.
@@ -16,6 +21,10 @@ public:
     static inline const std::string BatchLogCacheKey = "BatchLogCacheKey";
     // Where a cache text that could not be read whole is kept.
     static inline const std::string UnreadableCacheKey = "BatchLogCacheKey_unreadable";
+    // The name of the cache's own store ("analytics.json" beside the profile's file).
+    static inline const std::string CacheStoreName = "analytics";
+    // Past this many bytes of cache text the oldest events are dropped until a quarter is free.
+    static inline size_t MaxCacheBytes = 256 * 1024;
     // A batch with no answer after this many real seconds no longer blocks the next one.
     static inline double PushTimeoutSeconds = 60;
 
@@ -39,6 +48,8 @@ public:
     static nlohmann::ordered_json cacheLogArray();
     static size_t CacheCount();
     static bool isPushingLog();
+    // Where the cache is stored.
+    static engine::PrefsStore& CacheStore();
 
     // The values as one JSON object of texts.
     static std::string ToJsonText(const Values& values);

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <charconv>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "data/MailData.h"
-#include "engine/JsonNumber.h"
 #include "data/StorageContainers.h"
+#include "engine/JsonNumber.h"
+#include "engine/Log.h"
 
-// Stored values to and from their JSON form. Reads throw on a value of the wrong type, except numbers.
+// Stored values to and from their JSON form. Reads never throw: a value of the wrong type reads as the
+// default (the value already there) with a log line naming where it stood, so one bad value costs only itself.
 namespace Framework::Storage::json {
 
 using Json = nlohmann::ordered_json;
@@ -63,78 +67,117 @@ Json Write(const StorageHashSet<V>& set) {
     return out;
 }
 
-inline void Read(const Json& j, std::optional<std::string>& v) { v = j.get<std::string>(); }
-inline void Read(const Json& j, std::string& v) { v = j.get<std::string>(); }
-inline void Read(const Json& j, bool& v) {
-    if (!j.is_boolean()) throw std::invalid_argument("not a flag: " + j.dump());
-    v = j.get<bool>();
+namespace detail {
+
+inline std::string Shown(const Json& j) {
+    std::string shown = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return shown.size() > 64 ? shown.substr(0, 61) + "..." : shown;
+}
+
+inline void WrongType(const Json& j, std::string_view where, const char* wanted) {
+    engine::Log::Warning("saved profile: " + std::string(where) + " = " + Shown(j) + " is not " + wanted +
+                         "; using the default");
+}
+
+inline std::string At(std::string_view where, const std::string& key) { return std::string(where) + "." + key; }
+
+}  // namespace detail
+
+// A text or flag of another type keeps the value already there (the default), with a log line.
+inline void Read(const Json& j, std::optional<std::string>& v, std::string_view where = "value") {
+    if (j.is_string()) v = j.get<std::string>();
+    else detail::WrongType(j, where, "a text");
+}
+inline void Read(const Json& j, std::string& v, std::string_view where = "value") {
+    if (j.is_string()) v = j.get<std::string>();
+    else detail::WrongType(j, where, "a text");
+}
+inline void Read(const Json& j, bool& v, std::string_view where = "value") {
+    if (j.is_boolean()) v = j.get<bool>();
+    else detail::WrongType(j, where, "a flag");
 }
 // A number that is not one or does not fit keeps the value already there, with a log line.
-inline void Read(const Json& j, int& v) { v = engine::ReadJsonNumber<int>(j, v, "saved profile"); }
+inline void Read(const Json& j, int& v, std::string_view where = "value") {
+    v = engine::ReadJsonNumber<int>(j, v, "saved profile: " + std::string(where));
+}
 
-inline void Read(const Json& j, MailData& m) {
-    if (!j.is_object()) throw std::invalid_argument("not a mail: " + j.dump());
+inline void Read(const Json& j, MailData& m, std::string_view where = "mail") {
+    if (!j.is_object()) return detail::WrongType(j, where, "a mail");
     auto field = [&](const char* key, auto& target) {
-        if (j.contains(key) && !j[key].is_null()) Read(j[key], target);
+        auto it = j.find(key);
+        if (it != j.end() && !it->is_null()) Read(*it, target, detail::At(where, key));
     };
     field("Id", m.Id);
     field("ServerId", m.ServerId);
     field("Photo", m.Photo);
     field("Title", m.Title);
     field("Content", m.Content);
-    if (j.contains("Reward") && j["Reward"].is_array()) {
-        for (auto& r : j["Reward"]) {
-            MailRewardData reward;
-            if (r.contains("V1")) Read(r["V1"], reward.V1);
-            if (r.contains("V2")) Read(r["V2"], reward.V2);
-            if (r.contains("V3")) Read(r["V3"], reward.V3);
-            m.Reward.push_back(reward);
+    auto reward = j.find("Reward");
+    if (reward != j.end() && reward->is_array()) {
+        for (auto& r : *reward) {
+            MailRewardData item;
+            if (!r.is_object()) {
+                detail::WrongType(r, detail::At(where, "Reward"), "a reward");
+                continue;
+            }
+            const std::string at = detail::At(where, "Reward");
+            if (r.contains("V1")) Read(r["V1"], item.V1, at + ".V1");
+            if (r.contains("V2")) Read(r["V2"], item.V2, at + ".V2");
+            if (r.contains("V3")) Read(r["V3"], item.V3, at + ".V3");
+            m.Reward.push_back(item);
         }
     }
     field("Sender", m.Sender);
     field("Yours", m.Yours);
 }
 
+// The key of a map entry, or nothing (with a log line) for a key that is not one.
 template <class K>
-K ReadKey(const std::string& text) {
+std::optional<K> ReadKey(const std::string& text, std::string_view where) {
     if constexpr (std::is_same_v<K, std::string>) {
         return text;
     } else {
-        size_t used = 0;
-        int key = std::stoi(text, &used);
-        if (used != text.size()) throw std::invalid_argument("malformed key: " + text);
+        int key = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
+        if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+            engine::Log::Warning("saved profile: " + std::string(where) + " has the key \"" + text +
+                                 "\", which is not a number; entry skipped");
+            return std::nullopt;
+        }
         return key;
     }
 }
 
 template <class K, class V>
-void Read(const Json& j, std::map<K, V>& map) {
-    if (!j.is_object()) throw std::invalid_argument("not an object: " + j.dump());
+void Read(const Json& j, std::map<K, V>& map, std::string_view where = "map") {
+    if (!j.is_object()) return detail::WrongType(j, where, "an object");
     for (auto& [k, v] : j.items()) {
         if (v.is_null()) continue;
-        Read(v, map[ReadKey<K>(k)]);
+        if (auto key = ReadKey<K>(k, where)) Read(v, map[*key], detail::At(where, k));
     }
 }
 
 // Key by key; other entries stay.
 template <class K, class V>
-void Read(const Json& j, StorageDictionary<K, V>& dict) {
-    if (!j.is_object()) throw std::invalid_argument("not an object: " + j.dump());
+void Read(const Json& j, StorageDictionary<K, V>& dict, std::string_view where = "dictionary") {
+    if (!j.is_object()) return detail::WrongType(j, where, "an object");
     for (auto& [k, v] : j.items()) {
         if (v.is_null()) continue;
+        auto key = ReadKey<K>(k, where);
+        if (!key) continue;
         V value{};
-        Read(v, value);
-        dict.Load(ReadKey<K>(k), std::move(value));
+        Read(v, value, detail::At(where, k));
+        dict.Load(*key, std::move(value));
     }
 }
 
 // Appended to what the list holds.
 template <class V>
-void Read(const Json& j, StorageList<V>& list) {
-    if (!j.is_array()) throw std::invalid_argument("not an array: " + j.dump());
+void Read(const Json& j, StorageList<V>& list, std::string_view where = "list") {
+    if (!j.is_array()) return detail::WrongType(j, where, "an array");
     for (auto& v : j) {
         V value{};
-        Read(v, value);
+        Read(v, value, where);
         list.Load(std::move(value));
     }
 }

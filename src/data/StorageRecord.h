@@ -25,7 +25,7 @@ public:
         if (!in.is_object()) throw std::invalid_argument("record is not an object: " + in.dump());
         Record::Fields(Self(), [&](const char* key, auto& field, auto&&...) {
             auto it = in.find(key);
-            if (it != in.end() && !it->is_null()) json::Read(*it, field);
+            if (it != in.end() && !it->is_null()) json::Read(*it, field, key);
         });
     }
 

@@ -47,8 +47,25 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     http_ = std::make_unique<HttpClient>();
 }
 
+PrefsStore& Engine::Prefs(const std::string& name) {
+    auto& store = namedPrefs_[name];
+    if (!store) {
+        if (options_.memoryPrefs || options_.persistentPath.empty())
+            store = std::make_unique<MemoryPrefsStore>();
+        else
+            store = std::make_unique<FilePrefsStore>(options_.persistentPath + "/" + name + ".json");
+    }
+    return *store;
+}
+
+void Engine::SaveAllPrefs(bool onlyDirty) {
+    if (!onlyDirty || prefs_->Dirty()) Guarded([&] { prefs_->Save(); }, "prefs");
+    for (auto& [name, store] : namedPrefs_)
+        if (!onlyDirty || store->Dirty()) Guarded([&] { store->Save(); }, "prefs " + name);
+}
+
 Engine::~Engine() {
-    Guarded([&] { prefs_->Save(); }, "prefs");
+    SaveAllPrefs();
     http_->AbortAll();
     routines_.Clear();
     DestroyAll();
@@ -325,7 +342,7 @@ void Engine::Step(double dt) {
     routines_.ResumeEndOfFrame(frame_);
     RunHooks(FramePhase::FrameEnd);
     DestroyPending();
-    if (prefs_->Dirty()) Guarded([&] { prefs_->Save(); }, "prefs");
+    SaveAllPrefs(true);
 }
 
 void Engine::RunFrames(int frames, double dt) {
@@ -362,7 +379,7 @@ void Engine::Quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
     ForEachLive([](Component* c) { Guarded([&] { c->OnApplicationQuit(); }, c->DebugName()); });
-    Guarded([&] { prefs_->Save(); }, "prefs");
+    SaveAllPrefs();
 }
 
 }  // namespace engine

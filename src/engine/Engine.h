@@ -95,6 +95,10 @@ public:
 
     RoutineScheduler& Routines() { return routines_; }
     PrefsStore& Prefs() { return *prefs_; }
+    // A preferences store of its own beside the main one ("<name>.json" in the persistent folder, in
+    // memory when the main one is), opened on first use and saved with it. Keeps bulky data such as
+    // queued events out of the profile's file.
+    PrefsStore& Prefs(const std::string& name);
     // The transport of the game's HTTP requests, polled at the start of every frame.
     HttpClient& Http() { return *http_; }
     std::mt19937& Rng() { return rng_; }
@@ -130,6 +134,8 @@ public:
     void ForgetComponent(Component* c);
 
 private:
+    // Saves the main and every named store (only those with changes when onlyDirty).
+    void SaveAllPrefs(bool onlyDirty = false);
     void RunHooks(FramePhase phase);
     void RunPendingSceneLoads();
     void FixedSteps();
@@ -157,6 +163,7 @@ private:
     std::vector<std::pair<std::shared_ptr<LifeToken>, Object*>> pendingDestroy_;
     RoutineScheduler routines_;
     std::unique_ptr<PrefsStore> prefs_;
+    std::map<std::string, std::unique_ptr<PrefsStore>> namedPrefs_;
     std::unique_ptr<HttpClient> http_;
     std::mt19937 rng_;
 

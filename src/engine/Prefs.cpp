@@ -169,5 +169,6 @@ bool Prefs::HasKey(const std::string& key) { return Engine::Current().Prefs().Ha
 void Prefs::DeleteKey(const std::string& key) { Engine::Current().Prefs().DeleteKey(key); }
 void Prefs::DeleteAll() { Engine::Current().Prefs().DeleteAll(); }
 void Prefs::Save() { Engine::Current().Prefs().Save(); }
+PrefsStore& Prefs::Named(const std::string& name) { return Engine::Current().Prefs(name); }
 
 }  // namespace engine

@@ -78,6 +78,8 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save();
+    // The named store beside the main one (Engine::Prefs(name)).
+    static PrefsStore& Named(const std::string& name);
 };
 
 }  // namespace engine

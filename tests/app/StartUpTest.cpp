@@ -11,6 +11,7 @@
 #include "app/GameController.h"
 #include "app/Scenes.h"
 #include "assets/FilePathTools.h"
+#include "data/AnalyticsTool.h"
 #include "data/DataManager.h"
 #include "data/LoginManager.h"
 #include "data/UserInfo.h"
@@ -133,7 +134,7 @@ TEST_F(StartUpTest, NewPlayerAgainstTheServersStartsLevelOne) {
     EXPECT_TRUE(BackEventManager::HasActionItem(BackEventManager::kExitPanel));
 
     // The step table goes out as one "InitTime" event, kept for the batch until it is sent.
-    bool sent = engine::Prefs::GetString("BatchLogCacheKey").find("InitTime") != std::string::npos;
+    bool sent = AnalyticsTool::CacheStore().GetString(AnalyticsTool::BatchLogCacheKey).find("InitTime") != std::string::npos;
     for (int frame = 0; frame < 3000 && !sent; ++frame) {
         StepFrames(1);
         for (auto& event : server_->LoggedEvents())

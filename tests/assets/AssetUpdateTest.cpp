@@ -10,14 +10,18 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/FilePathTools.h"
 #include "assets/QuietDownLoadManager.h"
+#include "assets/AssetHooks.h"
+#include "assets/Res.h"
 #include "core/EventKey.h"
 #include "engine/Reachability.h"
 #include "core/EventDispatcher.h"
+#include "engine/BundleWriter.h"
 #include "engine/Component.h"
 #include "engine/Crypto.h"
 #include "engine/Files.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
+#include "engine/TextAsset.h"
 #include "core/GameConfig.h"
 #include "support/BundleFixture.h"
 #include "support/TestHttpServer.h"
@@ -133,6 +137,33 @@ TEST_F(AssetUpdateTest, DamagedDownloadIsNeverKeptAndIsRetriedWithoutATipToWaitF
     EXPECT_EQ(AssetBundleManager::Inst()->GetVersion(), "1.0.1");
 }
 
+TEST_F(AssetUpdateTest, AStaleDigestGivesUpAfterAFewChecksAndKeepsTheBundlesInUse) {
+    const std::string shippedTexts = *Files::ReadBytes(Persistent() + "/texts");
+    const std::string versionText = *Files::ReadText(Persistent() + "/Version.txt");
+    auto manifest = ServerManifest("new bytes");
+    // The changed "texts" arrives intact before the stale "extra/new" fails.
+    manifest["assetBundleGroups"]["base"]["AssetBundles"]["texts"] = Record("texts", "texts v2");
+    Serve(manifest, "not what the manifest says");
+    server_->AddFile("/assets/texts", "texts v2");
+    auto progress = std::make_shared<ProgressInfo>();
+    auto handle = Start(AssetBundleManager::Inst()->UpdateBaseAssetBundle(AssetUrl(), progress, true));
+    ASSERT_TRUE(RunUntil([&] { return handle.Done(); }));
+
+    EXPECT_TRUE(progress->fail);
+    EXPECT_FALSE(progress->sucess);
+    EXPECT_EQ(server_->RequestsTo("/assets/extra/new").size(),
+              static_cast<size_t>(AssetBundleManager::kMaxDigestMismatches));
+    EXPECT_TRUE(log_->ContainsSubstring("extra/new failed its digest check 3 times"));
+    EXPECT_TRUE(log_->ContainsSubstring("continuing with the bundles in use (version 1.0.0)"));
+    EXPECT_EQ(AssetBundleManager::Inst()->GetVersion(), "1.0.0");
+    EXPECT_EQ(Files::ReadBytes(Persistent() + "/texts"), shippedTexts);
+    EXPECT_FALSE(Files::FileExists(Persistent() + "/extra/new"));
+    EXPECT_EQ(Files::ReadText(Persistent() + "/Version.txt"), versionText);
+    EXPECT_FALSE(Files::FileExists(Persistent() + "/Version.txt.temp"));
+    EXPECT_FALSE(Files::DirectoryExists(Persistent() + "/" + AssetBundleManager::updateFolderName));
+    EXPECT_FALSE(engine::Prefs::HasKey(AssetBundleManager::assetUrlKey));
+}
+
 TEST_F(AssetUpdateTest, UnreadableServerManifestChangesNothing) {
     for (const char* text : {"", "{\"Version\":", "{\"Version\":\"2\"}"}) {
         SCOPED_TRACE(text);
@@ -201,6 +232,110 @@ TEST_F(AssetUpdateTest, GroupLoaderFetchesWhatIsMissingOnce) {
     EXPECT_EQ(server_->RequestsTo("/assets/more/one").size(), 1u);
     EventUtil::EventDispatcher::RemoveEventListener<std::string>(
         AssetBundleGroupLoadHelperItem::AssetBundleGroupLoadSucess, listener);
+}
+
+// A text of the "texts" bundle as the resource cache gives it, "" when it cannot.
+std::string HelloText() {
+    auto* text = Res::LoadResource<engine::TextAsset>("Texts/hello", true);
+    return text ? text->text() : std::string();
+}
+
+void Truncate(const std::string& path) {
+    auto bytes = *Files::ReadBytes(path);
+    ASSERT_TRUE(Files::WriteBytesAtomic(path, bytes.substr(0, bytes.size() / 2)));
+}
+
+TEST_F(AssetUpdateTest, ADamagedBundleIsCopiedAgainFromTheShippedOne) {
+    Truncate(Persistent() + "/texts");
+    Res::UnloadAll(false);
+    EXPECT_EQ(HelloText(), "hello");
+    EXPECT_TRUE(log_->ContainsSubstring(
+        "bundle texts is damaged (its digest differs from the manifest); copied again from the shipped bundles"));
+    EXPECT_EQ(Files::ReadBytes(Persistent() + "/texts"),
+              Files::ReadBytes(FilePathTools::streamingAssetsPath_Platform() + "/texts"));
+}
+
+TEST_F(AssetUpdateTest, ADamagedBundleTheShippedOnesLackIsFetchedAgainOrGivenUpAfterAFewTries) {
+    engine::BundleWriter writer("texts");
+    ASSERT_TRUE(writer.Add("hello", engine::AssetKind::Text, "hello v2"));
+    const std::string v2 = writer.Bytes();
+    auto manifest = ServerManifest("new bytes");
+    manifest["assetBundleGroups"]["base"]["AssetBundles"]["texts"] = Record("texts", v2);
+    Serve(manifest, "new bytes");
+    server_->AddFile("/assets/texts", v2);
+    auto handle = Start(AssetBundleManager::Inst()->UpdateBaseAssetBundle(AssetUrl(), nullptr, true));
+    ASSERT_TRUE(RunUntil([&] { return handle.Done(); }));
+    ASSERT_EQ(AssetBundleManager::Inst()->GetVersion(), "1.0.1");
+
+    Truncate(Persistent() + "/texts");
+    Res::UnloadAll(false);
+    server_->ClearRequests();
+    EXPECT_EQ(HelloText(), "");
+    EXPECT_TRUE(log_->ContainsSubstring("bundle texts is damaged (its digest differs from the manifest); fetching it "
+                                        "again from " + AssetUrl()));
+    ASSERT_TRUE(RunUntil([&] { return log_->ContainsSubstring("bundle texts fetched again"); }));
+    EXPECT_EQ(HelloText(), "hello v2");
+    EXPECT_EQ(server_->RequestsTo("/assets/texts").size(), 1u);
+
+    // The server itself holds a damaged copy: a few tries, then the bundle stays missing for the run.
+    Res::UnloadAll(false);
+    Truncate(Persistent() + "/texts");
+    server_->AddFile("/assets/texts", v2.substr(0, 10));
+    server_->ClearRequests();
+    EXPECT_EQ(HelloText(), "");
+    ASSERT_TRUE(RunUntil([&] { return log_->ContainsSubstring("could not be fetched again intact"); }));
+    EXPECT_EQ(server_->RequestsTo("/assets/texts").size(), static_cast<size_t>(AssetBundleManager::kMaxRefetchTries));
+    EXPECT_EQ(HelloText(), "");
+    StepFrames(10);
+    EXPECT_EQ(server_->RequestsTo("/assets/texts").size(), static_cast<size_t>(AssetBundleManager::kMaxRefetchTries));
+}
+
+// A fresh install whose bundle folder cannot be written (a file stands where the folder belongs, as on a
+// full or read-only disk).
+class CopyFailedTest : public testsupport::BundleTest {
+protected:
+    void SetUp() override {
+        BundleTest::SetUp();
+        savedTip_ = AssetHooks::showTip;
+        AssetHooks::showTip = [this](const std::string& text, const std::string&, engine::Action) {
+            tips_.push_back(text);
+            return true;
+        };
+        WriteBundleList(kBundleList);
+        WriteContent("Export/Texts/hello.txt", "hello");
+        ASSERT_TRUE(Files::WriteBytesAtomic(temp_->Path() + "/persistent/DownLoad", "not a folder"));
+        Boot();
+    }
+    void TearDown() override {
+        AssetHooks::showTip = savedTip_;
+        BundleTest::TearDown();
+    }
+    decltype(AssetHooks::showTip) savedTip_;
+    std::vector<std::string> tips_;
+};
+
+TEST_F(CopyFailedTest, AFailedCopyRunsFromTheShippedBundlesAndSaysSo) {
+    auto* manager = AssetBundleManager::Inst();
+    EXPECT_TRUE(manager->runFromShipped());
+    EXPECT_EQ(manager->GetVersion(), "1.0.0");
+    EXPECT_TRUE(log_->ContainsSubstring("running from the shipped bundles in " +
+                                        FilePathTools::streamingAssetsPath_Platform()));
+    EXPECT_EQ(HelloText(), "hello");
+    ASSERT_TRUE(RunUntil([&] { return !tips_.empty(); }));
+    EXPECT_EQ(tips_, (std::vector<std::string>{AssetBundleManager::copyFailedTip}));
+
+    // An asset update cannot store anything either: it stops at once instead of retrying for ever.
+    testsupport::TestHttpServer server;
+    auto doc = nlohmann::ordered_json::parse(*Files::ReadText(FilePathTools::streamingAssetsPath_Platform() + "/Version.txt"));
+    doc["Version"] = "1.0.1";
+    server.AddFile("/assets/Version.txt", doc.dump(), "text/plain");
+    auto progress = std::make_shared<ProgressInfo>();
+    auto handle = StartOnHost(manager->UpdateBaseAssetBundle(server.Url("/assets"), progress, true));
+    ASSERT_TRUE(RunUntil([&] { return handle.Done(); }));
+    EXPECT_TRUE(progress->fail);
+    EXPECT_TRUE(log_->ContainsSubstring("cannot be written; the asset update from"));
+    EXPECT_EQ(manager->GetVersion(), "1.0.0");
+    EXPECT_EQ(HelloText(), "hello");
 }
 
 class QuietDownLoadTest : public AssetUpdateTest {

@@ -12,6 +12,7 @@
 #include "data/StorageAccountInfo.h"
 #include "data/StorageManager.h"
 #include "data/TableBI.h"
+#include "engine/Files.h"
 #include "engine/Prefs.h"
 #include "engine/Reachability.h"
 #include "engine/WallClock.h"
@@ -45,6 +46,7 @@ protected:
     void TearDown() override {
         engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         AnalyticsTool::PushTimeoutSeconds = 60;
+        AnalyticsTool::MaxCacheBytes = 256 * 1024;
         EngineTest::TearDown();
         server_.reset();
     }
@@ -60,7 +62,11 @@ protected:
         return PumpUntil([] { return !AnalyticsTool::isPushingLog(); });
     }
     static Json Stored() {
-        return Json::parse(engine::Prefs::GetString(AnalyticsTool::BatchLogCacheKey), nullptr, false);
+        return Json::parse(AnalyticsTool::CacheStore().GetString(AnalyticsTool::BatchLogCacheKey), nullptr, false);
+    }
+    static bool CacheStored() {
+        return AnalyticsTool::CacheStore().HasKey(AnalyticsTool::BatchLogCacheKey) ||
+               engine::Prefs::HasKey(AnalyticsTool::BatchLogCacheKey);
     }
     static std::vector<std::string> Keys(const Json& object) {
         std::vector<std::string> keys;
@@ -190,7 +196,7 @@ TEST_F(AnalyticsTest, OfflineEventsWaitAndGoWholeInTheFirstBatchOnceOnline) {
     ASSERT_EQ(names.size(), 11u);
     EXPECT_EQ(names.front(), "E0");
     EXPECT_EQ(names.back(), "E10");
-    EXPECT_FALSE(engine::Prefs::HasKey(AnalyticsTool::BatchLogCacheKey)) << "an emptied cache leaves no preference";
+    EXPECT_FALSE(CacheStored()) << "an emptied cache leaves no preference";
 
     auto request = server_->Requests(URLConfig::PushBatchLog).front();
     EXPECT_TRUE(request.signatureOk);
@@ -231,22 +237,64 @@ TEST_F(AnalyticsTest, AnyReplyCountsAsDeliveredAndAFailureKeepsTheBatch) {
     server_->SetReply(URLConfig::PushBatchLog, [](const FakeGameServer::Request&) { return Json{{"code", -1}}; });
     Event("B");
     ASSERT_TRUE(Settled());
-    EXPECT_FALSE(engine::Prefs::HasKey(AnalyticsTool::BatchLogCacheKey));
+    EXPECT_FALSE(CacheStored());
     EXPECT_EQ(AnalyticsTool::CacheCount(), 0u);
 }
 
-TEST_F(AnalyticsTest, CacheSurvivesTheNextRun) {
+TEST_F(AnalyticsTest, CacheSurvivesTheNextRunInAFileApartFromTheProfile) {
+    auto options = Options();
+    options.memoryPrefs = false;
+    StartEngine(options);
+    StorageManager::Inst()->SetInitedForTest(true);
+    engine::Prefs::SetString("StorageData", "{}");
     Event("A");
     Event("B");
-    const std::string text = engine::Prefs::GetString(AnalyticsTool::BatchLogCacheKey);
-    StartEngine(Options());
-    engine::Prefs::SetString(AnalyticsTool::BatchLogCacheKey, text);
+    StartEngine(options);
+    EXPECT_EQ(engine::Files::ReadText(temp_->Path() + "/persistent/prefs.json")->find("BatchLogCacheKey"),
+              std::string::npos);
+    EXPECT_NE(engine::Files::ReadText(temp_->Path() + "/persistent/analytics.json")->find("BatchLogCacheKey"),
+              std::string::npos);
+    EXPECT_EQ(engine::Prefs::GetString("StorageData"), "{}");
+    EXPECT_FALSE(engine::Prefs::HasKey(AnalyticsTool::BatchLogCacheKey));
+    EXPECT_EQ(Stored().size(), 2u);
     StorageManager::Inst()->SetInitedForTest(true);
     server_->UseAsGateway();
     LogIn();
     Event("C");
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Names(server_->LoggedEvents()), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST_F(AnalyticsTest, ACacheInTheMainPreferencesMovesToItsOwnStoreOlderEventsFirst) {
+    const std::string old = R"([{"event_name":"Old","event_data":"{}"}])";
+    engine::Prefs::SetString(AnalyticsTool::UnreadableCacheKey, "junk");
+    AnalyticsTool::CacheStore().SetString(AnalyticsTool::UnreadableCacheKey, "earlier junk");
+    AnalyticsTool::CacheStore().SetString(AnalyticsTool::BatchLogCacheKey,
+                                          R"([{"event_name":"Mid","event_data":"{}"}])");
+    engine::Prefs::SetString(AnalyticsTool::BatchLogCacheKey, old);
+    Event("New");
+    std::vector<Json> items;
+    for (auto& item : Stored()) items.push_back(item);
+    EXPECT_EQ(Names(items), (std::vector<std::string>{"Old", "Mid", "New"}));
+    EXPECT_FALSE(engine::Prefs::HasKey(AnalyticsTool::BatchLogCacheKey));
+    EXPECT_FALSE(engine::Prefs::HasKey(AnalyticsTool::UnreadableCacheKey));
+    EXPECT_EQ(AnalyticsTool::CacheStore().GetString(AnalyticsTool::UnreadableCacheKey + "_2"), "junk");
+    EXPECT_TRUE(log_->ContainsSubstring("moved 1 analytics events out of the main preferences"));
+}
+
+TEST_F(AnalyticsTest, ACacheOverItsCapDropsTheOldestEventsWithALogLine) {
+    AnalyticsTool::MaxCacheBytes = 4000;
+    for (int i = 0; i < 200; ++i) Event("E" + std::to_string(i));
+    const std::string text = AnalyticsTool::CacheStore().GetString(AnalyticsTool::BatchLogCacheKey);
+    EXPECT_LE(text.size(), AnalyticsTool::MaxCacheBytes);
+    std::vector<Json> items;
+    for (auto& item : Stored()) items.push_back(item);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(Names(items).back(), "E199");
+    const auto names = Names(items);
+    for (size_t i = 1; i < names.size(); ++i)
+        EXPECT_EQ(std::stoi(names[i].substr(1)), std::stoi(names[i - 1].substr(1)) + 1) << "only the oldest go";
+    EXPECT_TRUE(log_->ContainsSubstring("AnalyticsTool: the analytics cache passed 4000 bytes; dropped the"));
 }
 
 TEST_F(AnalyticsTest, UnreadableCacheKeepsTheEventsThatCanBeRead) {
@@ -272,7 +320,7 @@ TEST_F(AnalyticsTest, UnreadableCacheKeepsTheEventsThatCanBeRead) {
         std::vector<Json> items;
         for (auto& item : Stored()) items.push_back(item);
         EXPECT_EQ(Names(items), expected) << c.stored;
-        EXPECT_EQ(engine::Prefs::GetString(AnalyticsTool::UnreadableCacheKey), c.stored);
+        EXPECT_EQ(AnalyticsTool::CacheStore().GetString(AnalyticsTool::UnreadableCacheKey), c.stored);
         EXPECT_TRUE(log_->ContainsSubstring("the analytics cache could not be read whole")) << c.stored;
     }
 }
@@ -290,7 +338,7 @@ TEST_F(AnalyticsTest, ALargeDamagedCacheIsScannedOnceAndKeepsItsEvents) {
     std::vector<Json> items;
     for (auto& item : Stored()) items.push_back(item);
     EXPECT_EQ(Names(items), (std::vector<std::string>{"A", "B", "New"}));
-    EXPECT_EQ(engine::Prefs::GetString(AnalyticsTool::UnreadableCacheKey), stored);
+    EXPECT_EQ(AnalyticsTool::CacheStore().GetString(AnalyticsTool::UnreadableCacheKey), stored);
 }
 
 TEST_F(AnalyticsTest, ABatchThatNeverAnswersDoesNotBlockTheNextOneForGood) {

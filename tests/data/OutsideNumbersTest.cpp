@@ -37,7 +37,9 @@ TEST_F(OutsideNumbersTest, SavedProfileKeepsTheOtherFieldsAndListItemsPastABadNu
         EXPECT_EQ(user->AlreadyGuide().Items(), (std::vector<int>{1, 0, 3, 0}));
         EXPECT_EQ(user->GoodsCount().Item(2), 5);
         EXPECT_EQ(log_->Count(engine::LogLevel::Warning), 3u);
-        EXPECT_TRUE(log_->ContainsSubstring(std::string("saved profile: ") + nlohmann::ordered_json::parse(bad).dump()));
+        const std::string shown = nlohmann::ordered_json::parse(bad).dump();
+        for (const char* where : {"_Level", "_AlreadyGuide", "_GoodsCount.1"})
+            EXPECT_TRUE(log_->ContainsSubstring("saved profile: " + std::string(where) + ": " + shown)) << where;
     }
 }
 

@@ -210,7 +210,7 @@ TEST_F(StorageManagerTest, DroppedPushDoesNotHoldTheLockForGood) {
 TEST_F(StorageManagerTest, UnreadableProfileIsKeptAsideBeforeAFreshOneIsSaved) {
     struct Case {
         const char* stored;
-    } cases[] = {{"{broken"}, {"[1,2]"}, {R"({"StorageUserInfo":{"_NickName":5}})"}};
+    } cases[] = {{"{broken"}, {"[1,2]"}, {R"({"StorageUserInfo":[5]})"}};
     for (auto& c : cases) {
         StartEngine(Options());
         GameConfig::Inst()->DebugEnable = true;
@@ -226,6 +226,35 @@ TEST_F(StorageManagerTest, UnreadableProfileIsKeptAsideBeforeAFreshOneIsSaved) {
         EXPECT_NE(Stored().find(R"("_Level":3)"), std::string::npos) << c.stored;
         EXPECT_EQ(engine::Prefs::GetString(StorageManager::unreadableKey), c.stored) << c.stored;
     }
+}
+
+TEST_F(StorageManagerTest, WrongTypedValuesReadAsDefaultsAndTheRestOfTheProfileIsKept) {
+    const std::string stored =
+        R"({"StorageAccountInfo":{"_Uid":7,"_AppVersion":"1.0.0","_StorageId":3},)"
+        R"("StorageUserInfo":{"_HasSetDefault":"yes","_NickName":5,"_Level":7,"_Rated":1,)"
+        R"("_GoodsCount":{"a":1,"2":5},"_AlreadyGuide":{"1":1},"_DailyBI":{"d":{"x":1,"4":"9"}},"_CurStar":2}})";
+    engine::Prefs::SetString(StorageManager::storageKey, stored);
+    Manager()->Init();
+
+    EXPECT_FALSE(engine::Prefs::HasKey(StorageManager::unreadableKey));
+    EXPECT_EQ(Account()->Uid(), std::nullopt);
+    EXPECT_EQ(Account()->StorageId(), 3);
+    EXPECT_FALSE(User()->HasSetDefault());
+    EXPECT_FALSE(User()->Rated());
+    EXPECT_EQ(User()->NickName(), std::nullopt);
+    EXPECT_EQ(User()->Level(), 7);
+    EXPECT_EQ(User()->CurStar(), 2);
+    EXPECT_EQ(User()->GoodsCount().Item(2), 5);
+    EXPECT_EQ(User()->GoodsCount().Count(), 1u);
+    EXPECT_EQ(User()->AlreadyGuide().Count(), 0u);
+    EXPECT_EQ(User()->DailyBI().Item("d"), (std::map<int, int>{{4, 0}}));
+    for (const char* line : {"saved profile: _HasSetDefault = \"yes\" is not a flag; using the default",
+                             "saved profile: _NickName = 5 is not a text; using the default",
+                             "saved profile: _Uid = 7 is not a text; using the default",
+                             "saved profile: _GoodsCount has the key \"a\", which is not a number; entry skipped",
+                             "saved profile: _AlreadyGuide = {\"1\":1} is not an array; using the default"})
+        EXPECT_TRUE(log_->ContainsSubstring(line)) << line;
+    EXPECT_FALSE(log_->ContainsSubstring("could not be read"));
 }
 
 TEST_F(StorageManagerTest, ManagerDroppedWithoutSavingLeavesTheLastSavedProfileIntact) {

@@ -281,12 +281,10 @@ TEST_F(RecordTest, LoadingMergesWithoutEventsOrCounting) {
     EXPECT_TRUE(level.empty());
     EXPECT_EQ(Version(), before);
 
-    struct Case {
-        const char* json;
-    } bad[] = {{R"({"_GoodsCount":{"a":1}})"}, {R"({"_NickName":5})"}, {"[]"}};
-    for (auto& c : bad) EXPECT_ANY_THROW(user->FromJson(nlohmann::ordered_json::parse(c.json))) << c.json;
-    // A number that is not one keeps the value with a log line instead of failing the whole record.
-    EXPECT_NO_THROW(user->FromJson(nlohmann::ordered_json::parse(R"({"_Level":"x"})")));
+    // Only a record that is not an object fails; a wrong-typed value keeps what is there.
+    EXPECT_ANY_THROW(user->FromJson(nlohmann::ordered_json::parse("[]")));
+    EXPECT_NO_THROW(user->FromJson(nlohmann::ordered_json::parse(R"({"_Level":"x","_NickName":5})")));
+    EXPECT_EQ(user->NickName(), "Local");
     EXPECT_EQ(user->Level(), 7);
 }
 

@@ -122,7 +122,7 @@ TEST_F(LevelsManagerTest, ANumberBelowOneStartsThePlayersLevel) {
     }
     Levels()->currLevelDesign(nullptr);
     EXPECT_EQ(Levels()->currLevelDesign()->number, 3);
-    EXPECT_NE(engine::Prefs::GetString(AnalyticsTool::BatchLogCacheKey).find("\"Enter_Level\""), std::string::npos);
+    EXPECT_NE(AnalyticsTool::CacheStore().GetString(AnalyticsTool::BatchLogCacheKey).find("\"Enter_Level\""), std::string::npos);
 }
 
 TEST_F(LevelsManagerTest, NextLevelStartsThePlayersLevelAndNeverReplaysTheLastOne) {
