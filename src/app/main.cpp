@@ -6,6 +6,10 @@
 #include "app/LevelPlay.h"
 
 int main(int argc, char** argv) {
+    if (WantsHelp(argc, argv)) {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (IsLevelPlayCommand(argc, argv)) return RunLevelPlay(argc, argv);
     auto options = ApplicationOptions::Parse(argc, argv);
     if (!options) return 2;

@@ -45,14 +45,15 @@ bool Window::CloseRequested() const { return false; }
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/DrawPasses.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteClip.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -101,18 +102,6 @@ struct TextKeyHash {
 struct TextEntry {
     Texture texture;
     uint64_t usedAt = 0;
-};
-
-// One thing to draw in order: a sprite seen through a camera or a UI graphic.
-struct SpriteItem {
-    SpriteRenderer* renderer;
-    int order;
-    size_t treeIndex;
-};
-struct GraphicItem {
-    ui::Graphic* graphic;
-    std::tuple<int, int, int> sort;  // camera canvases before overlays, then layer and order
-    size_t treeIndex;
 };
 
 // Axis-aligned bounds of screen points.
@@ -276,53 +265,49 @@ struct Window::Impl {
         if (!Engine::HasCurrent()) return;
 
         ui::Canvas::SyncAll();
-        std::vector<Camera*> cameras;
-        std::vector<SpriteItem> spriteItems;
-        std::vector<GraphicItem> graphicItems;
-        size_t index = 0;
-        for (auto& root : Engine::Current().Roots()) Collect(root.get(), cameras, spriteItems, graphicItems, index);
-
-        // Cameras carry no culling mask, so every camera sees every sprite: each is drawn once, through
-        // the camera drawn last (highest depth).
-        std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-        if (!cameras.empty()) {
-            std::stable_sort(spriteItems.begin(), spriteItems.end(), [](const SpriteItem& a, const SpriteItem& b) {
-                return std::tie(a.order, a.treeIndex) < std::tie(b.order, b.treeIndex);
-            });
-            for (auto& item : spriteItems) DrawSprite(*item.renderer, *cameras.back());
+        // Each camera draws the layers its mask holds, lowest depth first, then the canvases that
+        // draw through it; overlays come last.
+        for (const DrawPass& pass : BuildDrawPasses()) {
+            if (pass.camera)
+                for (const SpriteDraw& item : pass.sprites) DrawSprite(item, *pass.camera);
+            for (ui::Graphic* graphic : pass.graphics) DrawGraphic(*graphic);
         }
-
-        std::stable_sort(graphicItems.begin(), graphicItems.end(), [](const GraphicItem& a, const GraphicItem& b) {
-            return std::tie(a.sort, a.treeIndex) < std::tie(b.sort, b.treeIndex);
-        });
-        for (auto& item : graphicItems) DrawGraphic(*item.graphic);
         SDL_RenderSetClipRect(renderer, nullptr);
         DropOldTexts();
     }
 
-    void Collect(Node* node, std::vector<Camera*>& cameras, std::vector<SpriteItem>& spriteItems,
-                 std::vector<GraphicItem>& graphicItems, size_t& index) {
-        if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
-        for (auto& c : node->Components()) {
-            if (!c->IsActiveAndEnabled()) continue;
-            if (auto* camera = dynamic_cast<Camera*>(c.get())) cameras.push_back(camera);
-            if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get()); sprite && !sprite->sprite.empty())
-                spriteItems.push_back({sprite, sprite->sortingOrder, index});
-            if (auto* graphic = dynamic_cast<ui::Graphic*>(c.get())) {
-                const ui::Canvas* canvas = graphic->GetCanvas();
-                if (!canvas) continue;
-                const ui::Canvas* sorting = canvas->SortingCanvas();
-                const int overlay = canvas->Mode() == ui::CanvasMode::Overlay ? 1 : 0;
-                graphicItems.push_back({graphic, {overlay, sorting->SortingLayer(), sorting->SortingOrder()}, index});
-            }
+    // Clips the renderer to a sprite clip's rectangle as the camera sees it; false when nothing is left.
+    bool ClipSprite(const SpriteClip* clip, const Camera& camera) {
+        if (!clip) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            return true;
         }
-        ++index;
-        for (size_t i = 0; i < node->ChildCount(); ++i)
-            Collect(node->Child(i), cameras, spriteItems, graphicItems, index);
+        Vec3 corners[4];
+        clip->WorldCorners(corners);
+        Bounds b;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 p = camera.WorldToScreenPoint(corners[i]);
+            if (i == 0) b = {p.x, p.y, p.x, p.y};
+            b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y);
+            b.x1 = std::max(b.x1, p.x), b.y1 = std::max(b.y1, p.y);
+        }
+        return SetClip(b);
     }
 
-    void DrawSprite(SpriteRenderer& r, const Camera& camera) {
+    bool SetClip(const Bounds& clip) {
+        if (clip.x1 <= clip.x0 || clip.y1 <= clip.y0) return false;
+        SDL_FPoint a = Out({clip.x0, clip.y1}), b = Out({clip.x1, clip.y0});
+        const int left = static_cast<int>(std::lround(a.x)), top = static_cast<int>(std::lround(a.y));
+        SDL_Rect r{left, top, static_cast<int>(std::lround(b.x)) - left, static_cast<int>(std::lround(b.y)) - top};
+        if (r.w <= 0 || r.h <= 0) return false;
+        SDL_RenderSetClipRect(renderer, &r);
+        return true;
+    }
+
+    void DrawSprite(const SpriteDraw& item, const Camera& camera) {
+        SpriteRenderer& r = *item.renderer;
         if (r.color.a <= 0) return;
+        if (!ClipSprite(item.clip, camera)) return;
         const SpriteEntry* e = SpriteFor(nullptr, r.sprite);
         if (!e) return;
         Node* node = r.GetNode();
@@ -369,18 +354,12 @@ struct Window::Impl {
             SDL_RenderSetClipRect(renderer, nullptr);
             return true;
         }
-        if (clip.x1 <= clip.x0 || clip.y1 <= clip.y0) return false;
-        SDL_FPoint a = Out({clip.x0, clip.y1}), b = Out({clip.x1, clip.y0});
-        SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-                   static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(b.y - a.y))};
-        SDL_RenderSetClipRect(renderer, &r);
-        return true;
+        return SetClip(clip);
     }
 
     void DrawGraphic(ui::Graphic& g) {
         if (g.IsDestroying()) return;
-        const float groupAlpha = ui::CanvasGroup::AlphaAt(*g.GetNode());
-        const ui::Color tint = g.MaterialColor() * ui::Color(1, 1, 1, groupAlpha);
+        const ui::Color tint = g.DrawTint();
         if (g.VisibleAlpha() <= 0 || tint.a <= 0) return;
         if (!Clip(g)) return;
         if (auto* label = dynamic_cast<ui::Label*>(&g)) {
@@ -455,14 +434,14 @@ struct Window::Impl {
                 UpdateView();
                 const Vec2 at = ToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                 if (e.type == SDL_MOUSEBUTTONDOWN)
-                    ui::PointerInput::InjectDown(at);
+                    ui::PointerInput::DeviceDown(at);
                 else
-                    ui::PointerInput::InjectUp(at);
+                    ui::PointerInput::DeviceUp(at);
                 break;
             }
             case SDL_MOUSEMOTION:
                 UpdateView();
-                ui::PointerInput::InjectMove(ToScreen({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+                ui::PointerInput::DeviceMove(ToScreen({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
                 break;
             default:
                 break;
