@@ -44,7 +44,7 @@ struct Collector {
 
     static const Camera* CameraOf(const ui::Canvas& canvas) {
         if (canvas.Mode() == ui::CanvasMode::Overlay) return nullptr;
-        const Node* node = canvas.CameraNode();
+        const Node* node = canvas.Root()->CameraNode();
         if (!node || !node->ActiveInHierarchy() || node->IsDestroying()) return nullptr;
         const auto* camera = node->GetComponent<Camera>();
         return camera && camera->IsActiveAndEnabled() ? camera : nullptr;
