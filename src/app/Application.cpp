@@ -28,7 +28,8 @@ std::string ExecutableDir() {
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR] [--screenshot FILE]\n"
-                 "       chipfall (--level N | --level-file PATH) [--frames N] [--seed S] [--screenshot FILE]\n"
+                 "       chipfall (--level N | --level-file PATH) [--taps largest] [--frames N] [--seed S]\n"
+                 "                [--screenshot FILE]\n"
                  "       chipfall --headless (--level N | --level-file PATH) --taps largest [--seed S] [--data DIR]\n"
                  "  --headless         run without a window, stepping 1/60 s frames as fast as possible\n"
                  "                     (the game also runs headless when no window can be opened)\n"
@@ -39,7 +40,8 @@ void PrintUsage(std::FILE* to) {
                  "  --level N          open level N (in the window, or played by --taps when headless);\n"
                  "                     the saved game is not touched\n"
                  "  --level-file PATH  the same with a level file from disk\n"
-                 "  --taps largest     headless: tap the largest group each move, then print the outcome\n"
+                 "  --taps largest     tap the largest group each move and print the outcome (headless: as fast\n"
+                 "                     as possible; with a window: in real time, ending 2 s after the outcome)\n"
                  "  --help, -h         print this and exit\n");
 }
 

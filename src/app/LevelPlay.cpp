@@ -66,8 +66,9 @@ std::string EnterLevel(std::int32_t level, const std::string& levelFile) {
     return {};
 }
 
+// With scripted taps the run ends two seconds after the outcome is known, printing it as a headless run.
 int PlayLevelInWindow(engine::Engine& engine, std::int32_t level, const std::string& levelFile, long long frames,
-                      const std::string& screenshot) {
+                      const std::string& screenshot, bool scripted) {
     std::string error;
     auto window = engine::Window::Open({}, error);
     if (!window) {
@@ -81,7 +82,16 @@ int PlayLevelInWindow(engine::Engine& engine, std::int32_t level, const std::str
         std::fprintf(stderr, "chipfall: %s\n", error.c_str());
         return 1;
     }
-    window->Run(engine, frames > 0 ? static_cast<double>(frames) / 60.0 : 0);
+    ScriptedPlayer player;
+    int framesAfterEnd = 0;
+    window->Run(engine, frames > 0 ? static_cast<double>(frames) / 60.0 : 0, [&] {
+        if (!scripted) return;
+        player.Step();
+        if (player.outcome() != ScriptedPlayer::Outcome::Playing && ++framesAfterEnd == 120) engine.Quit();
+    });
+    if (scripted)
+        std::printf("chipfall: level %s, moves used %d of %d, score %d\n", ScriptedPlayer::OutcomeName(player.outcome()),
+                    player.movesUsed(), player.movesTotal(), player.score());
     if (!screenshot.empty()) {
         if (window->SaveScreenshot(screenshot, error))
             std::printf("chipfall: screenshot saved to %s\n", screenshot.c_str());
@@ -141,8 +151,7 @@ int RunLevelPlay(int argc, char** argv) {
         }
     }
     if ((level > 0) == !file.empty()) return Usage("give either --level N or --level-file PATH");
-    if (!headless && !taps.empty()) return Usage("scripted taps run headless only: add --headless");
-    if (headless && taps != "largest") return Usage("--taps largest is the one scripted player");
+    if ((headless || !taps.empty()) && taps != "largest") return Usage("--taps largest is the one scripted player");
 
     const std::string dir = ExecutableDir();
     engine::EngineOptions eo;
@@ -158,7 +167,8 @@ int RunLevelPlay(int argc, char** argv) {
         std::fprintf(stderr, "chipfall: the game's content did not start\n");
         return 1;
     }
-    if (!headless) return PlayLevelInWindow(engine, static_cast<std::int32_t>(level), file, frames, screenshot);
+    if (!headless)
+        return PlayLevelInWindow(engine, static_cast<std::int32_t>(level), file, frames, screenshot, !taps.empty());
     const LevelPlayResult r = PlayLevelHeadless(engine, static_cast<std::int32_t>(level), file);
     if (!r.error.empty()) {
         std::fprintf(stderr, "chipfall: %s\n", r.error.c_str());

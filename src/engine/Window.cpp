@@ -16,7 +16,7 @@ std::unique_ptr<Window> Window::ForRenderer(SDL_Renderer*, const WindowOptions&)
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 void Window::SetSpriteLoader(SpriteLoader) {}
-void Window::Run(Engine& engine, double maxSeconds) { engine.RunRealTime(maxSeconds); }
+void Window::Run(Engine& engine, double maxSeconds, const std::function<void()>&) { engine.RunRealTime(maxSeconds); }
 void Window::HandleEvent(const SDL_Event&) {}
 void Window::Draw() {}
 bool Window::SaveScreenshot(const std::string&, std::string& error) {
@@ -515,7 +515,7 @@ void Window::SetSpriteLoader(SpriteLoader loader) {
     std::erase_if(impl_->sprites, [](auto& kv) { return !kv.second.loaded; });
 }
 
-void Window::Run(Engine& engine, double maxSeconds) {
+void Window::Run(Engine& engine, double maxSeconds, const std::function<void()>& beforeStep) {
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
     auto last = start;
@@ -529,6 +529,7 @@ void Window::Run(Engine& engine, double maxSeconds) {
         const auto frameStart = clock::now();
         const double dt = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
+        if (beforeStep) beforeStep();
         engine.Step(dt);
         Draw();
         SDL_RenderPresent(impl_->renderer);
