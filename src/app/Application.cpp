@@ -23,20 +23,38 @@ std::string ExecutableDir() {
     return ec ? std::filesystem::current_path().string() : exe.parent_path().string();
 }
 
-void Usage() {
-    std::fprintf(stderr,
+}  // namespace
+
+void PrintUsage(std::FILE* to) {
+    std::fprintf(to,
                  "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR] [--screenshot FILE]\n"
-                 "  --headless   run without a window, stepping 1/60 s frames as fast as possible\n"
-                 "               (also when no window can be opened)\n"
-                 "  --frames N   stop after N frames (headless), or N/60 s of real time (window)\n"
-                 "  --seed S     seed of the game's random source\n"
-                 "  --data DIR   folder for the saved game (default: PersistentData beside the executable)\n"
+                 "       chipfall (--level N | --level-file PATH) [--taps largest] [--frames N] [--seed S]\n"
+                 "                [--screenshot FILE]\n"
+                 "       chipfall --headless (--level N | --level-file PATH) --taps largest [--seed S] [--data DIR]\n"
+                 "       chipfall --headless --play N --taps largest [--seed S] [--data DIR]\n"
+                 "  --headless         run without a window, stepping 1/60 s frames as fast as possible\n"
+                 "                     (the game also runs headless when no window can be opened)\n"
+                 "  --frames N         stop after N frames (headless), or N/60 s of real time (window)\n"
+                 "  --seed S           seed of the game's random source\n"
+                 "  --data DIR         folder for the saved game (default: PersistentData beside the executable)\n"
                  "  --screenshot FILE  with a window: save the last frame drawn as a PNG when the run ends\n"
-                 "see also: chipfall --headless --level N --taps largest, chipfall --headless --play N --taps largest\n");
+                 "  --level N          open level N (in the window, or played by --taps when headless);\n"
+                 "                     the saved game is not touched\n"
+                 "  --level-file PATH  the same with a level file from disk\n"
+                 "  --play N           play N levels in a row from the saved game, through the home scene, saving\n"
+                 "                     progress as a player would (headless)\n"
+                 "  --taps largest     tap the largest group each move and print the outcome (headless: as fast\n"
+                 "                     as possible; with a window: in real time, ending 2 s after the outcome)\n"
+                 "  --help, -h         print this and exit\n");
 }
 
-// The window's pictures come through the resource cache once it is up.
-std::shared_ptr<engine::Sprite> LoadSprite(const std::string& path) {
+bool WantsHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") return true;
+    return false;
+}
+
+std::shared_ptr<engine::Sprite> LoadWindowSprite(const std::string& path) {
     using Framework::Asset::Res;
     if (!Res::Inited()) return nullptr;
     const engine::Sprite* sprite = Res::LoadResource<engine::Sprite>(path, true);
@@ -45,6 +63,8 @@ std::shared_ptr<engine::Sprite> LoadSprite(const std::string& path) {
     copy->SetPixelsPerUnit(sprite->PixelsPerUnit());
     return copy;
 }
+
+namespace {
 
 void RunHeadless(engine::Engine& engine, const ApplicationOptions& options) {
     const int frames = options.frames;
@@ -84,12 +104,9 @@ std::optional<ApplicationOptions> ApplicationOptions::Parse(int argc, char** arg
             o.dataDir = argv[++i];
         } else if (arg == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
-        } else if (arg == "--help" || arg == "-h") {
-            Usage();
-            return std::nullopt;
         } else {
             std::fprintf(stderr, "chipfall: unknown or incomplete option '%s'\n", argv[i]);
-            Usage();
+            PrintUsage(stderr);
             return std::nullopt;
         }
     }
@@ -120,7 +137,7 @@ int RunApplication(const ApplicationOptions& options) {
             std::fflush(stdout);
             RunHeadless(engine, options);
         } else {
-            window->SetSpriteLoader(LoadSprite);
+            window->SetSpriteLoader(LoadWindowSprite);
             window->Run(engine, options.frames > 0 ? options.frames / 60.0 : 0);
             if (!options.screenshot.empty()) {
                 if (window->SaveScreenshot(options.screenshot, error))

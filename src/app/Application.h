@@ -1,8 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace engine {
+class Sprite;
+}
 
 // Command line of the chipfall executable.
 struct ApplicationOptions {
@@ -17,3 +23,9 @@ struct ApplicationOptions {
 
 // Boots the engine with the first scene and runs it; returns the process exit code.
 int RunApplication(const ApplicationOptions& options);
+
+// Every option of the chipfall executable.
+void PrintUsage(std::FILE* to);
+bool WantsHelp(int argc, char** argv);
+// The window's pictures, through the resource cache once it is up.
+std::shared_ptr<engine::Sprite> LoadWindowSprite(const std::string& path);

@@ -2,7 +2,11 @@
 
 #include "app/UIRoot.h"
 
+#include <cstdint>
+
 #include "board/ControlAssistant.h"
+#include "board/DisplayCell.h"
+#include "board/EffectManager.h"
 #include "board/FieldArea.h"
 #include "board/FieldAssistant.h"
 #include "board/GameCamera.h"
@@ -21,8 +25,10 @@ namespace {
 
 engine::Node* Child(engine::Node* parent, const char* name) { return engine::Node::Create(name, parent); }
 
-engine::Camera* CameraNode(engine::Node* parent, const char* name) {
-    return Child(parent, name)->AddComponent<engine::Camera>();
+engine::Camera* CameraNode(engine::Node* parent, const char* name, std::uint32_t layers) {
+    auto* camera = Child(parent, name)->AddComponent<engine::Camera>();
+    camera->cullingMask = layers;
+    return camera;
 }
 
 }  // namespace
@@ -42,11 +48,16 @@ void BuildGameScene() {
 
     auto* cameras = engine::Node::Create("Cameras");
     auto* board = cameras->AddComponent<GameCamera>();
-    board->fightBgCamera = CameraNode(cameras, "FightBgCamera");
-    board->fieldCamera = CameraNode(cameras, "FieldCamera");
-    board->fieldCamera2 = CameraNode(cameras, "FieldCamera2");
-    board->fightEffectCamera = CameraNode(cameras, "FightEffectCamera");
-    board->fightEffectCamera2 = CameraNode(cameras, "FightEffectCamera2");
+    // Each camera draws its own layers, in the order of their depths: the cell backgrounds (and what
+    // is on no layer of its own), the board's contents, then the effects. The background camera and
+    // the second effect camera have no layer yet.
+    using engine::Camera;
+    board->fightBgCamera = CameraNode(cameras, "FightBgCamera", 0);
+    board->fieldCamera = CameraNode(cameras, "FieldCamera",
+                                    Camera::LayerBit(0) | Camera::LayerBit(Match3::Display::DisplayCell::kSlotLayer));
+    board->fieldCamera2 = CameraNode(cameras, "FieldCamera2", Camera::LayerBit(FieldAssistant::kField2Layer));
+    board->fightEffectCamera = CameraNode(cameras, "FightEffectCamera", Camera::LayerBit(EffectManager::kFightEffectLayer));
+    board->fightEffectCamera2 = CameraNode(cameras, "FightEffectCamera2", 0);
     auto* control = level->AddComponent<ControlAssistant>();
     control->controlCamera = board->fieldCamera;
 

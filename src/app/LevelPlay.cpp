@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Application.h"
 #include "app/GameComponents.h"
 #include "app/GameScene.h"
 #include "app/Scenes.h"
@@ -20,6 +21,7 @@
 #include "data/StorageManager.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/Window.h"
 #include "level/LevelsManager.h"
 #include "level/SessionInfo.h"
 #include "tables/Table.h"
@@ -39,10 +41,66 @@ std::string ExecutableDir() {
 
 int Usage(const char* problem) {
     if (problem) std::fprintf(stderr, "chipfall: %s\n", problem);
-    std::fprintf(stderr,
-                 "usage: chipfall --headless (--level N | --level-file PATH) --taps largest [--seed S] [--data DIR]\n"
-                 "  plays the level with scripted taps on the largest group and prints the outcome and the moves used\n");
+    PrintUsage(stderr);
     return 2;
+}
+
+std::string EnterLevel(std::int32_t level, const std::string& levelFile) {
+    LevelsManager* levels = LevelsManager::Inst();
+    if (!levelFile.empty()) {
+        std::ifstream in(levelFile, std::ios::binary);
+        if (!in) return levelFile + ": the file cannot be read";
+        std::stringstream text;
+        text << in.rdbuf();
+        levels->designs.erase(kFileLevelNumber);
+        levels->loadLevel(kFileLevelNumber, text.str());
+        auto it = levels->designs.find(kFileLevelNumber);
+        if (it == levels->designs.end() || !it->second)
+            return levelFile + ": not a readable level file (see the log above)";
+        levels->StartLevel(it->second);
+    } else {
+        levels->loadLevel(level);
+        if (!levels->designs.count(level)) return "level " + std::to_string(level) + ": no readable level file";
+        levels->StartLevel(level);
+    }
+    return {};
+}
+
+// With scripted taps the run ends two seconds after the outcome is known, printing it as a headless run.
+int PlayLevelInWindow(engine::Engine& engine, std::int32_t level, const std::string& levelFile, long long frames,
+                      const std::string& screenshot, bool scripted) {
+    std::string error;
+    auto window = engine::Window::Open({}, error);
+    if (!window) {
+        std::fprintf(stderr, "chipfall: no window (%s); add --headless --taps largest to play without one\n",
+                     error.c_str());
+        return 1;
+    }
+    window->SetSpriteLoader(LoadWindowSprite);
+    error = EnterLevel(level, levelFile);
+    if (!error.empty()) {
+        std::fprintf(stderr, "chipfall: %s\n", error.c_str());
+        return 1;
+    }
+    ScriptedPlayer player;
+    int framesAfterEnd = 0;
+    window->Run(engine, frames > 0 ? static_cast<double>(frames) / 60.0 : 0, [&] {
+        if (!scripted) return;
+        player.Step();
+        if (player.outcome() != ScriptedPlayer::Outcome::Playing && ++framesAfterEnd == 120) engine.Quit();
+    });
+    if (scripted)
+        std::printf("chipfall: level %s, moves used %d of %d, score %d\n", ScriptedPlayer::OutcomeName(player.outcome()),
+                    player.movesUsed(), player.movesTotal(), player.score());
+    if (!screenshot.empty()) {
+        if (window->SaveScreenshot(screenshot, error))
+            std::printf("chipfall: screenshot saved to %s\n", screenshot.c_str());
+        else
+            std::printf("chipfall: no screenshot (%s)\n", error.c_str());
+    }
+    std::printf("chipfall: stopped after %llu frames, %.2f s of game time, scene \"%s\"\n",
+                static_cast<unsigned long long>(engine.FrameCount()), engine.Time(), engine.ActiveSceneName().c_str());
+    return 0;
 }
 
 }  // namespace
@@ -59,7 +117,8 @@ int RunLevelPlay(int argc, char** argv) {
     bool headless = false;
     long long level = 0;
     long long seed = 1;
-    std::string file, taps, dataDir;
+    long long frames = 0;
+    std::string file, taps, dataDir, screenshot;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -83,13 +142,16 @@ int RunLevelPlay(int argc, char** argv) {
             taps = argv[++i];
         } else if (arg == "--data" && hasValue) {
             dataDir = argv[++i];
+        } else if (arg == "--frames") {
+            if (!number(frames) || frames < 0) return Usage("--frames needs a count from 0");
+        } else if (arg == "--screenshot" && hasValue) {
+            screenshot = argv[++i];
         } else {
             return Usage(("unknown or incomplete option '" + arg + "'").c_str());
         }
     }
-    if (!headless) return Usage("level play runs headless only: add --headless");
-    if (taps != "largest") return Usage("--taps largest is the one scripted player");
     if ((level > 0) == !file.empty()) return Usage("give either --level N or --level-file PATH");
+    if ((headless || !taps.empty()) && taps != "largest") return Usage("--taps largest is the one scripted player");
 
     const std::string dir = ExecutableDir();
     engine::EngineOptions eo;
@@ -101,11 +163,12 @@ int RunLevelPlay(int argc, char** argv) {
     GameComponents();
     engine::Engine engine(eo);
     RegisterScenes(engine);
-    engine.RegisterScene("Game", BuildGameScene);
     if (!StartContentForPlay(engine)) {
         std::fprintf(stderr, "chipfall: the game's content did not start\n");
         return 1;
     }
+    if (!headless)
+        return PlayLevelInWindow(engine, static_cast<std::int32_t>(level), file, frames, screenshot, !taps.empty());
     const LevelPlayResult r = PlayLevelHeadless(engine, static_cast<std::int32_t>(level), file);
     if (!r.error.empty()) {
         std::fprintf(stderr, "chipfall: %s\n", r.error.c_str());
@@ -134,31 +197,8 @@ bool StartContentForPlay(engine::Engine& engine) {
 LevelPlayResult PlayLevelHeadless(engine::Engine& engine, std::int32_t level, const std::string& levelFile,
                                   double maxSeconds) {
     LevelPlayResult result;
-    LevelsManager* levels = LevelsManager::Inst();
-    if (!levelFile.empty()) {
-        std::ifstream in(levelFile, std::ios::binary);
-        if (!in) {
-            result.error = levelFile + ": the file cannot be read";
-            return result;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        levels->designs.erase(kFileLevelNumber);
-        levels->loadLevel(kFileLevelNumber, text.str());
-        auto it = levels->designs.find(kFileLevelNumber);
-        if (it == levels->designs.end() || !it->second) {
-            result.error = levelFile + ": not a readable level file (see the log above)";
-            return result;
-        }
-        levels->StartLevel(it->second);
-    } else {
-        levels->loadLevel(level);
-        if (!levels->designs.count(level)) {
-            result.error = "level " + std::to_string(level) + ": no readable level file";
-            return result;
-        }
-        levels->StartLevel(level);
-    }
+    result.error = EnterLevel(level, levelFile);
+    if (!result.error.empty()) return result;
 
     ScriptedPlayer player;
     const double start = engine.Time();

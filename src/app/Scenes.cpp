@@ -10,8 +10,9 @@
 void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("InitScene", BuildInitScene);
     engine.RegisterScene(SceneName::StartScene, [] { engine::Node::Create("StartScene")->AddComponent<StartScene>(); });
-    // The home screen comes with its own work; until then the scene is empty.
-    engine.RegisterScene(SceneName::HomeScene, [] {});
+    // The home screen comes with its own work; until then the scene only hides the splash.
+    engine.RegisterScene(SceneName::HomeScene,
+                         [] { engine::Node::Create("HomeScene")->AddComponent<HomeScene>(); });
     // Passed through on every scene change; it holds nothing.
     engine.RegisterScene(SceneName::IntermediaScene, [] {});
     // The level scene: board, input, cameras and the level screen.

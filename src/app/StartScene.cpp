@@ -56,3 +56,5 @@ engine::Routine StartScene::InitData() {
 }
 
 void GameScene::OnBegin() { ShowSplash(false); }
+
+void HomeScene::OnBegin() { ShowSplash(false); }

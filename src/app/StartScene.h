@@ -21,6 +21,13 @@ protected:
     void OnBegin() override;
 };
 
+// The component of the home scene: hides the start-up splash (the home screens come with their own
+// work).
+class HomeScene final : public engine::Component {
+protected:
+    void OnBegin() override;
+};
+
 // A fixed point of the start scene for patches; empty.
 class GamePatcher final {
 public:

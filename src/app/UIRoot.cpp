@@ -31,12 +31,13 @@ void BuildUIRoot() {
     Child(canvasNode, "Tips");
     auto* tips = Child(canvasNode, "TipLayer");
     auto* transition = Child(canvasNode, "TransitionLayer");
+    // The shared dimmer: a translucent dark layer under the current panel.
     auto* mask = Child(canvasNode, "BgMask");
-    mask->AddComponent<engine::ui::Image>();
+    mask->AddComponent<engine::ui::Image>()->SetColor(kDimmerColor);
     mask->AddComponent<engine::ui::Button>();
     mask->SetActive(false);
     auto* splash = Child(canvasNode, "StartGameImage");
-    splash->AddComponent<engine::ui::Image>();
+    splash->AddComponent<engine::ui::Image>()->SetColor(kSplashColor);
 
     auto* manager = root->AddComponent<UIManager>();
     manager->UICanvas = engine::Ref<engine::ui::Canvas>(canvas);

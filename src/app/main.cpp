@@ -7,6 +7,10 @@
 #include "app/PlayRun.h"
 
 int main(int argc, char** argv) {
+    if (WantsHelp(argc, argv)) {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (IsPlayRunCommand(argc, argv)) return RunPlayRun(argc, argv);
     if (IsLevelPlayCommand(argc, argv)) return RunLevelPlay(argc, argv);
     auto options = ApplicationOptions::Parse(argc, argv);

@@ -43,8 +43,14 @@ bool ControlAssistant::IsOverUI() const {
     return PointerInput::IsOverUi(PointerInput::Position());
 }
 
+bool ControlAssistant::FreshPress() const {
+    // A press let go within its own frame moved away first (the front end keeps a quick tap held
+    // for a frame): a drag, not a tap.
+    return isBegan && isBegan() && (!isPress || isPress());
+}
+
 void ControlAssistant::ClickControl() {
-    if (!isBegan || !isBegan() || IsOverUI()) return;
+    if (!FreshPress() || IsOverUI()) return;
     engine::Node* under = engine::Physics2D::OverlapPoint(getPoint());
     hit = under;
     if (!under) return;
@@ -81,7 +87,7 @@ engine::Routine ControlAssistant::ControlRoutine(BoardRule* rule) {
                     break;
                 case ControlMode::Regular:
                 default: {
-                    const bool began = control->isBegan ? control->isBegan() : false;
+                    const bool began = control->FreshPress();
                     const bool press = control->isPress ? control->isPress() : false;
                     const bool overUI = control->IsOverUI();
                     const engine::Vec2 point = press && control->getPoint ? control->getPoint() : engine::Vec2{};

@@ -37,6 +37,8 @@ public:
 
     // Time runs, a session exists and it is playing.
     bool IsControl() const;
+    // A press that began this frame and is still held.
+    bool FreshPress() const;
     // A fresh press over a UI element.
     bool IsOverUI() const;
     // Click mode: a fresh press on a cell goes to every onClick handler.

@@ -12,8 +12,6 @@
 namespace Vexmor::GameCore {
 
 namespace {
-constexpr int kFightEffectLayer = 9;
-
 engine::Node* Load(const std::string& path, bool cache) {
     try {
         return Framework::Asset::Res::LoadResource<engine::Node>(EffectManager::EffectPath(path), cache);
@@ -36,7 +34,7 @@ engine::Node* EffectManager::ShowFightOnceEffect(const std::string& path, float 
         DebugUtil::LogError("Can't find prafab:" + path);
         return nullptr;
     }
-    ObjectCommon::SetObjectAndChildrenLayer(effect, layer == -1 ? kFightEffectLayer : layer);
+    ObjectCommon::SetObjectAndChildrenLayer(effect, layer == -1 ? EffectManager::kFightEffectLayer : layer);
     if (time > 0) {
         auto clock = std::make_shared<float>(0.0f);
         engine::Ref<engine::Node> ref(effect);

@@ -13,6 +13,8 @@ namespace Vexmor::GameCore {
 // them) is looked up in kEffectFolder; a path is used as it is.
 class EffectManager final {
 public:
+    // The render layer "FightEffect".
+    static constexpr int kFightEffectLayer = 9;
     static inline const std::string kEffectFolder = "Match3Submodule/Export/Match/LevelPrefabs/MatchEffect/";
 
     static std::string EffectPath(const std::string& templateName);

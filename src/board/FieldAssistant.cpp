@@ -24,6 +24,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
+#include "engine/SpriteClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "tables/TableMatchElement.h"
@@ -98,6 +99,10 @@ engine::Routine FieldAssistant::Build(std::shared_ptr<LevelDesign> level) {
     float pitch = SlotOffset();
     slotOffsetX = pitch * static_cast<float>(level->width()) * 0.5f;
     slotOffsetY = pitch * static_cast<float>(level->height()) * 0.5f;
+    // The board's mask: contents outside the board (chips falling in from above) are not drawn.
+    auto* mask = folder->AddComponent<engine::SpriteClip>();
+    mask->size = {slotOffsetX * 2, slotOffsetY * 2};
+    mask->layers = engine::Camera::LayerBit(kField2Layer);
 
     if (BoardSession::current) BoardSession::current->CreateGoals(folder);
 

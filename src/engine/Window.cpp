@@ -16,7 +16,7 @@ std::unique_ptr<Window> Window::ForRenderer(SDL_Renderer*, const WindowOptions&)
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 void Window::SetSpriteLoader(SpriteLoader) {}
-void Window::Run(Engine& engine, double maxSeconds) { engine.RunRealTime(maxSeconds); }
+void Window::Run(Engine& engine, double maxSeconds, const std::function<void()>&) { engine.RunRealTime(maxSeconds); }
 void Window::HandleEvent(const SDL_Event&) {}
 void Window::Draw() {}
 bool Window::SaveScreenshot(const std::string&, std::string& error) {
@@ -46,15 +46,16 @@ bool Window::CloseRequested() const { return false; }
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/DrawPasses.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Screen.h"
 #include "engine/Mesh.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteClip.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -103,19 +104,6 @@ struct TextKeyHash {
 struct TextEntry {
     Texture texture;
     uint64_t usedAt = 0;
-};
-
-// One thing to draw in order: a sprite or mesh seen through a camera, or a UI graphic.
-struct SpriteItem {
-    SpriteRenderer* renderer;
-    MeshRenderer* mesh;
-    int order;
-    size_t treeIndex;
-};
-struct GraphicItem {
-    ui::Graphic* graphic;
-    std::tuple<int, int, int> sort;  // camera canvases before overlays, then layer and order
-    size_t treeIndex;
 };
 
 // Axis-aligned bounds of screen points.
@@ -279,54 +267,47 @@ struct Window::Impl {
         if (!Engine::HasCurrent()) return;
 
         ui::Canvas::SyncAll();
-        std::vector<Camera*> cameras;
-        std::vector<SpriteItem> spriteItems;
-        std::vector<GraphicItem> graphicItems;
-        size_t index = 0;
-        for (auto& root : Engine::Current().Roots()) Collect(root.get(), cameras, spriteItems, graphicItems, index);
-
-        // Cameras carry no culling mask, so every camera sees every sprite: each is drawn once, through
-        // the camera drawn last (highest depth).
-        std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-        if (!cameras.empty()) {
-            std::stable_sort(spriteItems.begin(), spriteItems.end(), [](const SpriteItem& a, const SpriteItem& b) {
-                return std::tie(a.order, a.treeIndex) < std::tie(b.order, b.treeIndex);
-            });
-            for (auto& item : spriteItems) {
-                if (item.renderer) DrawSprite(*item.renderer, *cameras.back());
-                if (item.mesh) DrawMesh(*item.mesh, *cameras.back());
-            }
+        // Each camera draws the layers its mask holds, lowest depth first, then the canvases that
+        // draw through it; overlays come last.
+        for (const DrawPass& pass : BuildDrawPasses()) {
+            if (pass.camera)
+                for (const SpriteDraw& item : pass.sprites) {
+                    if (!ClipSprite(item.clip, *pass.camera)) continue;
+                    if (item.renderer) DrawSprite(*item.renderer, *pass.camera);
+                    if (item.mesh) DrawMesh(*item.mesh, *pass.camera);
+                }
+            for (ui::Graphic* graphic : pass.graphics) DrawGraphic(*graphic);
         }
-
-        std::stable_sort(graphicItems.begin(), graphicItems.end(), [](const GraphicItem& a, const GraphicItem& b) {
-            return std::tie(a.sort, a.treeIndex) < std::tie(b.sort, b.treeIndex);
-        });
-        for (auto& item : graphicItems) DrawGraphic(*item.graphic);
         SDL_RenderSetClipRect(renderer, nullptr);
         DropOldTexts();
     }
 
-    void Collect(Node* node, std::vector<Camera*>& cameras, std::vector<SpriteItem>& spriteItems,
-                 std::vector<GraphicItem>& graphicItems, size_t& index) {
-        if (!node->ActiveInHierarchy() || node->IsDestroying()) return;
-        for (auto& c : node->Components()) {
-            if (!c->IsActiveAndEnabled()) continue;
-            if (auto* camera = dynamic_cast<Camera*>(c.get())) cameras.push_back(camera);
-            if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get()); sprite && !sprite->sprite.empty())
-                spriteItems.push_back({sprite, nullptr, sprite->sortingOrder, index});
-            if (auto* mesh = dynamic_cast<MeshRenderer*>(c.get()); mesh && mesh->material)
-                spriteItems.push_back({nullptr, mesh, mesh->sortingOrder, index});
-            if (auto* graphic = dynamic_cast<ui::Graphic*>(c.get())) {
-                const ui::Canvas* canvas = graphic->GetCanvas();
-                if (!canvas) continue;
-                const ui::Canvas* sorting = canvas->SortingCanvas();
-                const int overlay = canvas->Mode() == ui::CanvasMode::Overlay ? 1 : 0;
-                graphicItems.push_back({graphic, {overlay, sorting->SortingLayer(), sorting->SortingOrder()}, index});
-            }
+    // Clips the renderer to a sprite clip's rectangle as the camera sees it; false when nothing is left.
+    bool ClipSprite(const SpriteClip* clip, const Camera& camera) {
+        if (!clip) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            return true;
         }
-        ++index;
-        for (size_t i = 0; i < node->ChildCount(); ++i)
-            Collect(node->Child(i), cameras, spriteItems, graphicItems, index);
+        Vec3 corners[4];
+        clip->WorldCorners(corners);
+        Bounds b;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 p = camera.WorldToScreenPoint(corners[i]);
+            if (i == 0) b = {p.x, p.y, p.x, p.y};
+            b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y);
+            b.x1 = std::max(b.x1, p.x), b.y1 = std::max(b.y1, p.y);
+        }
+        return SetClip(b);
+    }
+
+    bool SetClip(const Bounds& clip) {
+        if (clip.x1 <= clip.x0 || clip.y1 <= clip.y0) return false;
+        SDL_FPoint a = Out({clip.x0, clip.y1}), b = Out({clip.x1, clip.y0});
+        const int left = static_cast<int>(std::lround(a.x)), top = static_cast<int>(std::lround(a.y));
+        SDL_Rect r{left, top, static_cast<int>(std::lround(b.x)) - left, static_cast<int>(std::lround(b.y)) - top};
+        if (r.w <= 0 || r.h <= 0) return false;
+        SDL_RenderSetClipRect(renderer, &r);
+        return true;
     }
 
     void DrawSprite(SpriteRenderer& r, const Camera& camera) {
@@ -431,18 +412,12 @@ struct Window::Impl {
             SDL_RenderSetClipRect(renderer, nullptr);
             return true;
         }
-        if (clip.x1 <= clip.x0 || clip.y1 <= clip.y0) return false;
-        SDL_FPoint a = Out({clip.x0, clip.y1}), b = Out({clip.x1, clip.y0});
-        SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-                   static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(b.y - a.y))};
-        SDL_RenderSetClipRect(renderer, &r);
-        return true;
+        return SetClip(clip);
     }
 
     void DrawGraphic(ui::Graphic& g) {
         if (g.IsDestroying()) return;
-        const float groupAlpha = ui::CanvasGroup::AlphaAt(*g.GetNode());
-        const ui::Color tint = g.MaterialColor() * ui::Color(1, 1, 1, groupAlpha);
+        const ui::Color tint = g.DrawTint();
         if (g.VisibleAlpha() <= 0 || tint.a <= 0) return;
         if (!Clip(g)) return;
         if (auto* label = dynamic_cast<ui::Label*>(&g)) {
@@ -517,14 +492,14 @@ struct Window::Impl {
                 UpdateView();
                 const Vec2 at = ToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                 if (e.type == SDL_MOUSEBUTTONDOWN)
-                    ui::PointerInput::InjectDown(at);
+                    ui::PointerInput::DeviceDown(at);
                 else
-                    ui::PointerInput::InjectUp(at);
+                    ui::PointerInput::DeviceUp(at);
                 break;
             }
             case SDL_MOUSEMOTION:
                 UpdateView();
-                ui::PointerInput::InjectMove(ToScreen({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+                ui::PointerInput::DeviceMove(ToScreen({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
                 break;
             default:
                 break;
@@ -598,7 +573,7 @@ void Window::SetSpriteLoader(SpriteLoader loader) {
     std::erase_if(impl_->sprites, [](auto& kv) { return !kv.second.loaded; });
 }
 
-void Window::Run(Engine& engine, double maxSeconds) {
+void Window::Run(Engine& engine, double maxSeconds, const std::function<void()>& beforeStep) {
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
     auto last = start;
@@ -612,6 +587,7 @@ void Window::Run(Engine& engine, double maxSeconds) {
         const auto frameStart = clock::now();
         const double dt = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
+        if (beforeStep) beforeStep();
         engine.Step(dt);
         Draw();
         SDL_RenderPresent(impl_->renderer);

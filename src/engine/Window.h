@@ -42,8 +42,9 @@ public:
     void SetSpriteLoader(SpriteLoader loader);
 
     // Steps the engine on the real clock, drawing each frame, until the game quits, the window is
-    // closed or maxSeconds of real time have passed (0: no limit).
-    void Run(Engine& engine, double maxSeconds = 0);
+    // closed or maxSeconds of real time have passed (0: no limit). beforeStep, when given, runs each
+    // frame after the window's events and before the engine's step.
+    void Run(Engine& engine, double maxSeconds = 0, const std::function<void()>& beforeStep = {});
     // Feeds one event to the engine: mouse to the pointer, Escape / back to the back key, close to quit.
     void HandleEvent(const SDL_Event& event);
     // Draws the engine's current scene into the renderer (without presenting it).

@@ -99,6 +99,16 @@ protected:
         }
         return false;
     }
+    // The splash and the scene-loading cover are gone once the landing scene has begun.
+    bool CoversGone() {
+        for (int frame = 0; frame < 600; ++frame) {
+            UIManager* ui = UIManager::Inst();
+            engine::Node* splash = ui ? ui->StartGameImage.Get() : nullptr;
+            if (ui && splash && !splash->ActiveInHierarchy() && !ui->GetUI(UIModuleEnum::UISceneLoading)) return true;
+            StepFrames(1);
+        }
+        return false;
+    }
     void ExpectSteps(const std::string& last) {
         std::vector<std::string> expected = kInitSteps;
         expected.insert(expected.end(), kLaterSteps.begin(), kLaterSteps.end());
@@ -125,6 +135,7 @@ TEST_F(StartUpTest, NewPlayerAgainstTheServersStartsLevelOne) {
 
     ASSERT_TRUE(RunTo("Game", "StartLevel 1")) << GetEngine().ActiveSceneName() << " " << ::testing::PrintToString(log_->Texts(engine::LogLevel::Error));
     ExpectSteps("StartLevel 1");
+    EXPECT_TRUE(CoversGone());
     EXPECT_EQ(server_->Count("BundleStart"), 1u);
     EXPECT_EQ(server_->Count("AppUpdate"), 0u);  // the start request carried it
     EXPECT_EQ(assets_->RequestsTo("/cdn/Version.txt").size(), 1u);
@@ -155,6 +166,7 @@ TEST_F(StartUpTest, PlayerAboveLevelOneGoesHomeAndWithoutServerFromTheLocalProfi
     UseNoServer();
     ASSERT_TRUE(RunTo("HomeScene", "HomeScene load")) << GetEngine().ActiveSceneName();
     ExpectSteps("HomeScene load");
+    EXPECT_TRUE(CoversGone()) << "a returning player sees the home scene, not the splash";
     EXPECT_EQ(LoginManager::Inst()->loginStatus, LoginManager::LoginStatus::LOGINFAIL);
     EXPECT_EQ(DataManager::Inst()->userInfo()->Level(), 3);
     EXPECT_TRUE(log_->ContainsSubstring("bundle start Fail :"));

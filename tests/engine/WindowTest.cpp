@@ -17,6 +17,7 @@
 #include "engine/Mesh.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteClip.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -203,6 +204,39 @@ TEST_F(WindowTest, MeshesShowTheirFillAndAtlasTrianglesAmongSprites) {
     r->sortingOrder = 2;
     DrawFrame();
     EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({2.75f, 0.5f, 0})), (Rgb{255, 255, 255}));
+}
+
+TEST_F(WindowTest, CamerasDrawTheirOwnLayersByDepthAndAClipMasksTheBoard) {
+    Camera* cells = MakeCamera();
+    cells->cullingMask = Camera::LayerBit(1);
+    Camera* chips = MakeCamera();
+    chips->cullingMask = Camera::LayerBit(2);
+    chips->depth = 5;
+    // The chip camera draws later: its sprite is on top whatever the sorting orders say.
+    MakeSprite({1, 2, 0}, 25, {1, 0, 0, 1}, 50)->GetNode()->SetLayer(1);
+    MakeSprite({1, 2, 0}, 25, {0, 1, 0, 1}, -50)->GetNode()->SetLayer(2);
+    MakeSprite({-1.5f, -3, 0}, 25, {0, 0, 1, 1}, 0)->GetNode()->SetLayer(3);  // no camera draws layer 3
+
+    // A board whose mask ends at x = 0: a chip straddling the edge shows only its inner half.
+    Node* board = Node::Create("Board");
+    auto* mask = board->AddComponent<SpriteClip>();
+    mask->center = {-2, 0};
+    mask->size = {4, 4};
+    mask->layers = Camera::LayerBit(2);
+    SpriteRenderer* edge = MakeSprite({0, -1, 0}, 25, {1, 1, 0, 1}, 0);
+    edge->GetNode()->SetLayer(2);
+    edge->GetNode()->SetParent(board, true);
+
+    DrawFrame();
+    EXPECT_EQ(PixelAtScreen(chips->WorldToScreenPoint({1, 2, 0})), (Rgb{0, 255, 0}));
+    EXPECT_EQ(PixelAtScreen(cells->WorldToScreenPoint({-1.5f, -3, 0})), kBackground);
+    const Vec2 edgeAt = chips->WorldToScreenPoint({0, -1, 0});
+    EXPECT_EQ(PixelAtScreen(edgeAt + Vec2{-30, 0}), (Rgb{255, 255, 0})) << "inside the board";
+    EXPECT_EQ(PixelAtScreen(edgeAt + Vec2{30, 0}), kBackground) << "outside the board's mask";
+
+    mask->SetEnabled(false);
+    DrawFrame();
+    EXPECT_EQ(PixelAtScreen(edgeAt + Vec2{30, 0}), (Rgb{255, 255, 0}));
 }
 
 TEST_F(WindowTest, ScreenshotIsThePictureDrawn) {

@@ -26,6 +26,10 @@ float Graphic::VisibleAlpha() const {
     return color_.a * materialColor_.a * (GetNode() ? CanvasGroup::AlphaAt(*GetNode()) : 1.0f);
 }
 
+Color Graphic::DrawTint() const {
+    return materialColor_ * Color(1, 1, 1, GetNode() ? CanvasGroup::AlphaAt(*GetNode()) : 1.0f);
+}
+
 Vec2 Graphic::PreferredSize() const {
     return GetRect().Size();
 }

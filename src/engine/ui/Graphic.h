@@ -34,6 +34,10 @@ public:
 
     // Colour alpha times material alpha times the canvas groups above.
     float VisibleAlpha() const;
+    // What the mesh's vertex colours (the graphic's colour) are multiplied by when drawn: the
+    // material colour with the canvas groups' alpha. An image with no picture draws exactly this
+    // product of colour, material and groups; with a picture it tints the picture.
+    Color DrawTint() const;
 
     Rect& GetRect() const;
     Canvas* GetCanvas() const;

@@ -14,6 +14,14 @@ public:
     static void InjectMove(Vec2 screen);
     static void InjectUp(Vec2 screen);
     static void InjectScroll(Vec2 screen, Vec2 delta);
+    // As a live device gives them. A release that comes in the frame of its press, with the pointer
+    // never farther than kTapSlop from the press, waits for the next frame together with what follows
+    // it: the frame sees the press held at the press position, so a quick click is a tap. A press
+    // that moved farther before its release is a drag and is handled whole in its frame.
+    static constexpr float kTapSlop = 12;
+    static void DeviceDown(Vec2 screen);
+    static void DeviceMove(Vec2 screen);
+    static void DeviceUp(Vec2 screen);
     // Down and up at one place.
     static void InjectTap(Vec2 screen);
     // Down at from, moves in steps, up at to.

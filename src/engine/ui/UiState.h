@@ -27,6 +27,7 @@ struct PointerCommand {
     Vec2 position;
     Vec2 scroll;
     PointerButton button = PointerButton::Primary;
+    bool device = false;  // from a live pointer device: quick taps are folded (PointerInput::Device*)
 };
 
 namespace internal {
