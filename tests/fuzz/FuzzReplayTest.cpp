@@ -5,12 +5,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "fuzz/FuzzEntries.h"
+
+namespace fuzz {
+void PrintTo(const Target& target, std::ostream* os) { *os << target.name; }
+}  // namespace fuzz
 
 namespace {
 
