@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PLAY_FRAMES ?= 300
 
-.PHONY: play test test-shuffled check-layers deps build-release build-test bench clean format
+.PHONY: play test test-shuffled check-layers deps build-release build-test bench clean format fuzz fuzz-deps build-fuzz
 
 deps:
 	@missing=""; for p in $(DEBIAN_PACKAGES); do \
@@ -51,6 +51,45 @@ bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHIPFALL_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
 	./build/bench/chipfall_bench
+
+# ---- Fuzzing: one libFuzzer binary per loader of outside input (clang, build/fuzz) ----
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_TIME ?= 600
+FUZZ_RUNS ?= 1000000
+FUZZ_JOBS ?= 4
+# Empty: every target; else names such as "level manifest".
+FUZZ_TARGETS ?=
+FUZZ_FLAGS := -max_total_time=$(FUZZ_TIME) -runs=$(FUZZ_RUNS) -rss_limit_mb=2048 -timeout=10 -max_len=65536 -print_final_stats=1
+
+fuzz-deps: deps
+	@missing=""; for p in $(FUZZ_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	fi
+
+build-fuzz: fuzz-deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCHIPFALL_FUZZ=ON -DCHIPFALL_TESTS=OFF -DCHIPFALL_BENCH=OFF
+	cmake --build build/fuzz -j $(JOBS) --target chipfall_fuzz
+
+# Each target starts from its seeds (tests/fuzz/corpus/<target>) and grows its own corpus in
+# build/fuzz/corpus/<target>; an input that fails is written to tests/fuzz/regressions/<target>/,
+# which `make test` replays. Logs: build/fuzz/logs/<target>.log.
+fuzz: build-fuzz
+	@mkdir -p build/fuzz/logs; \
+	targets="$(FUZZ_TARGETS)"; [ -n "$$targets" ] || targets=$$(cd build/fuzz && ls fuzz_* | sed 's/^fuzz_//'); \
+	for t in $$targets; do echo $$t; done | xargs -P $(FUZZ_JOBS) -I{} sh -c ' \
+	  t={}; mkdir -p build/fuzz/corpus/$$t tests/fuzz/regressions/$$t; \
+	  if ./build/fuzz/fuzz_$$t $(FUZZ_FLAGS) -artifact_prefix=tests/fuzz/regressions/$$t/ \
+	       build/fuzz/corpus/$$t tests/fuzz/corpus/$$t > build/fuzz/logs/$$t.log 2>&1; \
+	  then r=ok; else r=FAILED; fi; \
+	  runs=$$(grep -o "stat::number_of_executed_units: *[0-9]*" build/fuzz/logs/$$t.log | grep -o "[0-9]*$$"); \
+	  secs=$$(grep -o "Done [0-9]* runs in [0-9]* second" build/fuzz/logs/$$t.log | grep -o "in [0-9]*" | grep -o "[0-9]*"); \
+	  echo "fuzz $$t: $$r, $${runs:-?} runs, $${secs:-?} s"; [ $$r = ok ]'
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

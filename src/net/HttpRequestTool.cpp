@@ -115,7 +115,11 @@ engine::Routine HttpRequestTool::Post(std::shared_ptr<HttpPacket> packet) {
             DebugUtil::Log("HttpRequestTool, Body:  " + Body::LogText(std::move(json)));
             DebugUtil::Log("HttpRequestTool, Header:  " + header->ToJsonText());
         }
-        if (url.empty()) {
+        if (replySource) {
+            exchange->result.body = replySource(*packet);
+            exchange->result.status = 200;
+            exchange->done = true;
+        } else if (url.empty()) {
             exchange->result.isNetworkError = true;
             exchange->result.error = "No address for the request: no gateway is configured";
             exchange->done = true;

@@ -22,6 +22,9 @@ public:
     static constexpr size_t MaxCacheMessageListCount = 20;
     // Whole-request time-out; tests shorten it.
     static inline double TimeoutSeconds = 8;
+    // When set, requests are answered by it instead of the network, with the reply text it returns
+    // for the packet (replaying recorded replies). Delivery still happens in a later frame.
+    static inline std::function<std::string(const HttpPacket&)> replySource;
 
     // No header: the signed header, with "time" taken now.
     static void SendMessage(std::shared_ptr<Body> body, HttpPacket::Handler handler,

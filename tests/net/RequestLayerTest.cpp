@@ -81,6 +81,7 @@ protected:
         EngineTest::TearDown();
         server_.reset();
         HttpRequestTool::TimeoutSeconds = 8;
+        HttpRequestTool::replySource = nullptr;
         engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
 
@@ -135,6 +136,21 @@ TEST_F(RequestLayerTest, BodiesSerialiseDerivedFieldsFirstThenTheEnvelope) {
     EXPECT_EQ(bind->url, "http://gw.test/qzr/BindUser");
     EXPECT_EQ(bind->method, "BindUser");
     EXPECT_EQ(Body::LogText(bind->ToJson()).find("thirdtoken"), std::string::npos);
+}
+
+TEST_F(RequestLayerTest, ReplySourceAnswersInALaterFrameInsteadOfTheServer) {
+    HttpRequestTool::replySource = [](const HttpPacket& packet) {
+        return packet.body()->method == "Sync" ? std::string(R"({"code":0,"serverTime":5})") : "not json";
+    };
+    Outcome sync, other;
+    Send(Sync(), sync);
+    Send(std::make_shared<Body>(URLConfig::ConstUpdate), other);
+    EXPECT_FALSE(sync.Done());
+    ASSERT_TRUE(Pump([&] { return sync.Done() && other.Done(); }));
+    EXPECT_EQ(sync.successes, std::vector<std::string>{R"({"code":0,"serverTime":5})"});
+    EXPECT_TRUE(other.successes.empty());
+    ASSERT_EQ(other.errors.size(), 1u);
+    EXPECT_EQ(server_->Count("Sync") + server_->Count("ConstUpdate"), 0u);
 }
 
 TEST_F(RequestLayerTest, EnvelopeFollowsLanguageStoredUidAndServerType) {
