@@ -4,7 +4,9 @@
 #include <set>
 #include <string>
 
+#include "assets/Res.h"
 #include "core/GameConfig.h"
+#include "engine/AudioClip.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Files.h"
 #include "support/BundleFixture.h"
@@ -12,6 +14,7 @@
 #include "ui/SoundPlay.h"
 
 using engine::AudioPlayer;
+using Framework::Asset::Res;
 
 namespace {
 
@@ -72,8 +75,12 @@ TEST_F(ShippedSoundsTest, EveryClipTheTablesNamePlaysFromTheBuiltBundles) {
     EXPECT_GT(music, 0u);
     EXPECT_GT(sfx + rows.size(), 100u);
     EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0u) << ::testing::PrintToString(log_->Texts(engine::LogLevel::Error));
-    // Each lasts: a clip of no length would not be timed or heard.
-    for (const auto& call : Player().Headless()->Calls()) EXPECT_NE(call.clip, "");
+    // Each is a WAV of some length: the headless output times the sounds by it.
+    for (const auto& row : rows) {
+        auto* clip = Res::LoadResource<engine::AudioClip>(row.at("Sound_Res").get<std::string>(), true);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GT(clip->Length(), 0.02) << clip->Name();
+    }
 }
 
 TEST_F(ShippedSoundsTest, AMissingClipIsSilentWithOneLogLine) {
