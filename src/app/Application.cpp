@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/MixerAudio.h"
 #include "engine/Window.h"
 
 namespace {
@@ -137,6 +138,8 @@ int RunApplication(const ApplicationOptions& options) {
             std::fflush(stdout);
             RunHeadless(engine, options);
         } else {
+            // Sound comes with the window; a headless run keeps the headless output.
+            engine::UseDeviceAudio(engine::AudioPlayer::Current());
             window->SetSpriteLoader(LoadWindowSprite);
             window->Run(engine, options.frames > 0 ? options.frames / 60.0 : 0);
             if (!options.screenshot.empty()) {

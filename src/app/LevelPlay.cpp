@@ -19,7 +19,9 @@
 #include "board/LevelDesign.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
+#include "engine/AudioPlayer.h"
 #include "engine/Engine.h"
+#include "engine/MixerAudio.h"
 #include "engine/Node.h"
 #include "engine/Window.h"
 #include "level/LevelsManager.h"
@@ -76,6 +78,7 @@ int PlayLevelInWindow(engine::Engine& engine, std::int32_t level, const std::str
                      error.c_str());
         return 1;
     }
+    engine::UseDeviceAudio(engine::AudioPlayer::Current());
     window->SetSpriteLoader(LoadWindowSprite);
     error = EnterLevel(level, levelFile);
     if (!error.empty()) {

@@ -1,9 +1,13 @@
 #include "ui/SoundPlay.h"
 
+#include <set>
+#include <string>
+
 #include "assets/Res.h"
 #include "core/DebugUtil.h"
 #include "engine/AudioClip.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "ui/UiTables.h"
 
@@ -11,10 +15,28 @@ using Framework::Asset::Res;
 
 namespace {
 engine::AudioPlayer& Player() { return engine::AudioPlayer::Current(); }
+
+// Clips found missing this run while the debug log was off.
+std::set<std::string>& MissingReported() {
+    static std::set<std::string> names;
+    return names;
+}
+
+// The debug log shows every miss; without it the first miss of each clip still gets one warning.
+void ReportMissing(const char* line, const std::string& name) {
+    if (DebugUtil::Enabled()) {
+        DebugUtil::LogError(line, name);
+    } else if (MissingReported().insert(name).second) {
+        engine::Log::Warning(DebugUtil::GetLogString(line, name) + "(it stays silent)");
+    }
+}
 }  // namespace
 
 const bool SoundPlay::resetRegistered_ = [] {
-    engine::Engine::AddResetHook([] { _inited = false; });
+    engine::Engine::AddResetHook([] {
+        _inited = false;
+        MissingReported().clear();
+    });
     return true;
 }();
 
@@ -44,7 +66,7 @@ void SoundPlay::PlayMusic(const std::string& clipName, bool looping) {
     if (!_inited || !isMusicOpen()) return;
     auto* clip = Res::LoadResource<engine::AudioClip>(MusicFolder + clipName, true);
     if (!clip) {
-        DebugUtil::LogError("Music __{0}__ is not exist ", clipName);
+        ReportMissing("Music __{0}__ is not exist ", clipName);
         return;
     }
     Player().PlayMusic(*clip, looping);
@@ -56,7 +78,7 @@ engine::AudioSource SoundPlay::PlaySFX(const std::optional<std::string>& clipNam
     if (!clipName || clipName->empty() || !_inited) return {};
     auto* clip = Res::LoadResource<engine::AudioClip>(*clipName, true);
     if (!clip) {
-        DebugUtil::LogError("Sound __{0}__ is not exist ", *clipName);
+        ReportMissing("Sound __{0}__ is not exist ", *clipName);
         return {};
     }
     return Player().PlayEffect(*clip, looping, delay);

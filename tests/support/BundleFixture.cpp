@@ -46,6 +46,10 @@ void BundleTest::Pack() {
 
 void BundleTest::Boot() {
     Pack();
+    StartBundles();
+}
+
+void BundleTest::StartBundles() {
     auto* host = engine::Node::Create("boot")->AddComponent<BootHost>();
     auto handle = host->StartRoutine(Framework::Asset::AssetBundleManager::Inst()->Init());
     for (int i = 0; i < 2000 && !handle.Done(); ++i) {

@@ -21,8 +21,11 @@ protected:
     void WriteBundleList(const std::string& json);
     // Packs the content into the shipped folder; fails the test when the packer refuses.
     void Pack();
-    // Pack, start the bundle manager, wait for it and initialise the resource cache.
+    // Pack, then StartBundles().
     void Boot();
+    // Starts the bundle manager on the engine's shipped folder, waits for it and initialises the
+    // resource cache.
+    void StartBundles();
     std::string ContentDir() const { return temp_->Path() + "/content"; }
     // A 1x1 PNG file.
     static std::string TinyPng();
