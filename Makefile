@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PLAY_FRAMES ?= 300
 
-.PHONY: play test test-shuffled check-layers deps build-release build-test bench clean format fuzz fuzz-deps build-fuzz
+.PHONY: play test test-shuffled check-layers check-clang deps build-release build-test bench clean format fuzz fuzz-deps build-fuzz
 
 deps:
 	@missing=""; for p in $(DEBIAN_PACKAGES); do \
@@ -75,6 +75,12 @@ build-fuzz: fuzz-deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCHIPFALL_FUZZ=ON -DCHIPFALL_TESTS=OFF -DCHIPFALL_BENCH=OFF
 	cmake --build build/fuzz -j $(JOBS) --target chipfall_fuzz
+
+# The game also builds with clang, warnings as errors (the fuzz build needs it).
+check-clang: fuzz-deps
+	cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCHIPFALL_WERROR=ON \
+	  -DCHIPFALL_TESTS=OFF -DCHIPFALL_BENCH=OFF
+	cmake --build build/clang -j $(JOBS) --target chipfall
 
 # Each target starts from its seeds (tests/fuzz/corpus/<target>) and grows its own corpus in
 # build/fuzz/corpus/<target>; an input that fails is written to tests/fuzz/regressions/<target>/,

@@ -61,7 +61,7 @@ PrefsStore& Engine::Prefs(const std::string& name) {
 void Engine::SaveAllPrefs(bool onlyDirty) {
     if (!onlyDirty || prefs_->Dirty()) Guarded([&] { prefs_->Save(); }, "prefs");
     for (auto& [name, store] : namedPrefs_)
-        if (!onlyDirty || store->Dirty()) Guarded([&] { store->Save(); }, "prefs " + name);
+        if (!onlyDirty || store->Dirty()) Guarded([s = store.get()] { s->Save(); }, "prefs " + name);
 }
 
 Engine::~Engine() {
