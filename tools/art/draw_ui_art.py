@@ -128,6 +128,7 @@ def main():
         write_png(os.path.join(ui, name + ".png"), width, height, render_rect(width, height, shade))
 
     out("panel", 600, 520, panel_shade(600, 520, 110))
+    out("panel_small", 560, 360, panel_shade(560, 360, 90))
     out("banner", 600, 160, panel_shade(600, 160, 0))
     out("tip", 520, 100, panel_shade(520, 100, 0))
     out("button_green", 260, 96, button_shade(260, 96, GREEN))
