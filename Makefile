@@ -2,7 +2,7 @@
 DEBIAN_PACKAGES := cmake g++ ninja-build pkg-config git python3 \
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfmt-dev \
   libssl-dev libcurl4-openssl-dev libpugixml-dev libcpp-httplib-dev \
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-wqy-microhei
 
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -17,11 +17,15 @@
 #include "level/SessionAssistant.h"
 #include "pieces/BoosterAssistant.h"
 #include "screens/BoosterTip.h"
+#include "engine/SpriteRenderer.h"
 #include "screens/LevelStart.h"
 #include "screens/UILevelMenu.h"
 #include "ui/UIManager.h"
 
 namespace {
+
+// The level's backdrop, seen by the background camera alone.
+constexpr int kBackgroundLayer = 11;
 
 engine::Node* Child(engine::Node* parent, const char* name) { return engine::Node::Create(name, parent); }
 
@@ -52,7 +56,15 @@ void BuildGameScene() {
     // is on no layer of its own), the board's contents, then the effects. The background camera and
     // the second effect camera have no layer yet.
     using engine::Camera;
-    board->fightBgCamera = CameraNode(cameras, "FightBgCamera", 0);
+    board->fightBgCamera = CameraNode(cameras, "FightBgCamera", Camera::LayerBit(kBackgroundLayer));
+    board->fightBgCamera->GetNode()->SetPosition({0, 0, -10});
+    // The backdrop fills the background camera's view: its picture is 1.6 units high at 100 pixels
+    // per unit and has the screen's aspect.
+    auto* backdrop = Child(cameras, "Backdrop");
+    backdrop->SetLayer(kBackgroundLayer);
+    const float cover = 2 * board->fightBgCamera->orthographicSize / 1.6f * 1.02f;
+    backdrop->SetLocalScale({cover, cover, 1});
+    backdrop->AddComponent<engine::SpriteRenderer>()->sprite = "Texture/UI/level_bg";
     board->fieldCamera = CameraNode(cameras, "FieldCamera",
                                     Camera::LayerBit(0) | Camera::LayerBit(Match3::Display::DisplayCell::kSlotLayer));
     board->fieldCamera2 = CameraNode(cameras, "FieldCamera2", Camera::LayerBit(FieldAssistant::kField2Layer));

@@ -126,6 +126,7 @@ struct Window::Impl {
     std::unordered_map<TextKey, TextEntry, TextKeyHash> texts;
     std::map<int, TTF_Font*> fonts;
     bool fontFailed = false;
+    std::string fontPath;  // the chosen font, once a label needs one
     uint64_t frame = 0;
 
     // Engine screen to renderer output: out = offset + (x, h - y) * scale.
@@ -218,15 +219,31 @@ struct Window::Impl {
     TTF_Font* Font(int size) {
         if (!ttfStarted || fontFailed) return nullptr;
         if (auto it = fonts.find(size); it != fonts.end()) return it->second;
-        TTF_Font* font = TTF_OpenFont(options.fontPath.c_str(), size);
+        if (fontPath.empty() && !ChooseFont()) return nullptr;
+        TTF_Font* font = TTF_OpenFont(fontPath.c_str(), size);
         if (!font) {
             fontFailed = true;
-            Log::Warning("window: labels are not drawn, cannot open the font " + options.fontPath + ": " +
-                         TTF_GetError());
+            Log::Warning("window: labels are not drawn, cannot open the font " + fontPath + ": " + TTF_GetError());
             return nullptr;
         }
         fonts[size] = font;
         return font;
+    }
+
+    // The first candidate font that opens; false (and labels stay blank) when none does.
+    bool ChooseFont() {
+        std::string tried;
+        for (const std::string& path : options.fontPaths) {
+            if (TTF_Font* probe = TTF_OpenFont(path.c_str(), 12)) {
+                TTF_CloseFont(probe);
+                fontPath = path;
+                return true;
+            }
+            tried += (tried.empty() ? "" : ", ") + path;
+        }
+        fontFailed = true;
+        Log::Warning("window: labels are not drawn, no font found (tried: " + (tried.empty() ? "none" : tried) + ")");
+        return false;
     }
 
     const Texture* Text(const std::string& text, int size, SDL_Color colour) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -18,7 +19,14 @@ struct WindowOptions {
     std::string title = "Chipfall";
     // The window's height as a share of the display's; the width follows the screen's aspect.
     float displayShare = 0.9f;
-    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Fonts tried in order; the first that opens draws every label. The first ones cover Chinese as well
+    // as Latin, DejaVu (Latin only) is the fallback.
+    std::vector<std::string> fontPaths = {
+        "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+        "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    };
 };
 
 // The front end with a window: draws the engine's sprites and UI each frame and turns the mouse and

@@ -2,8 +2,22 @@
 
 #include <utility>
 
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
 #include "level/LevelHelper.h"
 #include "level/SessionInfo.h"
+
+void GameFailPanel::OnAwake() {
+    engine::Ref<GameFailPanel> self(this);
+    if (auto* moves = ChildComponent<engine::ui::Button>(GetNode(), "root/BtnMoves").Get())
+        moves->Clicked().AddListener(engine::Action([self] {
+            if (self) self->TakeExtraMoves();
+        }));
+    if (auto* giveUp = ChildComponent<engine::ui::Button>(GetNode(), "root/BtnGiveUp").Get())
+        giveUp->Clicked().AddListener(engine::Action([self] {
+            if (self) self->GiveUp();
+        }));
+}
 
 void GameFailPanel::TakeExtraMoves() {
     LevelHelper::AddFiveMove(0);

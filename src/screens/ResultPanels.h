@@ -12,12 +12,14 @@ public:
     static inline const std::string kPath = LevelPanels::kAllGoalCompletePanel;
 };
 
-// The win panel: arguments (score, stars).
+// The win panel: arguments (score, stars). Lights the first `stars` of root/Stars' marks and shows the
+// score in root/Score; root/BtnContinue closes it.
 class GameWinPanel final : public BaseUI {
 public:
     static inline const std::string kPath = LevelPanels::kGameWinPanel;
     std::int32_t score = 0;
     std::int32_t stars = 0;
+    void OnAwake() override;
     void SetData(const UIArgs& args) override;
 };
 
@@ -25,4 +27,5 @@ public:
 class GameRetryPanel final : public BaseUI {
 public:
     static inline const std::string kPath = LevelPanels::kGameRetryPanel;
+    void OnAwake() override;
 };

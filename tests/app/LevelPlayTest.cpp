@@ -17,6 +17,9 @@
 #include "level/SessionAssistant.h"
 #include "screens/GameFailPanel.h"
 #include "screens/GameStartPanel.h"
+#include "screens/ResultPanels.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "tables/Table.h"
 #include "ui/UIManager.h"
 
@@ -72,6 +75,59 @@ TEST_F(PlayTest, OutOfMovesTheFailPanelsGiveUpEndsTheLevelLost) {
     EXPECT_NE(UIManager::Inst()->GetUI(GameStartPanel::kPath), nullptr) << "the start panel opens in retry mode";
     EXPECT_EQ(user->Energy(), lives) << "the life taken at the start is not given back";
     EXPECT_EQ(user->Level(), 1);
+}
+
+TEST_F(PlayTest, TheWinPanelShowsItsTitleStarsScoreAndAButtonThatClosesIt) {
+    ASSERT_TRUE(EnterLevel(1));
+    ASSERT_EQ(PlayOut(), ScriptedPlayer::Outcome::Won);
+    BaseUI* win = nullptr;
+    for (int i = 0; i < 300 && !win; ++i) {
+        StepFrames(1);
+        win = UIManager::Inst()->GetUI(GameWinPanel::kPath);
+    }
+    ASSERT_NE(win, nullptr);
+    engine::Node* node = win->GetNode();
+    auto text = [&](const char* path) {
+        engine::Node* n = node->Find(path);
+        auto* label = n ? n->GetComponent<engine::ui::Label>() : nullptr;
+        return label ? label->Text() : std::string("(none)");
+    };
+    EXPECT_EQ(text("root/Title"), "Level Complete!");
+    EXPECT_EQ(text("root/Score"), std::to_string(player.score()));
+    EXPECT_EQ(text("root/BtnContinue/Text"), "Continue");
+    engine::Node* stars = node->Find("root/Stars");
+    ASSERT_NE(stars, nullptr);
+    ASSERT_EQ(stars->ChildCount(), 3u);
+    const int lit = Session()->GetStarCount();
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(stars->Child(i)->FindChild("On")->ActiveSelf(), static_cast<int>(i) < lit) << "star " << i;
+
+    node->Find("root/BtnContinue")->GetComponent<engine::ui::Button>()->Invoke();
+    StepFrames(60);
+    EXPECT_EQ(UIManager::Inst()->GetUI(GameWinPanel::kPath), nullptr);
+}
+
+TEST_F(PlayTest, TheFailPanelsButtonsCarryTheirTextsAndGiveUpAnswersTheSession) {
+    ASSERT_TRUE(EnterDesign(FixedLevel({"RRGG", "BBYY", "RRGG", "BBYY"}, 4, 1, Json::array({ColorGoal({{"Red", 40}})}))));
+    Tap(0, 3);
+    GameFailPanel* fail = nullptr;
+    for (int i = 0; i < 600 && !fail; ++i) {
+        StepFrames(1);
+        fail = dynamic_cast<GameFailPanel*>(UIManager::Inst()->GetUI(GameFailPanel::kPath));
+    }
+    ASSERT_NE(fail, nullptr);
+    auto text = [&](const char* path) {
+        engine::Node* n = fail->GetNode()->Find(path);
+        auto* label = n ? n->GetComponent<engine::ui::Label>() : nullptr;
+        return label ? label->Text() : std::string("(none)");
+    };
+    EXPECT_EQ(text("root/Title"), "Out of Moves");
+    EXPECT_EQ(text("root/BtnMoves/Text"), "+5 Moves");
+    EXPECT_EQ(text("root/BtnGiveUp/Text"), "Quit");
+    fail->GetNode()->Find("root/BtnGiveUp")->GetComponent<engine::ui::Button>()->Invoke();
+    EXPECT_EQ(Session()->selectMoveBoosterResult, SessionInfo::SelectMoveBooster::UnUse);
+    StepFrames(30);
+    EXPECT_EQ(Session()->rule.Get(), nullptr) << "giving up ends the level";
 }
 
 TEST_F(PlayTest, ABoardWithoutAnyGroupIsShuffledBeforePlayBegins) {

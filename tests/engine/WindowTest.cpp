@@ -319,6 +319,51 @@ TEST_F(WindowTest, ImagesFillTheirRectAndLabelsDrawTheirTextAligned) {
     EXPECT_GT(meanY, 330) << "in the rect's upper part";
 }
 
+TEST_F(WindowTest, ChineseAndEnglishLabelsBothDraw) {
+    Node* canvas = MakeCanvas();
+    auto* top = Widget<Label>(canvas, {360, 900}, {700, 200});
+    auto* bottom = Widget<Label>(canvas, {360, 400}, {700, 200});
+    for (Label* l : {top, bottom}) {
+        l->SetFontSize(90);
+        l->SetColor({1, 1, 1, 1});
+        l->SetAlignment(Alignment::Center);
+    }
+    top->SetText("Level");
+    // The lit pixels of the top and bottom halves, as a pattern.
+    auto lit = [&](bool upper) {
+        DrawFrame();
+        std::vector<bool> on;
+        for (int y = upper ? 0 : kHeight / 2; y < (upper ? kHeight / 2 : kHeight); ++y)
+            for (int x = 0; x < kWidth; ++x) on.push_back(Pixel(x, y) != kBackground);
+        return on;
+    };
+    auto count = [](const std::vector<bool>& on) { return std::count(on.begin(), on.end(), true); };
+
+    bottom->SetText("金币");
+    EXPECT_GT(count(lit(true)), 20) << "the English text is drawn";
+    const std::vector<bool> coins = lit(false);
+    EXPECT_GT(count(coins), 20) << "the Chinese text is drawn";
+    // A font without these characters draws the same empty box for each of them.
+    bottom->SetText("体力");
+    EXPECT_NE(lit(false), coins) << "different characters draw differently";
+}
+
+TEST_F(WindowTest, WithoutAnyFontLabelsStayBlank) {
+    window_.reset();
+    WindowOptions options;
+    options.fontPaths = {"/no/such/font.ttf"};
+    window_ = Window::ForRenderer(renderer_, options);
+    Node* canvas = MakeCanvas();
+    auto* label = Widget<Label>(canvas, {360, 640}, {700, 300});
+    label->SetText("Level");
+    label->SetFontSize(90);
+    label->SetColor({1, 1, 1, 1});
+    DrawFrame();
+    DrawFrame();
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) ASSERT_EQ(Pixel(x, y), kBackground) << x << "," << y;
+}
+
 TEST_F(WindowTest, MouseClickReachesTheButtonUnderIt) {
     Node* canvas = MakeCanvas();
     Node::Create("Events")->AddComponent<PointerEvents>();

@@ -74,12 +74,13 @@
                 "type": "Image",
                 "fields": {
                   "color": [
-                    0.15,
-                    0.2,
-                    0.3,
+                    1,
+                    1,
+                    1,
                     1
                   ],
-                  "hitTarget": true
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/panel_small"
                 }
               }
             ]
@@ -113,7 +114,13 @@
                 "fields": {
                   "text": "Tips",
                   "fontSize": 40,
-                  "alignment": 4
+                  "alignment": 4,
+                  "color": [
+                    1,
+                    0.93,
+                    0.6,
+                    1
+                  ]
                 }
               }
             ]
@@ -180,12 +187,13 @@
                 "type": "Image",
                 "fields": {
                   "color": [
-                    0.2,
-                    0.6,
-                    0.3,
+                    1,
+                    1,
+                    1,
                     1
                   ],
-                  "hitTarget": true
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/button_green"
                 }
               },
               {

@@ -79,12 +79,13 @@
                 "type": "Image",
                 "fields": {
                   "color": [
-                    0.08,
-                    0.1,
-                    0.2,
+                    1,
+                    1,
+                    1,
                     1
                   ],
-                  "hitTarget": true
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/level_bg"
                 }
               }
             ],
@@ -157,12 +158,13 @@
                 "type": "Image",
                 "fields": {
                   "color": [
-                    0.08,
-                    0.1,
-                    0.2,
+                    1,
+                    1,
+                    1,
                     1
                   ],
-                  "hitTarget": true
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/level_bg"
                 }
               }
             ],
@@ -219,7 +221,7 @@
                       {
                         "type": "Label",
                         "fields": {
-                          "text": "\u52a0\u8f7d\u4e2d",
+                          "text": "加载中",
                           "fontSize": 32,
                           "alignment": 4
                         }

@@ -52,12 +52,13 @@
             "type": "Image",
             "fields": {
               "color": [
-                0,
-                0,
-                0,
-                0.7
+                1,
+                1,
+                1,
+                1
               ],
-              "hitTarget": false
+              "hitTarget": false,
+              "sprite": "Texture/UI/tip"
             }
           }
         ],

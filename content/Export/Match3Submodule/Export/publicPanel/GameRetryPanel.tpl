@@ -2,11 +2,240 @@
   "name": "GameRetryPanel",
   "root": {
     "components": [
-      {"type": "Rect", "fields": {"minAnchor": [0, 0], "maxAnchor": [1, 1], "sizeDelta": [0, 0]}},
-      {"type": "GameRetryPanel"}
+      {
+        "type": "Rect",
+        "fields": {
+          "minAnchor": [
+            0,
+            0
+          ],
+          "maxAnchor": [
+            1,
+            1
+          ],
+          "sizeDelta": [
+            0,
+            0
+          ]
+        }
+      },
+      {
+        "type": "GameRetryPanel"
+      }
     ],
     "children": [
-      {"name": "root", "components": [{"type": "Rect", "fields": {"minAnchor": [0.5, 0.5], "maxAnchor": [0.5, 0.5], "sizeDelta": [600, 400]}}]}
+      {
+        "name": "root",
+        "components": [
+          {
+            "type": "Rect",
+            "fields": {
+              "minAnchor": [
+                0.5,
+                0.5
+              ],
+              "maxAnchor": [
+                0.5,
+                0.5
+              ],
+              "sizeDelta": [
+                600,
+                520
+              ],
+              "anchoredPos": [
+                0,
+                0
+              ]
+            }
+          },
+          {
+            "type": "Image",
+            "fields": {
+              "hitTarget": true,
+              "sprite": "Texture/UI/panel"
+            }
+          }
+        ],
+        "children": [
+          {
+            "name": "Title",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    540,
+                    90
+                  ],
+                  "anchoredPos": [
+                    0,
+                    205
+                  ]
+                }
+              },
+              {
+                "type": "Label",
+                "fields": {
+                  "text": "",
+                  "fontSize": 46,
+                  "alignment": 4,
+                  "color": [
+                    1,
+                    0.93,
+                    0.6,
+                    1
+                  ]
+                }
+              },
+              {
+                "type": "UITextLanguage",
+                "fields": {
+                  "langKey": "no_matches"
+                }
+              }
+            ]
+          },
+          {
+            "name": "Body",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    500,
+                    180
+                  ],
+                  "anchoredPos": [
+                    0,
+                    30
+                  ]
+                }
+              },
+              {
+                "type": "Label",
+                "fields": {
+                  "text": "",
+                  "fontSize": 34,
+                  "alignment": 4,
+                  "color": [
+                    1,
+                    1,
+                    1,
+                    1
+                  ],
+                  "wrap": true
+                }
+              },
+              {
+                "type": "UITextLanguage",
+                "fields": {
+                  "langKey": "no_matches_des"
+                }
+              }
+            ]
+          },
+          {
+            "name": "BtnRetry",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    260,
+                    96
+                  ],
+                  "anchoredPos": [
+                    0,
+                    -175
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/button_green"
+                }
+              },
+              {
+                "type": "Button"
+              }
+            ],
+            "children": [
+              {
+                "name": "Text",
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        240,
+                        80
+                      ],
+                      "anchoredPos": [
+                        0,
+                        6
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Label",
+                    "fields": {
+                      "text": "",
+                      "fontSize": 36,
+                      "alignment": 4,
+                      "color": [
+                        1,
+                        1,
+                        1,
+                        1
+                      ]
+                    }
+                  },
+                  {
+                    "type": "UITextLanguage",
+                    "fields": {
+                      "langKey": "retry"
+                    }
+                  }
+                ]
+              }
+            ]
+          }
+        ]
+      }
     ]
   }
 }
