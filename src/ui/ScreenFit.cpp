@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -15,6 +16,24 @@
 namespace {
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); }
 }  // namespace
+
+// Template colours are lists of four bytes, r g b a; a list of another length is ignored.
+template <>
+struct engine::detail::FieldTraits<Color32> {
+    static constexpr FieldKind kKind = FieldKind::IntList;
+    static FieldValue Get(const Color32& c) {
+        return FieldValue(std::in_place_type<std::vector<int>>, std::vector<int>{c.r, c.g, c.b, c.a});
+    }
+    static void Set(Color32& c, const FieldValue& v) {
+        const auto* list = std::get_if<std::vector<int>>(&v);
+        if (!list || list->size() != 4) {
+            engine::Log::Warning("colour field needs four values 0..255, kept as it was");
+            return;
+        }
+        auto byte = [](int x) { return static_cast<std::uint8_t>(std::clamp(x, 0, 255)); };
+        c = {byte((*list)[0]), byte((*list)[1]), byte((*list)[2]), byte((*list)[3])};
+    }
+};
 
 Color32 Color32::From(engine::ui::Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
@@ -164,7 +183,8 @@ void ChinScreenSimulate::CreateSimulateUI() {
 void RegisterScreenFit() {
     using engine::field;
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<Gradient>("Gradient");
+    ComponentRegistry::Register<Gradient>("Gradient", field("topColor", &Gradient::topColor),
+                                          field("bottomColor", &Gradient::bottomColor));
     ComponentRegistry::Register<TextSpacing>("TextSpacing", field("_textSpacing", &TextSpacing::_textSpacing));
     ComponentRegistry::Register<FlowLight>("FlowLight", field("Duration", &FlowLight::Duration),
                                            field("Interval", &FlowLight::Interval), field("Power", &FlowLight::Power),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/Template.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Rect.h"
 #include "support/EngineFixture.h"
 #include "ui/UIManager.h"
+#include "ui/UiComponents.h"
 
 using namespace engine;
 
@@ -80,6 +82,22 @@ TEST_F(ScreenFitTest, GradientOnAFlatMeshTakesTheBottomColour) {
     EXPECT_TRUE(empty.vertices.empty());
     gradient->SetTopColor2({0, 1, 0, 1});
     EXPECT_EQ(gradient->topColor, (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(ScreenFitTest, GradientColoursComeFromTemplatesAsFourBytes) {
+    RegisterPanelComponents();
+    std::string error;
+    auto tpl = Template::Parse(R"({"root": {"children": [
+        {"name": "Good", "components": [{"type": "Gradient", "fields": {"topColor": [10, 20, 30, 300], "bottomColor": [1, 2, 3, 4]}}]},
+        {"name": "Short", "components": [{"type": "Gradient", "fields": {"topColor": [10, 20]}}]}]}})",
+                               "Shine", error);
+    ASSERT_NE(tpl, nullptr) << error;
+    Node* root = tpl->Instantiate(canvas_);
+    auto* good = root->FindChild("Good")->GetComponent<Gradient>();
+    EXPECT_EQ(good->topColor, (Color32{10, 20, 30, 255}));
+    EXPECT_EQ(good->bottomColor, (Color32{1, 2, 3, 4}));
+    EXPECT_EQ(root->FindChild("Short")->GetComponent<Gradient>()->topColor, (Color32{255, 255, 255, 255}));
+    EXPECT_TRUE(log_->ContainsSubstring("colour field needs four values"));
 }
 
 TEST_F(ScreenFitTest, TextSpacingMovesEachCharacterByItsPlace) {
