@@ -18,7 +18,8 @@ namespace {
 
 struct SpriteItem {
     SpriteDraw draw;
-    int layer;
+    int layer;  // camera mask layer
+    int sortLayer;
     int order;
     size_t treeIndex;
 };
@@ -60,9 +61,9 @@ struct Collector {
             if (!c->IsActiveAndEnabled()) continue;
             if (auto* camera = dynamic_cast<Camera*>(c.get())) cameras.push_back(camera);
             if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get()); sprite && !sprite->sprite.empty())
-                sprites.push_back({{sprite, nullptr, ClipFor(node->Layer())}, node->Layer(), sprite->sortingOrder, index});
+                sprites.push_back({{sprite, nullptr, ClipFor(node->Layer())}, node->Layer(), sprite->sortingLayer, sprite->sortingOrder, index});
             if (auto* mesh = dynamic_cast<MeshRenderer*>(c.get()); mesh && mesh->material)
-                sprites.push_back({{nullptr, mesh, ClipFor(node->Layer())}, node->Layer(), mesh->sortingOrder, index});
+                sprites.push_back({{nullptr, mesh, ClipFor(node->Layer())}, node->Layer(), mesh->sortingLayer, mesh->sortingOrder, index});
             if (auto* graphic = dynamic_cast<ui::Graphic*>(c.get())) {
                 const ui::Canvas* canvas = graphic->GetCanvas();
                 if (!canvas) continue;
@@ -88,7 +89,7 @@ std::vector<DrawPass> BuildDrawPasses() {
 
     std::stable_sort(c.cameras.begin(), c.cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     std::stable_sort(c.sprites.begin(), c.sprites.end(), [](const SpriteItem& a, const SpriteItem& b) {
-        return std::tie(a.order, a.treeIndex) < std::tie(b.order, b.treeIndex);
+        return std::tie(a.sortLayer, a.order, a.treeIndex) < std::tie(b.sortLayer, b.order, b.treeIndex);
     });
     std::stable_sort(c.graphics.begin(), c.graphics.end(), [](const GraphicItem& a, const GraphicItem& b) {
         return std::tie(a.sort, a.treeIndex) < std::tie(b.sort, b.treeIndex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ public:
     std::string name;
     std::string texture;  // asset path
     std::string atlas;    // asset path
+    // Named values a shader reads.
+    std::map<std::string, float> floats;
+
+    void SetFloat(const std::string& key, float value) { floats[key] = value; }
+    float GetFloat(const std::string& key, float fallback = 0) const {
+        auto it = floats.find(key);
+        return it == floats.end() ? fallback : it->second;
+    }
 };
 
 // The mesh a node shows.
@@ -58,7 +67,8 @@ public:
 class MeshRenderer final : public Component {
 public:
     std::shared_ptr<Material> material;
-    // Higher orders draw above lower ones, among sprites and meshes alike.
+    // Higher layers, then higher orders, draw above lower ones, among sprites and meshes alike.
+    int sortingLayer = 0;
     int sortingOrder = 0;
 };
 

@@ -13,7 +13,8 @@ class SpriteRenderer final : public Component {
 public:
     std::string sprite;  // asset path, "" for none
     ui::Color color = ui::Color::White();
-    // Higher orders draw above lower ones.
+    // Higher layers draw above lower ones, then higher orders within a layer.
+    int sortingLayer = 0;
     int sortingOrder = 0;
 };
 

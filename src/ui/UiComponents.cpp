@@ -4,6 +4,8 @@
 #include "ui/BaseUI.h"
 #include "ui/CommonTipWithTitle.h"
 #include "ui/LoadingIndicators.h"
+#include "ui/ScreenFit.h"
+#include "ui/SortingHelpers.h"
 #include "ui/TipMessage.h"
 #include "ui/TopBarManager.h"
 #include "ui/TransitionManager.h"
@@ -32,4 +34,6 @@ void RegisterPanelComponents() {
     RegisterCommonTipWithTitle();
     RegisterUIAnnouncement();
     RegisterUIGameLoading();
+    RegisterSortingHelpers();
+    RegisterScreenFit();
 }

@@ -183,4 +183,14 @@ TEST_F(DrawPassesTest, AnImageWithNoPictureDrawsItsColourMaterialAndGroupAlpha) 
     EXPECT_NEAR(image->VisibleAlpha(), drawn.a, 1e-5);
 }
 
+TEST_F(DrawPassesTest, SpritesDrawBySortingLayerBeforeOrder) {
+    MakeCamera("all", 0, ~0u);
+    MakeSprite("uiLow", 0, -5)->sortingLayer = 1;
+    MakeSprite("defaultHigh", 0, 50);
+    MakeSprite("defaultLow", 0, 1);
+    const auto passes = BuildDrawPasses();
+    ASSERT_FALSE(passes.empty());
+    EXPECT_EQ(SpriteNames(passes[0]), (Names{"defaultLow", "defaultHigh", "uiLow"}));
+}
+
 }  // namespace
