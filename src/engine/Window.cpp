@@ -340,6 +340,20 @@ struct Window::Impl {
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i)
             v[i] = {Out(camera.WorldToScreenPoint(node->TransformPoint(local[i]))), colour, uv[i]};
+        // An upright, unflipped quad is a plain copy: the software renderer blits those far faster
+        // than it fills triangles.
+        if (v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
+            v[1].position.y == v[2].position.y && v[0].position.y == v[3].position.y &&
+            v[0].position.x < v[2].position.x && v[1].position.y < v[0].position.y) {
+            const SDL_FRect dst{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
+                                v[0].position.y - v[1].position.y};
+            SDL_SetTextureColorMod(e->texture.texture, colour.r, colour.g, colour.b);
+            SDL_SetTextureAlphaMod(e->texture.texture, colour.a);
+            SDL_RenderCopyF(renderer, e->texture.texture, nullptr, &dst);
+            SDL_SetTextureColorMod(e->texture.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(e->texture.texture, 255);
+            return;
+        }
         static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
         SDL_RenderGeometry(renderer, e->texture.texture, v, 4, kQuad, 6);
     }
