@@ -1,49 +1,22 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <memory>
 
-#include "app/GameComponents.h"
-#include "app/GameScene.h"
+#include "BenchLevel.h"
 #include "app/ScriptedPlayer.h"
-#include "assets/Res.h"
-#include "data/DataManager.h"
-#include "data/StorageManager.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "level/LevelsManager.h"
-#include "tables/Table.h"
 
 namespace {
-
-using namespace Vexmor::GameCore;
-
-engine::EngineOptions Options(uint32_t seed) {
-    engine::EngineOptions o;
-    o.memoryPrefs = true;
-    o.seed = seed;
-    o.projectDataPath = (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
-    return o;
-}
 
 // Level 1 played from its start to its end by largest-group taps, at 60 steps per game second. The
 // counter is game seconds simulated per wall second.
 void BM_PlayLevelOne(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    GameComponents();
     double gameSeconds = 0;
     int64_t won = 0, plays = 0;
     uint32_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        auto engine = std::make_unique<engine::Engine>(Options(seed++));
-        Framework::Asset::Res::Init();
-        Table::Init();
-        Framework::Storage::StorageManager::Inst()->Init();
-        DataManager::Inst()->SetDefaultValue();
-        engine->RegisterScene("Game", BuildGameScene);
-        LevelsManager::Inst()->StartLevel(1);
+        auto engine = StartLevelOne(seed++);
         ScriptedPlayer player;
         state.ResumeTiming();
 

@@ -3,38 +3,18 @@
 #if CHIPFALL_HAVE_WINDOW
 #include <SDL.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "BenchLevel.h"
 #include "app/Application.h"
-#include "app/GameComponents.h"
-#include "app/GameScene.h"
-#include "assets/Res.h"
-#include "data/DataManager.h"
-#include "data/StorageManager.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Window.h"
-#include "level/LevelsManager.h"
-#include "tables/Table.h"
 
 namespace {
 
 // One frame of level 1, settled, drawn by the window's software path into a 720 x 1280 surface.
 void BM_DrawLevelFrameSoftware(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    GameComponents();
-    engine::EngineOptions o;
-    o.memoryPrefs = true;
-    o.seed = 1;
-    o.projectDataPath = (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
-    auto engine = std::make_unique<engine::Engine>(o);
-    Framework::Asset::Res::Init();
-    Table::Init();
-    Framework::Storage::StorageManager::Inst()->Init();
-    DataManager::Inst()->SetDefaultValue();
-    engine->RegisterScene("Game", BuildGameScene);
-    LevelsManager::Inst()->StartLevel(1);
+    auto engine = StartLevelOne(1);
     for (int frame = 0; frame < 240; ++frame) engine->Step(1.0 / 60.0);
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);

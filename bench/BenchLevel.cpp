@@ -1,0 +1,30 @@
+#include "BenchLevel.h"
+
+#include <filesystem>
+
+#include "app/GameComponents.h"
+#include "app/GameScene.h"
+#include "assets/Res.h"
+#include "data/DataManager.h"
+#include "data/StorageManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "level/LevelsManager.h"
+#include "tables/Table.h"
+
+std::unique_ptr<engine::Engine> StartLevelOne(std::uint32_t seed) {
+    engine::Log::SetConsoleEnabled(false);
+    GameComponents();
+    engine::EngineOptions o;
+    o.memoryPrefs = true;
+    o.seed = seed;
+    o.projectDataPath = (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
+    auto engine = std::make_unique<engine::Engine>(o);
+    Framework::Asset::Res::Init();
+    Table::Init();
+    Framework::Storage::StorageManager::Inst()->Init();
+    DataManager::Inst()->SetDefaultValue();
+    engine->RegisterScene("Game", BuildGameScene);
+    LevelsManager::Inst()->StartLevel(1);
+    return engine;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+class Engine;
+}
+
+// An engine on the content tree with in-memory prefs, the resource cache, tables and a fresh profile
+// ready, and level 1 started in the level scene.
+std::unique_ptr<engine::Engine> StartLevelOne(std::uint32_t seed);
