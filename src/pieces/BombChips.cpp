@@ -36,14 +36,4 @@ std::vector<Slot*> HorVCrossGrayBomb::GetExplodeScope() {
     return scope;
 }
 
-std::vector<Slot*> NodeGrayBomb::GetExplodeScope() {
-    std::vector<Slot*> scope;
-    for (const auto& [at, cell] : Slot::allActive) {
-        IChip* chip = cell->chip();
-        const IColored* c = chip ? chip->colored() : nullptr;
-        if (chip && chip != this && c && ItemColorUtils::IsMatchWith(c->color(), color())) scope.push_back(cell);
-    }
-    return scope;
-}
-
 }  // namespace Vexmor::GameCore

@@ -40,10 +40,4 @@ public:
     std::vector<Slot*> GetExplodeScope() override;
 };
 
-// The colour bomb: every chip of its colour.
-class NodeGrayBomb final : public BombChip {
-public:
-    std::vector<Slot*> GetExplodeScope() override;
-};
-
 }  // namespace Vexmor::GameCore

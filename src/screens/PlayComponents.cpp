@@ -8,6 +8,7 @@
 #include "level/MoveAnimator.h"
 #include "pieces/BoosterAssistant.h"
 #include "pieces/BombChips.h"
+#include "pieces/NodeBomb.h"
 #include "screens/BoosterTip.h"
 #include "screens/GameFailPanel.h"
 #include "screens/GameStartPanel.h"
