@@ -2,15 +2,16 @@
 """Draws the board's pictures (chips, special chips, cells, the cell frame) as small PNGs.
 
 Standard library only. Run from anywhere:  python3 tools/art/draw_board_art.py [CONTENT_DIR]
-Writes CONTENT_DIR/Export/Texture/Chips/*.png and .../Texture/Cell/*.png (CONTENT_DIR defaults to
-the repository's content/). The output depends on nothing but this file.
+Writes CONTENT_DIR/Export/<sprite path>.png for every row of PICTURES (CONTENT_DIR defaults to the
+repository's content/); the build runs it. The output depends on nothing but this file and paint.py.
 """
 
 import math
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paint import draw_all, mix, render_unit, star  # noqa: E402
 
 CHIP_SIZE = 64
 # One board step is 0.77 world units at 100 pixels per unit, and the board draws its cells at a scale
@@ -29,56 +30,6 @@ CHIP_COLOURS = {
 }
 BOMB_BODY = (90, 96, 110)
 BOMB_MARK = (245, 245, 250)
-
-
-def write_png(path, width, height, pixels):
-    """pixels: rows of (r, g, b, a) tuples, top row first."""
-    raw = bytearray()
-    for row in pixels:
-        raw.append(0)  # filter: none
-        for r, g, b, a in row:
-            raw += bytes((r, g, b, a))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(
-        b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
-
-
-def render(size, shade):
-    """shade(x, y) -> (r, g, b, a) with x, y in 0..1 from the top-left; supersampled per pixel."""
-    rows = []
-    for py in range(size):
-        row = []
-        for px in range(size):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    x = (px + (sx + 0.5) / SAMPLES) / size
-                    y = (py + (sy + 0.5) / SAMPLES) / size
-                    r, g, b, a = shade(x, y)
-                    acc[0] += r * a
-                    acc[1] += g * a
-                    acc[2] += b * a
-                    acc[3] += a
-            n = SAMPLES * SAMPLES
-            alpha = acc[3] / n
-            if alpha <= 0:
-                row.append((0, 0, 0, 0))
-            else:
-                row.append(tuple(int(round(c / acc[3])) for c in acc[:3]) + (int(round(alpha * 255)),))
-        rows.append(row)
-    return rows
-
-
-def mix(a, b, t):
-    return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
 
 
 def chip_shade(colour, mark=None):
@@ -113,16 +64,6 @@ def stripe(x, y):
 def ring(x, y):
     d = math.hypot(x - 0.5, y - 0.5)
     return 0.17 < d < 0.26
-
-
-def star(x, y):
-    # A five-pointed star: radius between inner and outer by angle.
-    dx, dy = x - 0.5, 0.5 - y
-    r = math.hypot(dx, dy)
-    a = math.atan2(dy, dx) - math.pi / 2
-    sector = (a % (2 * math.pi / 5)) / (2 * math.pi / 5)
-    edge = 0.12 + (0.3 - 0.12) * abs(1 - 2 * sector)
-    return r < edge
 
 
 def cell_shade(fill):
@@ -208,28 +149,41 @@ def atlas_shade(u, v):
     return (0, 0, 0, 0)
 
 
-def render_atlas(size):
-    # render() counts y from the top; the atlas is laid out from the bottom.
-    return render(size, lambda x, y: atlas_shade(x, 1 - y))
+# ---- picture families: each returns (width, height, pixels)
+
+def chip(colour):
+    return CHIP_SIZE, CHIP_SIZE, render_unit(CHIP_SIZE, chip_shade(colour), SAMPLES)
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content")
-    chips = os.path.join(content, "Export", "Texture", "Chips")
-    cells = os.path.join(content, "Export", "Texture", "Cell")
-    for name, colour in CHIP_COLOURS.items():
-        write_png(os.path.join(chips, name + ".png"), CHIP_SIZE, CHIP_SIZE, render(CHIP_SIZE, chip_shade(colour)))
-    for name, mark in (("rocket", stripe), ("bomb", ring), ("disco", star)):
-        write_png(os.path.join(chips, name + ".png"), CHIP_SIZE, CHIP_SIZE,
-                  render(CHIP_SIZE, chip_shade(BOMB_BODY, mark)))
-    write_png(os.path.join(cells, "cell_bg.png"), CELL_SIZE, CELL_SIZE,
-              render(CELL_SIZE, cell_shade((44, 52, 76))))
-    write_png(os.path.join(cells, "cell_light.png"), CELL_SIZE, CELL_SIZE,
-              render(CELL_SIZE, cell_shade((62, 72, 100))))
-    write_png(os.path.join(cells, "slot_fill.png"), FILL_SIZE, FILL_SIZE, render(FILL_SIZE, fill_shade))
-    write_png(os.path.join(cells, "slot_frame.png"), ATLAS_SIZE, ATLAS_SIZE, render_atlas(ATLAS_SIZE))
+def special_chip(mark):
+    return CHIP_SIZE, CHIP_SIZE, render_unit(CHIP_SIZE, chip_shade(BOMB_BODY, mark), SAMPLES)
+
+
+def cell(fill):
+    return CELL_SIZE, CELL_SIZE, render_unit(CELL_SIZE, cell_shade(fill), SAMPLES)
+
+
+def slot_fill():
+    return FILL_SIZE, FILL_SIZE, render_unit(FILL_SIZE, fill_shade, SAMPLES)
+
+
+def slot_frame():
+    # Pixels count y from the top; the atlas is laid out from the bottom.
+    return ATLAS_SIZE, ATLAS_SIZE, render_unit(ATLAS_SIZE, lambda x, y: atlas_shade(x, 1 - y), SAMPLES)
+
+
+# Sprite path below Export -> (family, its arguments...)
+PICTURES = {
+    **{"Texture/Chips/" + name: (chip, colour) for name, colour in CHIP_COLOURS.items()},
+    "Texture/Chips/rocket": (special_chip, stripe),
+    "Texture/Chips/bomb": (special_chip, ring),
+    "Texture/Chips/disco": (special_chip, star),
+    "Texture/Cell/cell_bg": (cell, (44, 52, 76)),
+    "Texture/Cell/cell_light": (cell, (62, 72, 100)),
+    "Texture/Cell/slot_fill": (slot_fill,),
+    "Texture/Cell/slot_frame": (slot_frame,),
+}
 
 
 if __name__ == "__main__":
-    main()
+    draw_all(PICTURES)

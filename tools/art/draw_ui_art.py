@@ -8,7 +8,10 @@ import math
 import os
 import sys
 
-from draw_board_art import FRAME_BODY, FRAME_EDGE, FRAME_LIGHT, CELL_FILL, mix, star, write_png
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw_board_art import FRAME_BODY, FRAME_EDGE, FRAME_LIGHT, CELL_FILL  # noqa: E402
+from paint import (draw_all, in_polygon, mix, render, rounded_distance, sd_box, sd_capsule,  # noqa: E402
+                   sd_circle, sd_polygon, star, star_points)
 
 SAMPLES = 2
 PANEL_FILL = (56, 66, 96)
@@ -18,37 +21,6 @@ GREEN = (70, 176, 90)
 ORANGE = (236, 136, 44)
 GOLD = (250, 206, 60)
 GREY_STAR = (70, 78, 100)
-
-
-def render_rect(width, height, shade):
-    """shade(x, y) in pixels from the top-left -> (r, g, b, a in 0..1); supersampled."""
-    rows = []
-    for py in range(height):
-        row = []
-        for px in range(width):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    r, g, b, a = shade(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES)
-                    acc[0] += r * a
-                    acc[1] += g * a
-                    acc[2] += b * a
-                    acc[3] += a
-            alpha = acc[3] / (SAMPLES * SAMPLES)
-            if alpha <= 0:
-                row.append((0, 0, 0, 0))
-            else:
-                row.append(tuple(int(round(c / acc[3])) for c in acc[:3]) + (int(round(alpha * 255)),))
-        rows.append(row)
-    return rows
-
-
-def rounded_distance(x, y, width, height, radius):
-    """Distance inside a rounded rectangle's edge (positive inside)."""
-    qx = abs(x - width / 2) - (width / 2 - radius)
-    qy = abs(y - height / 2) - (height / 2 - radius)
-    outside = math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0)
-    return radius - outside
 
 
 def panel_shade(width, height, title_height):
@@ -119,25 +91,312 @@ def background_shade(width, height):
     return shade
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content")
-    ui = os.path.join(content, "Export", "Texture", "UI")
+RED = (214, 70, 64)
+WHITE = (250, 250, 255)
+BAR_GREEN = (86, 196, 96)
 
-    def out(name, width, height, shade):
-        write_png(os.path.join(ui, name + ".png"), width, height, render_rect(width, height, shade))
 
-    out("panel", 600, 520, panel_shade(600, 520, 110))
-    out("panel_small", 560, 360, panel_shade(560, 360, 90))
-    out("banner", 600, 160, panel_shade(600, 160, 0))
-    out("tip", 520, 100, panel_shade(520, 100, 0))
-    out("button_green", 260, 96, button_shade(260, 96, GREEN))
-    out("button_orange", 260, 96, button_shade(260, 96, ORANGE))
-    out("star_on", 96, 96, star_shade(96, GOLD))
-    out("star_off", 96, 96, star_shade(96, GREY_STAR))
-    out("level_bg", 90, 160, background_shade(90, 160))
+def dimmer_shade(width, height):
+    """Only alpha matters (the dimmer tints it dark): a little lighter in the middle, darker at the edges."""
+    bayer = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
+
+    def shade(x, y):
+        d = math.hypot((x / width - 0.5) * 1.2, y / height - 0.5)
+        # An ordered dither of a step either way, so the dark gradient shows no rings.
+        step = (bayer[int(y) % 4][int(x) % 4] / 15 - 0.5) * 2 / 255
+        return (255, 255, 255, max(0.0, min(1.0, 0.82 + 0.4 * d * d + step)))
+    return shade
+
+
+def round_button_shade(size, colour, mark):
+    """A round button like the pill ones: dark rim, lit from above, a shadow lip; mark(u, v) in 0..1
+    says where the white sign goes."""
+    light = mix(colour, (255, 255, 255), 0.35)
+    dark = mix(colour, (0, 0, 0), 0.3)
+
+    def shade(x, y):
+        d = size / 2 - math.hypot(x - size / 2, y - size / 2)
+        if d < 0:
+            return (0, 0, 0, 0)
+        if d < size * 0.05:
+            return FRAME_EDGE + (1.0,)
+        if mark(x / size, y / size):
+            return WHITE + (1.0,)
+        if y > size * 0.82 and d < size * 0.2:
+            return dark + (1.0,)
+        body = mix(light, colour, min(1.0, y / (size * 0.55)))
+        if d < size * 0.1 and y < size / 2:
+            body = mix(body, (255, 255, 255), 0.4)
+        return body + (1.0,)
+    return shade
+
+
+def cross_mark(u, v):
+    return (sd_capsule(u, v, 0.33, 0.31, 0.67, 0.65, 0.07) < 0 or
+            sd_capsule(u, v, 0.67, 0.31, 0.33, 0.65, 0.07) < 0)
+
+
+def gear_mark(u, v):
+    dx, dy = u - 0.5, v - 0.48
+    r = math.hypot(dx, dy)
+    a = math.atan2(dy, dx)
+    teeth = 0.25 if math.cos(a * 8) > 0.3 else 0.2
+    return 0.09 < r < teeth
+
+
+def bar_shade(width, height, colour, slot):
+    """A rounded bar: the slot is sunk (dark, shaded at the top), the fill is raised and glossy."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, height / 2)
+        if d < 0:
+            return (0, 0, 0, 0)
+        if d < 3:
+            return FRAME_EDGE + (1.0,)
+        t = y / height
+        if slot:
+            return mix(mix(colour, (0, 0, 0), 0.45), colour, min(1.0, t * 1.6)) + (1.0,)
+        body = mix(mix(colour, (255, 255, 255), 0.35), mix(colour, (0, 0, 0), 0.2), t)
+        if t < 0.4 and d > 6:
+            body = mix(body, (255, 255, 255), 0.25)
+        return body + (1.0,)
+    return shade
+
+
+def top_bar_shade(width, height):
+    """The strip behind the counters: the panel's fill with the frame's light line and dark rim below."""
+    def shade(x, y):
+        if y > height - 5:
+            return FRAME_EDGE + (1.0,)
+        if y > height - 14:
+            return FRAME_BODY + (1.0,)
+        if y > height - 18:
+            return FRAME_LIGHT + (1.0,)
+        return mix(TITLE_BAND, PANEL_FILL, y / height) + (1.0,)
+    return shade
+
+
+def counter_slot_shade(width, height):
+    """A sunk pill the top bar's counters sit in."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, height / 2)
+        if d < 0:
+            return (0, 0, 0, 0)
+        if d < 4:
+            return FRAME_EDGE + (1.0,)
+        if d < 7:
+            return FRAME_LIGHT + (1.0,)
+        return mix(mix(CELL_FILL, (0, 0, 0), 0.35), CELL_FILL, min(1.0, y / height * 1.5)) + (1.0,)
+    return shade
+
+
+# ---- goods icons: each is a stack of pieces (signed distance in 0..1, colour), painted like a sticker:
+# a dark outline round the whole, each piece lit from above with a darker edge.
+OUTLINE = 0.035
+
+
+def sticker_shade(size, pieces):
+    def shade(x, y):
+        u, v = x / size, y / size
+        nearest = 1.0
+        for sd, colour in reversed(pieces):
+            d = sd(u, v)
+            if d < 0:
+                if d > -0.03:
+                    return mix(colour, (0, 0, 0), 0.4) + (1.0,)
+                return mix(mix(colour, (255, 255, 255), 0.3), mix(colour, (0, 0, 0), 0.15), v) + (1.0,)
+            nearest = min(nearest, d)
+        return (FRAME_EDGE + (1.0,)) if nearest < OUTLINE else (0, 0, 0, 0)
+    return shade
+
+
+def heart(u, v, cx=0.5, cy=0.52, s=1.0):
+    x, y = (u - cx) / s, (v - cy) / s
+    lobes = min(sd_circle(x, y, -0.17, -0.1, 0.2), sd_circle(x, y, 0.17, -0.1, 0.2))
+    point = sd_polygon(x, y, [(-0.355, -0.03), (0.355, -0.03), (0.0, 0.34)])
+    return min(lobes, point) * s
+
+
+def bomb_body(u, v):
+    return sd_circle(u, v, 0.47, 0.57, 0.3)
+
+
+def rocket_body(u, v, s=1.0):
+    x, y = 0.5 + (u - 0.5) / s, 0.5 + (v - 0.5) / s
+    return sd_polygon(x, y, [(0.5, 0.08), (0.64, 0.28), (0.64, 0.7), (0.36, 0.7), (0.36, 0.28)]) * s
+
+
+def rocket_fins(u, v, s=1.0):
+    x, y = 0.5 + (u - 0.5) / s, 0.5 + (v - 0.5) / s
+    return min(sd_polygon(x, y, [(0.36, 0.48), (0.36, 0.72), (0.2, 0.84), (0.22, 0.62)]),
+               sd_polygon(x, y, [(0.64, 0.48), (0.64, 0.72), (0.8, 0.84), (0.78, 0.62)])) * s
+
+
+def ring_sd(cx, cy, r, w):
+    return lambda u, v: abs(math.hypot(u - cx, v - cy) - r) - w
+
+
+def arc_sd(cx, cy, r, w):
+    """The upper half of a ring, with flat ends."""
+    return lambda u, v: max(abs(math.hypot(u - cx, v - cy) - r) - w, v - cy)
+
+
+def coin_pieces(cx, cy, r):
+    return [(lambda u, v: sd_circle(u, v, cx, cy, r), GOLD),
+            (ring_sd(cx, cy, r * 0.68, r * 0.07), (226, 160, 30)),
+            (lambda u, v: sd_box(u, v, cx, cy, r * 0.1, r * 0.32, r * 0.05), (226, 160, 30))]
+
+
+def digit_five(ox, oy, h):
+    """A '5' drawn with strokes, top-left at ox, oy, h high."""
+    w, t = h * 0.55, h * 0.09
+    strokes = [(ox + w, oy, ox, oy), (ox, oy, ox, oy + h * 0.45), (ox, oy + h * 0.45, ox + w * 0.75, oy + h * 0.45)]
+
+    def sd(u, v):
+        d = min(sd_capsule(u, v, *s_, t) for s_ in strokes)
+        bowl = abs(math.hypot(u - (ox + w * 0.5), v - (oy + h * 0.7)) - h * 0.28) - t
+        if u < ox + w * 0.45 and v < oy + h * 0.7:
+            bowl = 1.0
+        return min(d, bowl)
+    return sd
+
+
+PIECES = {
+    "coin": coin_pieces(0.5, 0.5, 0.4),
+    "coins_big": coin_pieces(0.38, 0.6, 0.28) + coin_pieces(0.6, 0.42, 0.32),
+    "life": [(heart, RED)],
+    "infinite_life": [(heart, RED),
+                      (lambda u, v: min(abs(math.hypot(u - 0.4, v - 0.45) - 0.09),
+                                        abs(math.hypot(u - 0.6, v - 0.45) - 0.09)) - 0.03, WHITE)],
+    "energy": [(lambda u, v: sd_polygon(u, v, [(0.58, 0.06), (0.22, 0.56), (0.47, 0.56), (0.4, 0.94),
+                                               (0.78, 0.42), (0.53, 0.42)]), GOLD)],
+    "cash": [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.4, 0.25, 0.05), GREEN),
+             (lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.12), mix(GREEN, WHITE, 0.5))],
+    "banknote": [(lambda u, v: sd_box(u, v, 0.44, 0.44, 0.36, 0.22, 0.05), mix(GREEN, (0, 0, 0), 0.2)),
+                 (lambda u, v: sd_box(u, v, 0.56, 0.58, 0.36, 0.22, 0.05), GREEN),
+                 (lambda u, v: sd_circle(u, v, 0.56, 0.58, 0.1), mix(GREEN, WHITE, 0.5))],
+    "star": [(lambda u, v: sd_polygon(u, v, star_points(0.5, 0.53, 0.44, 0.2)), GOLD)],
+    "bomb": [(bomb_body, (70, 76, 92)),
+             (lambda u, v: sd_capsule(u, v, 0.62, 0.32, 0.72, 0.18, 0.05), (150, 120, 90)),
+             (lambda u, v: sd_polygon(u, v, star_points(0.75, 0.14, 0.11, 0.05, 4)), ORANGE),
+             (lambda u, v: sd_circle(u, v, 0.37, 0.47, 0.07), (140, 148, 170))],
+    "big_bomb": [(bomb_body, (70, 76, 92)),
+                 (lambda u, v: sd_capsule(u, v, 0.62, 0.32, 0.72, 0.18, 0.05), (150, 120, 90)),
+                 (lambda u, v: sd_polygon(u, v, star_points(0.75, 0.14, 0.14, 0.06, 6)), ORANGE),
+                 (ring_sd(0.47, 0.57, 0.16, 0.025), WHITE),
+                 (lambda u, v: sd_capsule(u, v, 0.47, 0.57, 0.47, 0.47, 0.02), WHITE),
+                 (lambda u, v: sd_capsule(u, v, 0.47, 0.57, 0.55, 0.57, 0.02), WHITE)],
+    "rocket": [(rocket_fins, RED), (rocket_body, (230, 230, 240)),
+               (lambda u, v: sd_circle(u, v, 0.5, 0.36, 0.07), (90, 160, 230)),
+               (lambda u, v: sd_polygon(u, v, [(0.42, 0.72), (0.58, 0.72), (0.5, 0.92)]), ORANGE)],
+    "big_rocket": [(lambda u, v: rocket_fins(u, v, 1.15), RED), (lambda u, v: rocket_body(u, v, 1.15), GOLD),
+                   (lambda u, v: sd_circle(u, v, 0.5, 0.34, 0.08), (90, 160, 230)),
+                   (lambda u, v: sd_polygon(u, v, [(0.4, 0.79), (0.6, 0.79), (0.5, 0.98)]), ORANGE)],
+    "rainbow": [(arc_sd(0.5, 0.74, r, 0.05), colour)
+                for r, colour in ((0.38, RED), (0.28, GOLD), (0.18, (70, 140, 230)))],
+    "hammer": [(lambda u, v: sd_capsule(u, v, 0.36, 0.86, 0.6, 0.4, 0.06), (170, 120, 70)),
+               (lambda u, v: sd_polygon(u, v, [(0.3, 0.3), (0.62, 0.08), (0.84, 0.4), (0.52, 0.62)]),
+                (150, 160, 180))],
+    "magnet": [(lambda u, v: (abs(math.hypot(u - 0.5, v - 0.42) - 0.24) - 0.1) if v < 0.42 else
+                min(sd_box(u, v, 0.26, 0.6, 0.1, 0.18), sd_box(u, v, 0.74, 0.6, 0.1, 0.18)), RED),
+               (lambda u, v: min(sd_box(u, v, 0.26, 0.74, 0.1, 0.08), sd_box(u, v, 0.74, 0.74, 0.1, 0.08)),
+                (220, 224, 236))],
+    "cropper": [(lambda u, v: sd_polygon(u, v, [(0.06, 0.5), (0.26, 0.3), (0.26, 0.42), (0.74, 0.42),
+                                                (0.74, 0.3), (0.94, 0.5), (0.74, 0.7), (0.74, 0.58),
+                                                (0.26, 0.58), (0.26, 0.7)]), (90, 160, 230))],
+    "weight": [(lambda u, v: sd_polygon(u, v, [(0.5, 0.06), (0.7, 0.26), (0.58, 0.26), (0.58, 0.74),
+                                               (0.7, 0.74), (0.5, 0.94), (0.3, 0.74), (0.42, 0.74),
+                                               (0.42, 0.26), (0.3, 0.26)]), (90, 160, 230))],
+    "tnt": [(lambda u, v: sd_box(u, v, 0.5, 0.56, 0.34, 0.34, 0.04), RED),
+            (lambda u, v: sd_box(u, v, 0.5, 0.56, 0.34, 0.08), (250, 236, 200)),
+            (lambda u, v: sd_capsule(u, v, 0.5, 0.22, 0.58, 0.08, 0.03), (150, 120, 90))],
+    "tornado": [(lambda u, v, cy=cy, r=r: sd_box(u, v, 0.5 + (cy - 0.5) * 0.15, cy, r, 0.06, 0.06),
+                 mix((160, 180, 220), WHITE, i * 0.12))
+                for i, (cy, r) in enumerate([(0.84, 0.12), (0.66, 0.22), (0.48, 0.3), (0.3, 0.38)])],
+    "glove": [(lambda u, v: min(sd_box(u, v, 0.52, 0.58, 0.24, 0.26, 0.12),
+                                sd_capsule(u, v, 0.28, 0.5, 0.16, 0.34, 0.08),
+                                *(sd_capsule(u, v, x, 0.36, x, 0.16, 0.06) for x in (0.38, 0.52, 0.66))),
+               (250, 236, 200)),
+              (lambda u, v: sd_box(u, v, 0.52, 0.86, 0.22, 0.07, 0.03), (90, 160, 230))],
+    "moves": [(lambda u, v: min(sd_box(u, v, 0.27, 0.5, 0.17, 0.05), sd_box(u, v, 0.27, 0.5, 0.05, 0.17)),
+               GREEN), (digit_five(0.52, 0.22, 0.56), GREEN)],
+}
+
+
+# ---- picture families: each returns (width, height, pixels)
+
+def panel(width, height, title_height):
+    return width, height, render(width, height, panel_shade(width, height, title_height), SAMPLES)
+
+
+def button(width, height, colour):
+    return width, height, render(width, height, button_shade(width, height, colour), SAMPLES)
+
+
+def round_button(size, colour, mark):
+    return size, size, render(size, size, round_button_shade(size, colour, mark), SAMPLES)
+
+
+def star_mark(size, colour):
+    return size, size, render(size, size, star_shade(size, colour), SAMPLES)
+
+
+def backdrop(width, height, shade):
+    return width, height, render(width, height, shade(width, height), SAMPLES)
+
+
+def bar(width, height, colour, slot):
+    return width, height, render(width, height, bar_shade(width, height, colour, slot), SAMPLES)
+
+
+def icon(pieces, size=96):
+    return size, size, render(size, size, sticker_shade(size, PIECES[pieces]), SAMPLES)
+
+
+GOODS = "Match3Submodule/Export/Texture/public/goods_"
+# Sprite path below Export -> (family, its arguments...)
+PICTURES = {
+    "Texture/UI/panel": (panel, 600, 520, 110),
+    "Texture/UI/panel_small": (panel, 560, 360, 90),
+    "Texture/UI/panel_tall": (panel, 600, 800, 120),
+    "Texture/UI/banner": (panel, 600, 160, 0),
+    "Texture/UI/tip": (panel, 520, 100, 0),
+    "Texture/UI/button_green": (button, 260, 96, GREEN),
+    "Texture/UI/button_orange": (button, 260, 96, ORANGE),
+    "Texture/UI/button_close": (round_button, 80, RED, cross_mark),
+    "Texture/UI/button_setting": (round_button, 80, FRAME_BODY, gear_mark),
+    "Texture/UI/star_on": (star_mark, 96, GOLD),
+    "Texture/UI/star_off": (star_mark, 96, GREY_STAR),
+    "Texture/UI/level_bg": (backdrop, 90, 160, background_shade),
+    "Texture/UI/dimmer": (backdrop, 360, 640, dimmer_shade),
+    "Texture/UI/top_bar": (backdrop, 720, 120, top_bar_shade),
+    "Texture/UI/counter_slot": (backdrop, 240, 80, counter_slot_shade),
+    "Texture/UI/bar_slot": (bar, 560, 40, CELL_FILL, True),
+    "Texture/UI/bar_fill": (bar, 560, 40, BAR_GREEN, False),
+    GOODS + "coin": (icon, "coin"),
+    GOODS + "show_ui_public_coins_big": (icon, "coins_big"),
+    GOODS + "life": (icon, "life"),
+    GOODS + "ui_lobby_icon_life": (icon, "life"),
+    GOODS + "infinite_life": (icon, "infinite_life"),
+    GOODS + "energy": (icon, "energy"),
+    GOODS + "cash": (icon, "cash"),
+    GOODS + "banknode": (icon, "banknote"),
+    GOODS + "star": (icon, "star"),
+    GOODS + "bomb": (icon, "bomb"),
+    GOODS + "show_postpositionbomb": (icon, "big_bomb"),
+    GOODS + "rocket": (icon, "rocket"),
+    GOODS + "show_biggerRocket": (icon, "big_rocket"),
+    GOODS + "rainbow": (icon, "rainbow"),
+    GOODS + "magnet": (icon, "magnet"),
+    GOODS + "hammer": (icon, "hammer"),
+    GOODS + "show_hammer": (icon, "hammer"),
+    GOODS + "cropper": (icon, "cropper"),
+    GOODS + "weight": (icon, "weight"),
+    GOODS + "tnt": (icon, "tnt"),
+    GOODS + "tornado": (icon, "tornado"),
+    GOODS + "show_glove": (icon, "glove"),
+    GOODS + "moves5": (icon, "moves"),
+}
 
 
 if __name__ == "__main__":
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    main()
+    draw_all(PICTURES)
