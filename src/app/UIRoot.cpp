@@ -31,9 +31,11 @@ void BuildUIRoot() {
     Child(canvasNode, "Tips");
     auto* tips = Child(canvasNode, "TipLayer");
     auto* transition = Child(canvasNode, "TransitionLayer");
-    // The shared dimmer: a translucent dark layer under the current panel.
+    // The shared dimmer: a translucent dark layer under the current panel, darker towards the edges.
     auto* mask = Child(canvasNode, "BgMask");
-    mask->AddComponent<engine::ui::Image>()->SetColor(kDimmerColor);
+    auto* dimmer = mask->AddComponent<engine::ui::Image>();
+    dimmer->SetColor(kDimmerColor);
+    dimmer->SetSpritePath(kDimmerSprite);
     mask->AddComponent<engine::ui::Button>();
     mask->SetActive(false);
     auto* splash = Child(canvasNode, "StartGameImage");

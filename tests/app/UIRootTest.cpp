@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
@@ -21,6 +24,9 @@ TEST_F(UIRootTest, TheDimmerIsATranslucentDarkLayerAndTheSplashCoversInFull) {
     EXPECT_GT(dimmer->VisibleAlpha(), 0.2f);
     EXPECT_LT(dimmer->VisibleAlpha(), 0.9f);
     EXPECT_LT(dimmer->GetColor().r + dimmer->GetColor().g + dimmer->GetColor().b, 0.5f);
+    EXPECT_TRUE(std::filesystem::exists(std::string(CHIPFALL_SOURCE_DIR) + "/content/Export/" +
+                                        dimmer->SpritePath() + ".png"))
+        << "the dimmer's picture is drawn by the build: " << dimmer->SpritePath();
     const auto* splash = ui->StartGameImage->GetComponent<engine::ui::Image>();
     ASSERT_NE(splash, nullptr);
     EXPECT_FLOAT_EQ(splash->VisibleAlpha(), 1);

@@ -12,6 +12,7 @@
 #include "engine/Crypto.h"
 #include "core/CommonUtil.h"
 #include "engine/Files.h"
+#include "engine/Sprite.h"
 #include "tables/Table.h"
 #include "core/TableCells.h"
 #include "ui/CommonTipWithTitle.h"
@@ -77,6 +78,33 @@ TEST_F(ShippedPanelsTest, EveryShippedPanelOpensAndClosesThroughTheManager) {
                               UIModuleEnum::UISetting, UIModuleEnum::GameLifeSimplePanel, UITest::Path})
         EXPECT_TRUE(opened.count(named)) << named;
     EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0u);
+}
+
+// Every image a shipped template shows names a picture, and the build has drawn it.
+TEST_F(ShippedPanelsTest, EveryImageOfAShippedTemplateShowsADrawnPicture) {
+    const fs::path exportDir = fs::path(CHIPFALL_SOURCE_DIR) / "content/Export";
+    int images = 0;
+    for (const auto& path : Templates("")) {
+        SCOPED_TRACE(path);
+        const auto tpl = nlohmann::json::parse(*engine::Files::ReadText((exportDir / (path + ".tpl")).string()));
+        std::vector<const nlohmann::json*> nodes{&tpl.at("root")};
+        while (!nodes.empty()) {
+            const nlohmann::json& node = *nodes.back();
+            nodes.pop_back();
+            if (node.contains("children"))
+                for (const auto& child : node.at("children")) nodes.push_back(&child);
+            if (!node.contains("components")) continue;
+            for (const auto& component : node.at("components")) {
+                if (component.at("type") != "Image") continue;
+                ++images;
+                const std::string sprite = component.value("fields", nlohmann::json::object()).value("sprite", "");
+                SCOPED_TRACE(node.value("name", "(root)"));
+                ASSERT_FALSE(sprite.empty()) << "an image without a picture shows a flat box";
+                EXPECT_NE(Res::LoadResource<engine::Sprite>(sprite, true), nullptr) << sprite;
+            }
+        }
+    }
+    EXPECT_GT(images, 30);
 }
 
 TEST_F(ShippedPanelsTest, ToastsTransitionsAndIconsCarryWhatTheCodeReads) {

@@ -52,13 +52,8 @@
           {
             "type": "Image",
             "fields": {
-              "color": [
-                1,
-                1,
-                1,
-                0.9
-              ],
-              "hitTarget": false
+              "hitTarget": false,
+              "sprite": "Texture/UI/top_bar"
             }
           },
           {
@@ -97,13 +92,8 @@
           {
             "type": "Image",
             "fields": {
-              "color": [
-                1,
-                1,
-                1,
-                0.9
-              ],
-              "hitTarget": true
+              "hitTarget": true,
+              "sprite": "Texture/UI/counter_slot"
             }
           },
           {
@@ -219,13 +209,8 @@
           {
             "type": "Image",
             "fields": {
-              "color": [
-                1,
-                1,
-                1,
-                0.9
-              ],
-              "hitTarget": true
+              "hitTarget": true,
+              "sprite": "Texture/UI/counter_slot"
             }
           },
           {
@@ -415,13 +400,8 @@
           {
             "type": "Image",
             "fields": {
-              "color": [
-                1,
-                1,
-                1,
-                0.9
-              ],
-              "hitTarget": true
+              "hitTarget": true,
+              "sprite": "Texture/UI/button_setting"
             }
           },
           {

@@ -72,13 +72,8 @@
               {
                 "type": "Image",
                 "fields": {
-                  "color": [
-                    0.15,
-                    0.2,
-                    0.3,
-                    1
-                  ],
-                  "hitTarget": true
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/panel_tall"
                 }
               }
             ],
@@ -253,13 +248,8 @@
               {
                 "type": "Image",
                 "fields": {
-                  "color": [
-                    0.2,
-                    0.6,
-                    0.3,
-                    1
-                  ],
-                  "hitTarget": true
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/button_green"
                 }
               },
               {
@@ -327,13 +317,8 @@
               {
                 "type": "Image",
                 "fields": {
-                  "color": [
-                    0.6,
-                    0.2,
-                    0.2,
-                    1
-                  ],
-                  "hitTarget": true
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/button_close"
                 }
               },
               {

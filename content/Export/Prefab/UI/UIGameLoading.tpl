@@ -76,13 +76,8 @@
               {
                 "type": "Image",
                 "fields": {
-                  "color": [
-                    0.1,
-                    0.1,
-                    0.1,
-                    1
-                  ],
-                  "hitTarget": false
+                  "hitTarget": false,
+                  "sprite": "Texture/UI/bar_slot"
                 }
               }
             ],
@@ -110,15 +105,10 @@
                   {
                     "type": "Image",
                     "fields": {
-                      "color": [
-                        0.3,
-                        0.8,
-                        0.3,
-                        1
-                      ],
                       "hitTarget": false,
                       "fill": 1,
-                      "fillAmount": 0.5
+                      "fillAmount": 0.5,
+                      "sprite": "Texture/UI/bar_fill"
                     }
                   }
                 ],

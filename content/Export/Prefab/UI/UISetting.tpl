@@ -79,13 +79,8 @@
               {
                 "type": "Image",
                 "fields": {
-                  "color": [
-                    1,
-                    0.95,
-                    0.85,
-                    1
-                  ],
-                  "hitTarget": true
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/panel_tall"
                 }
               }
             ]
@@ -151,13 +146,8 @@
               {
                 "type": "Image",
                 "fields": {
-                  "color": [
-                    0.9,
-                    0.3,
-                    0.3,
-                    1
-                  ],
-                  "hitTarget": true
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/button_close"
                 }
               },
               {

@@ -81,13 +81,8 @@
               {
                 "type": "Image",
                 "fields": {
-                  "color": [
-                    0.6,
-                    0.2,
-                    0.2,
-                    1
-                  ],
-                  "hitTarget": true
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/button_close"
                 }
               },
               {
