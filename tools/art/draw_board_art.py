@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from paint import draw_all, mix, render_unit, star  # noqa: E402
+from paint import draw_all, in_polygon, mix, render, render_unit, rounded_distance, star  # noqa: E402
 
 CHIP_SIZE = 64
 # One board step is 0.77 world units at 100 pixels per unit, and the board draws its cells at a scale
@@ -172,6 +172,23 @@ def slot_frame():
     return ATLAS_SIZE, ATLAS_SIZE, render_unit(ATLAS_SIZE, lambda x, y: atlas_shade(x, 1 - y), SAMPLES)
 
 
+def generator_shade(width, height):
+    """Where new chips drop in: a dark chute on the board's top edge with a light arrow down."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, height / 2)
+        if d < 0:
+            return (0, 0, 0, 0)
+        if d < 3:
+            return FRAME_BODY + (1.0,)
+        arrow = in_polygon(x, y, [(width / 2 - 9, 8), (width / 2 + 9, 8), (width / 2, height - 7)])
+        return (FRAME_LIGHT if arrow else FRAME_EDGE) + (1.0,)
+    return shade
+
+
+def generator():
+    return 64, 28, render(64, 28, generator_shade(64, 28), SAMPLES)
+
+
 # Sprite path below Export -> (family, its arguments...)
 PICTURES = {
     **{"Texture/Chips/" + name: (chip, colour) for name, colour in CHIP_COLOURS.items()},
@@ -182,6 +199,7 @@ PICTURES = {
     "Texture/Cell/cell_light": (cell, (62, 72, 100)),
     "Texture/Cell/slot_fill": (slot_fill,),
     "Texture/Cell/slot_frame": (slot_frame,),
+    "Texture/Board/generator": (generator,),
 }
 
 
