@@ -1,9 +1,14 @@
 #include "app/UIRoot.h"
 
+#include <iterator>
+
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HitTester.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Rect.h"
 #include "ui/TopBarManager.h"
 #include "ui/TransitionManager.h"
@@ -17,6 +22,39 @@ engine::Node* Child(engine::Node* parent, const char* name) {
     return node;
 }
 
+// A box of the given size, its centre offset from the middle of its parent.
+engine::ui::Rect& Centred(engine::Node* node, engine::Vec2 offset, engine::Vec2 size) {
+    engine::ui::Rect& rect = engine::ui::Rect::Of(*node);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(offset);
+    return rect;
+}
+
+// The splash shows the game's name over a row of chips drawn as plain tiles: it needs no picture, so
+// it shows from the first frame, before any art is loaded.
+void FillSplash(engine::Node* splash) {
+    auto* title = engine::Node::Create("Title", splash);
+    Centred(title, {0, 120}, {640, 140});
+    auto* label = title->AddComponent<engine::ui::Label>();
+    label->SetText("Chipfall");
+    label->SetFontSize(110);
+    label->SetAlignment(engine::ui::Alignment::Center);
+    label->SetColor(kSplashTitleColor);
+    label->SetHitTarget(false);
+    auto* chips = engine::Node::Create("Chips", splash);
+    Centred(chips, {0, -40}, {0, 0});
+    const float pitch = 110;
+    for (size_t i = 0; i < std::size(kSplashChipColors); ++i) {
+        auto* chip = engine::Node::Create("Chip", chips);
+        const float x = (static_cast<float>(i) - (static_cast<float>(std::size(kSplashChipColors)) - 1) * 0.5f) * pitch;
+        Centred(chip, {x, 0}, {84, 84});
+        auto* tile = chip->AddComponent<engine::ui::Image>();
+        tile->SetColor(kSplashChipColors[i]);
+        tile->SetHitTarget(false);
+    }
+}
+
 }  // namespace
 
 void BuildUIRoot() {
@@ -25,6 +63,9 @@ void BuildUIRoot() {
     auto* canvasNode = engine::Node::Create("Canvas", root);
     auto* canvas = canvasNode->AddComponent<engine::ui::Canvas>();
     canvasNode->AddComponent<engine::ui::Rect>();
+    // The pointer reaches the panels' buttons through the canvas's hit tests and the event system.
+    canvasNode->AddComponent<engine::ui::HitTester>();
+    engine::Node::Create("EventSystem", root)->AddComponent<engine::ui::PointerEvents>();
     Child(canvasNode, "Waiting")->SetActive(false);
     auto* common = Child(canvasNode, "CommonLayer");
     // The top bar: above the panels, below the toasts.
@@ -39,7 +80,11 @@ void BuildUIRoot() {
     mask->AddComponent<engine::ui::Button>();
     mask->SetActive(false);
     auto* splash = Child(canvasNode, "StartGameImage");
-    splash->AddComponent<engine::ui::Image>()->SetColor(kSplashColor);
+    // A picture, not a control: the pointer goes through it.
+    auto* splashImage = splash->AddComponent<engine::ui::Image>();
+    splashImage->SetColor(kSplashColor);
+    splashImage->SetHitTarget(false);
+    FillSplash(splash);
 
     auto* manager = root->AddComponent<UIManager>();
     manager->UICanvas = engine::Ref<engine::ui::Canvas>(canvas);

@@ -19,7 +19,16 @@ void Window::SetSpriteLoader(SpriteLoader) {}
 void Window::Run(Engine& engine, double maxSeconds, const std::function<void()>&) { engine.RunRealTime(maxSeconds); }
 void Window::HandleEvent(const SDL_Event&) {}
 void Window::Draw() {}
+bool Window::Step(Engine& engine, double dt, const std::function<void()>& beforeStep, Picture*) {
+    if (beforeStep) beforeStep();
+    engine.Step(dt);
+    return !engine.QuitRequested();
+}
 bool Window::SaveScreenshot(const std::string&, std::string& error) {
+    error = "built without SDL2, SDL2_ttf and SDL2_image";
+    return false;
+}
+bool Window::Capture(Picture&, std::string& error) {
     error = "built without SDL2, SDL2_ttf and SDL2_image";
     return false;
 }
@@ -609,19 +618,10 @@ void Window::Run(Engine& engine, double maxSeconds, const std::function<void()>&
     const auto start = clock::now();
     auto last = start;
     while (!engine.QuitRequested()) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) HandleEvent(e);
-        if (impl_->closeRequested) {
-            engine.Quit();
-            break;
-        }
         const auto frameStart = clock::now();
         const double dt = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
-        if (beforeStep) beforeStep();
-        engine.Step(dt);
-        Draw();
-        SDL_RenderPresent(impl_->renderer);
+        if (!Step(engine, dt, beforeStep)) break;
         if (maxSeconds > 0 && std::chrono::duration<double>(clock::now() - start).count() >= maxSeconds) break;
         // Vsync may be off or ignored: never run faster than the target frame rate.
         const int fps = engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60;
@@ -630,25 +630,59 @@ void Window::Run(Engine& engine, double maxSeconds, const std::function<void()>&
     }
 }
 
+bool Window::Step(Engine& engine, double dt, const std::function<void()>& beforeStep, Picture* drawn) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (impl_->closeRequested) {
+        engine.Quit();
+        return false;
+    }
+    if (beforeStep) beforeStep();
+    engine.Step(dt);
+    Draw();
+    if (drawn) {
+        std::string error;
+        if (!ReadBack(*drawn, error)) Log::Warning("window: the frame cannot be read back: " + error);
+    }
+    SDL_RenderPresent(impl_->renderer);
+    return !engine.QuitRequested();
+}
+
 void Window::HandleEvent(const SDL_Event& event) { impl_->HandleEvent(event); }
 
 void Window::Draw() { impl_->Draw(); }
 
-bool Window::SaveScreenshot(const std::string& path, std::string& error) {
+bool Window::Capture(Picture& picture, std::string& error) {
     impl_->Draw();
+    return ReadBack(picture, error);
+}
+
+bool Window::ReadBack(Picture& picture, std::string& error) {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(impl_->renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
         error = std::string("no picture to read: ") + SDL_GetError();
         return false;
     }
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    picture.width = width;
+    picture.height = height;
+    picture.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), width * 4) != 0) {
+        error = std::string("the picture cannot be read: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool Window::SaveScreenshot(const std::string& path, std::string& error) {
+    Picture picture;
+    if (!Capture(picture, error)) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
+                                                           picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!shot) {
         error = SDL_GetError();
         return false;
     }
-    const bool saved =
-        SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-        IMG_SavePNG(shot, path.c_str()) == 0;
+    const bool saved = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!saved) error = SDL_GetError();
     SDL_FreeSurface(shot);
     return saved;

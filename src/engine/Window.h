@@ -53,6 +53,15 @@ public:
     // closed or maxSeconds of real time have passed (0: no limit). beforeStep, when given, runs each
     // frame after the window's events and before the engine's step.
     void Run(Engine& engine, double maxSeconds = 0, const std::function<void()>& beforeStep = {});
+    // The renderer's pixels, RGBA rows from the top.
+    struct Picture {
+        int width = 0, height = 0;
+        std::vector<unsigned char> rgba;
+    };
+    // One frame of Run with a given step: the window's events, beforeStep, the engine's step, the
+    // drawing and its presentation. With drawn, the frame is read back into it before it is presented.
+    // False once the window was asked to close (the engine is told to quit) or the engine quit.
+    bool Step(Engine& engine, double dt, const std::function<void()>& beforeStep = {}, Picture* drawn = nullptr);
     // Feeds one event to the engine: mouse to the pointer, Escape / back to the back key, close to quit.
     void HandleEvent(const SDL_Event& event);
     // Draws the engine's current scene into the renderer (without presenting it).
@@ -60,6 +69,9 @@ public:
     // Draws the current scene and writes what the renderer holds to a PNG file; false with the reason
     // in error when it cannot be read or written.
     bool SaveScreenshot(const std::string& path, std::string& error);
+
+    // Draws the current scene and reads it back; false with the reason in error when it cannot be read.
+    bool Capture(Picture& picture, std::string& error);
 
     // The engine's screen point under a window point (window coordinates, origin upper-left), and back.
     Vec2 WindowToScreen(Vec2 window) const;
@@ -70,6 +82,8 @@ public:
 
 private:
     explicit Window(std::unique_ptr<Impl> impl);
+    // What the renderer holds now.
+    bool ReadBack(Picture& picture, std::string& error);
     std::unique_ptr<Impl> impl_;
 };
 

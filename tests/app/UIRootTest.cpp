@@ -6,7 +6,10 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/Rect.h"
 #include "support/EngineFixture.h"
 #include "ui/UIManager.h"
 
@@ -31,6 +34,24 @@ TEST_F(UIRootTest, TheDimmerIsATranslucentDarkLayerAndTheSplashCoversInFull) {
     ASSERT_NE(splash, nullptr);
     EXPECT_FLOAT_EQ(splash->VisibleAlpha(), 1);
     EXPECT_NE(splash->GetColor(), engine::ui::Color::White());
+}
+
+// A panel's button answers the pointer through the root canvas, with the splash still up over it.
+TEST_F(UIRootTest, APanelButtonTakesATapThroughTheRootCanvasAndTheSplashLetsItThrough) {
+    BuildUIRoot();
+    UIManager* ui = UIManager::Inst();
+    ASSERT_TRUE(ui->StartGameImage->ActiveInHierarchy());
+    engine::Node* node = engine::Node::Create("Button", ui->CommonLayer.Get());
+    engine::ui::Rect::Of(*node).Stretch();
+    node->AddComponent<engine::ui::Image>();
+    auto* button = node->AddComponent<engine::ui::Button>();
+    int clicks = 0;
+    engine::Delegate<void()> listener([&] { ++clicks; });
+    button->Clicked().AddListener(listener);
+    StepFrames(1);
+    engine::ui::PointerInput::InjectTap({360, 640});
+    StepFrames(2);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
