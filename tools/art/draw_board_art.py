@@ -229,6 +229,101 @@ def main():
               render(CELL_SIZE, cell_shade((62, 72, 100))))
     write_png(os.path.join(cells, "slot_fill.png"), FILL_SIZE, FILL_SIZE, render(FILL_SIZE, fill_shade))
     write_png(os.path.join(cells, "slot_frame.png"), ATLAS_SIZE, ATLAS_SIZE, render_atlas(ATLAS_SIZE))
+    draw_colour_bomb_and_mix_art(content)
+
+
+# Colour bomb and mix pictures: the colour bomb's colour rings, its glow, line, target, spark and burst,
+# and the start pictures of the mixes of two special chips. Written under Texture/Chips and
+# Texture/Effects.
+DISCO_COLOURS = {name[len("chip_"):]: colour for name, colour in CHIP_COLOURS.items()}
+EFFECT_SIZE = 128
+LINE_SIZE = (16, 274)  # 0.16 x 2.74 world units: the colour bomb's line at scale 1
+
+
+def render_rect(width, height, shade):
+    """render() for a width x height picture; shade gets x, y in 0..1 from the top-left."""
+    rows = []
+    for py in range(height):
+        row = []
+        for px in range(width):
+            x = (px + 0.5) / width
+            y = (py + 0.5) / height
+            r, g, b, a = shade(x, y)
+            row.append((int(r), int(g), int(b), int(round(max(0.0, min(1.0, a)) * 255))))
+        rows.append(row)
+    return rows
+
+
+def glow_shade(colour, inner=0.0, outer=0.5):
+    """A soft disc (inner 0) or ring that fades outwards from inner to outer radius."""
+    def shade(x, y):
+        d = math.hypot(x - 0.5, y - 0.5)
+        if d >= outer or d < inner * 0.6:
+            return (0, 0, 0, 0)
+        centre = (inner + outer) / 2 if inner else 0.0
+        half = (outer - inner) / 2 if inner else outer
+        t = max(0.0, 1 - abs(d - centre) / half)
+        return mix(colour, (255, 255, 255), 0.5 * t) + (t ** 1.5,)
+    return shade
+
+
+def draw_colour_bomb_rings(chips):
+    # The colour overlay: a ring in the bomb's colour around its star.
+    for name, colour in DISCO_COLOURS.items():
+        write_png(os.path.join(chips, "disco_ring_" + name + ".png"), CHIP_SIZE, CHIP_SIZE,
+                  render(CHIP_SIZE, glow_shade(colour, 0.28, 0.44)))
+
+
+def draw_colour_bomb_effects(effects):
+    for name, colour in DISCO_COLOURS.items():
+        write_png(os.path.join(effects, "disco_glow_" + name + ".png"), EFFECT_SIZE, EFFECT_SIZE,
+                  render(EFFECT_SIZE, glow_shade(colour)))
+
+    def line(x, y):
+        across = abs(x - 0.5) * 2
+        fade = min(1.0, y * 12, (1 - y) * 4)
+        return mix((190, 230, 255), (255, 255, 255), 1 - across) + (max(0.0, 1 - across) * fade,)
+
+    write_png(os.path.join(effects, "disco_line.png"), *LINE_SIZE, render_rect(*LINE_SIZE, line))
+    write_png(os.path.join(effects, "disco_target.png"), CHIP_SIZE, CHIP_SIZE,
+              render(CHIP_SIZE, glow_shade((200, 235, 255), 0.25, 0.48)))
+    write_png(os.path.join(effects, "disco_spark.png"), CHIP_SIZE, CHIP_SIZE,
+              render(CHIP_SIZE, lambda x, y: (255, 250, 210, 1.0) if star(x, y) else (0, 0, 0, 0)))
+
+    def burst(x, y):
+        dx, dy = x - 0.5, y - 0.5
+        d = math.hypot(dx, dy)
+        rays = 0.5 + 0.5 * math.cos(math.atan2(dy, dx) * 12)
+        a = max(0.0, 1 - d * 2) * (0.35 + 0.65 * rays)
+        return mix((255, 210, 120), (255, 255, 255), max(0.0, 1 - d * 4)) + (a,)
+
+    write_png(os.path.join(effects, "disco_burst.png"), EFFECT_SIZE, EFFECT_SIZE, render(EFFECT_SIZE, burst))
+
+
+def draw_mix_effects(effects):
+    # Start pictures: a ring for the big bomb, a cross for the rockets, a wide cross, a wave.
+    def cross(width):
+        def shade(x, y):
+            a = max(0.0, 1 - min(abs(x - 0.5), abs(y - 0.5)) / width)
+            return mix((255, 170, 60), (255, 255, 255), a) + (a * max(0.0, 1 - math.hypot(x - 0.5, y - 0.5) * 1.6),)
+        return shade
+
+    def wave(x, y):
+        d = math.hypot(x - 0.5, y - 0.5)
+        a = max(0.0, math.sin(d * math.pi * 6)) * max(0.0, 1 - d * 2)
+        return mix((150, 90, 255), (255, 255, 255), a) + (a,)
+
+    for name, shade in (("mix_big", glow_shade((255, 140, 40), 0.2, 0.5)), ("mix_cross", cross(0.08)),
+                        ("mix_cross_big", cross(0.2)), ("mix_full_screen", wave)):
+        write_png(os.path.join(effects, name + ".png"), EFFECT_SIZE, EFFECT_SIZE, render(EFFECT_SIZE, shade))
+
+
+def draw_colour_bomb_and_mix_art(content):
+    chips = os.path.join(content, "Export", "Texture", "Chips")
+    effects = os.path.join(content, "Export", "Texture", "Effects")
+    draw_colour_bomb_rings(chips)
+    draw_colour_bomb_effects(effects)
+    draw_mix_effects(effects)
 
 
 if __name__ == "__main__":
