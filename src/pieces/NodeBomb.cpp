@@ -310,7 +310,7 @@ void NodeBomb::EmitBomb(int elementId, Slot* slot, ItemColor color, engine::Vec3
 void NodeGrayBomb::setColor(ItemColor value) {
     targetColor = value;
     if (!IsSixColour(value)) return;
-    auto* overlay = Framework::Asset::Res::LoadResourceWithoutCache<engine::Node>(kOverlayPrefix + LowerName(value));
+    auto* overlay = Framework::Asset::Res::LoadResource<engine::Node>(kOverlayPrefix + LowerName(value), false);
     if (!overlay) return;
     overlay->SetParent(GetNode(), false);
     overlay->SetLocalPosition(engine::Vec3::Zero());
