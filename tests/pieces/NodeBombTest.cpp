@@ -78,6 +78,32 @@ TEST_F(NodeBombTest, WithARocketEveryTargetBecomesARocketAndTheyGoOffFromTheTopR
     }
 }
 
+// The blue partner's priority and the colour of the leader. Equal priorities: the chip that matched
+// the entry's first kind (the tapped red one) leads.
+struct LeaderCase {
+    int bluePriority;
+    ItemColor leader;
+};
+
+class ColourBombPairTest : public SpecialChipTest, public testing::WithParamInterface<LeaderCase> {};
+
+TEST_P(ColourBombPairTest, EveryPlainChipBecomesAColourBombOfTheLeadersColour) {
+    Enter(Board({{"DiscoBomb", 2, 2, "Red"}, {"DiscoBomb", 2, 1, "Blue"}}));
+    dynamic_cast<NodeGrayBomb*>(Slot::HasSlot(2, 1)->chip())->mixingPriority = GetParam().bluePriority;
+    ASSERT_TRUE(TapAndSettle(2, 2, 3600));
+    EXPECT_EQ(With(HitReason::Replace).size(), 23u) << "every plain chip";
+    int converted = 0;
+    for (const auto& d : With(HitReason::Matching))
+        if (d.name == "DiscoBomb") {
+            ++converted;
+            EXPECT_EQ(d.colour, GetParam().leader);
+        }
+    EXPECT_EQ(converted, 23);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaders, ColourBombPairTest,
+                         testing::Values(LeaderCase{1, ItemColor::Red}, LeaderCase{2, ItemColor::Blue}));
+
 TEST_F(NodeBombTest, ConversionReplacesOnlyPlainChips) {
     Enter(Board({{"GrayBomb", 4, 2}}));
     const int rocket = 11;

@@ -43,6 +43,7 @@ struct Destroyed {
     std::string name;
     Vexmor::GameCore::HitReason reason;
     int frame;
+    Vexmor::GameCore::ItemColor colour;
 };
 
 class SpecialChipTest : public PlayTest {
@@ -52,7 +53,9 @@ protected:
         listener_ = engine::Delegate<void(Vexmor::GameCore::ISlotContent*)>([this](Vexmor::GameCore::ISlotContent* c) {
             if (!c || !c->GetNode()) return;
             const auto at = c->slot ? c->slot->position : Vexmor::GameCore::int2(-1, -1);
-            destroyed.push_back({at, c->GetNode()->Name(), c->hitReason, frame});
+            const auto* coloured = c->colored();
+            destroyed.push_back({at, c->GetNode()->Name(), c->hitReason, frame,
+                                 coloured ? coloured->color() : Vexmor::GameCore::ItemColor::Unknown});
         });
     }
     // Enters the level and starts recording.
@@ -70,6 +73,7 @@ protected:
         Rule()->StartRoutine(Rule()->Match(Vexmor::GameCore::Slot::HasSlot(x, y)));
         for (int i = 0; i < maxFrames; ++i) {
             Step(1);
+            if (!Rule()) return false;
             if (Rule()->GetMode() == PlayingMode::Wait && !Rule()->matching) return true;
         }
         return false;
