@@ -61,22 +61,28 @@ TEST_F(NodeBombTest, TargetsAreThePlainChipsOfTheColourOrEverythingDestroyableFo
     EXPECT_EQ(bomb->GetTargets(Slot::HasSlot(0, 2)->chip()).size(), 25u) << "every destroyable content";
 }
 
-TEST_F(NodeBombTest, WithARocketEveryTargetBecomesARocketAndTheyGoOffFromTheTopRowDown) {
-    Enter(Board({{"DiscoBomb", 2, 2, "Red"}, {"HorVGrayBomb", 2, 1}}));
+// A rocket or a bomb partner: every target turns into one, and they go off from the top row down.
+class SpecialPartnerTest : public SpecialChipTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SpecialPartnerTest, EveryTargetBecomesThePartnersKindAndTheyGoOffFromTheTopRowDown) {
+    const std::string kind = GetParam();
+    Enter(Board({{"DiscoBomb", 2, 2, "Red"}, {kind, 2, 1}}));
     ASSERT_TRUE(TapAndSettle(2, 2));
     EXPECT_EQ(Cells(With(HitReason::Replace)), kReds) << "each red plain chip was replaced";
-    std::vector<Destroyed> rockets;
+    std::vector<Destroyed> made;
     for (const auto& d : With(HitReason::Matching))
-        if (d.name == "HorVGrayBomb") rockets.push_back(d);
-    ASSERT_FALSE(rockets.empty());
-    for (size_t i = 1; i < rockets.size(); ++i) {
-        EXPECT_GE(rockets[i - 1].at.y, rockets[i].at.y) << "top row first";
-        if (rockets[i - 1].at.y == rockets[i].at.y) {
-            EXPECT_LT(rockets[i - 1].at.x, rockets[i].at.x) << "then from the left";
+        if (d.name == kind) made.push_back(d);
+    ASSERT_FALSE(made.empty());
+    for (size_t i = 1; i < made.size(); ++i) {
+        EXPECT_GE(made[i - 1].at.y, made[i].at.y) << "top row first";
+        if (made[i - 1].at.y == made[i].at.y) {
+            EXPECT_LT(made[i - 1].at.x, made[i].at.x) << "then from the left";
         }
-        EXPECT_GE(rockets[i].frame - rockets[i - 1].frame, 20) << "0.35 s apart";
+        EXPECT_GE(made[i].frame - made[i - 1].frame, 20) << "0.35 s apart";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Partners, SpecialPartnerTest, testing::Values("HorVGrayBomb", "GrayBomb"));
 
 // The blue partner's priority and the colour of the leader. Equal priorities: the chip that matched
 // the entry's first kind (the tapped red one) leads.
