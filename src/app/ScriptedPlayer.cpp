@@ -73,6 +73,13 @@ void ScriptedPlayer::Step() {
     // One tap per move: wait until the last one was spent.
     if (tappedAtMoves_ == rule->RemainMoves && ++framesSinceTap_ < 30) return;
     auto group = LargestGroup();
+    // Without a group a special chip is the move.
+    if (group.empty())
+        for (const auto& [at, slot] : Slot::allActive)
+            if (slot && dynamic_cast<IBomb*>(slot->GetCurrentContent())) {
+                group.push_back(slot);
+                break;
+            }
     if (group.empty()) return;
     Slot* target = group.front();
     const engine::Vec3 world = target->GetNode()->Position();

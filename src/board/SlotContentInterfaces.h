@@ -12,6 +12,7 @@ class SlotContent;
 namespace Vexmor::GameCore {
 
 class Slot;
+class IChip;
 
 // Abilities a slot content may have.
 
@@ -77,11 +78,16 @@ public:
     virtual void sortingLayer(int layer) = 0;
 };
 
-// Markers.
+// A special chip that can lead a mix with its own firing routine. secondChip is the partner (or
+// null), clickChip the tapped chip (or null), combineSlots the tapped cluster's cells (or empty).
 class IMixable {
 public:
     virtual ~IMixable() = default;
+    virtual int GetMixingLogicPriority() const = 0;
+    virtual engine::Routine Mixing(IChip* secondChip, IChip* clickChip, std::vector<Slot*> combineSlots) = 0;
 };
+
+// Markers.
 class IGoalExclusive {
 public:
     virtual ~IGoalExclusive() = default;

@@ -11,3 +11,14 @@ namespace MatchBIHelper {
 void GenerateBomb(MatchBIType type, std::int32_t count);
 
 }  // namespace MatchBIHelper
+
+namespace Vexmor::GameCore {
+class IChip;
+}
+
+namespace MatchBIHelper {
+
+// Counts the mix of two special chips by their kinds, in either order; other pairs count nothing.
+void GenerateMix(const Vexmor::GameCore::IChip* first, const Vexmor::GameCore::IChip* second, std::int32_t count);
+
+}  // namespace MatchBIHelper

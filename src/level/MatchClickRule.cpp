@@ -131,8 +131,7 @@ engine::Routine MatchClickRule::Match(Slot* slot) {
         co_return;
     }
     if (dynamic_cast<IBomb*>(current)) {
-        // Setting special chips off comes with the special pieces.
-        Log("Match Fail,special chip");
+        co_yield MatchBomb(slot);
         co_return;
     }
     std::vector<Slot*> group = Matcher({}, slot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "board/Project.h"
@@ -65,4 +66,20 @@ public:
     bool AreaIsFalling(const std::vector<Slot*>& area) const;
     // Spreads the contents out from the slot, then flies them into it.
     engine::Routine CombineAnimator(std::vector<ISlotContent*> content, Slot* slot, float size, float step);
+
+    // Special chips (MatchClickRuleBombs.cpp). The cluster of special chips joined through straight
+    // active neighbours.
+    std::vector<Slot*> MatcherBomb(std::vector<Slot*> all, Slot* first);
+    // The mix's start effect on the slot; the seconds to wait before the mix starts (0 for a mix
+    // without one).
+    float PlayMixEffect(const std::string& mixName, Slot* slot);
+    // Three row and three column trails on and beside the slot after the delay.
+    engine::Routine AddRocketLauntchEff(Slot* slot, float delaySecond);
+    // Marks the special chips that touch another one and would mix; clears the mark of the others.
+    void CheckIsChainEffect();
+
+private:
+    // A tap on a special chip: the cluster mixes when the mix list has a pair of it, else the tapped
+    // chip goes off alone.
+    engine::Routine MatchBomb(Slot* slot);
 };

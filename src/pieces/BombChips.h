@@ -9,7 +9,7 @@ namespace Vexmor::GameCore {
 
 // Base of the special chips a big group leaves. A match hit starts their destruction; setting them
 // off on the board comes with their explosions.
-class BombChip : public IChip, public IColored, public IBomb, public IMixable {
+class BombChip : public IChip, public IColored, public IBomb {
 public:
     ItemColor color() const override { return _color; }
     void setColor(ItemColor value) override { _color = value; }

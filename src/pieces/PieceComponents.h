@@ -2,3 +2,5 @@
 
 // Registers the special pieces' component types that templates name.
 void RegisterPieceComponents();
+// The mix objects and their template fields.
+void RegisterMixComponents();

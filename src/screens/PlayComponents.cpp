@@ -33,7 +33,8 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<BoosterAssistant>("BoosterAssistant");
     ComponentRegistry::Register<HorVCrossGrayBomb>("HorVCrossGrayBomb");
     ComponentRegistry::Register<GrayBomb>("GrayBomb");
-    ComponentRegistry::Register<NodeGrayBomb>("NodeGrayBomb");
+    ComponentRegistry::Register<NodeGrayBomb>("NodeGrayBomb", field("mixingPriority", &NodeGrayBomb::mixingPriority),
+                                              field("rocketEffect", &NodeGrayBomb::rocketEffect));
 
     RegisterPanel<GameTargetPanel>("GameTargetPanel", field("showSeconds", &GameTargetPanel::showSeconds));
     RegisterPanel<GameFailPanel>("GameFailPanel");

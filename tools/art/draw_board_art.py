@@ -203,5 +203,82 @@ PICTURES = {
 }
 
 
+# Colour bomb and mix pictures: the colour bomb's colour rings, its glow, line, target, spark and burst,
+# and the start pictures of the mixes of two special chips.
+DISCO_COLOURS = {name[len("chip_"):]: colour for name, colour in CHIP_COLOURS.items()}
+EFFECT_SIZE = 128
+LINE_SIZE = (16, 274)  # 0.16 x 2.74 world units: the colour bomb's line at scale 1
+
+
+def glow_shade(colour, inner=0.0, outer=0.5):
+    """A soft disc (inner 0) or ring that fades outwards from inner to outer radius."""
+    def shade(x, y):
+        d = math.hypot(x - 0.5, y - 0.5)
+        if d >= outer or d < inner * 0.6:
+            return (0, 0, 0, 0)
+        centre = (inner + outer) / 2 if inner else 0.0
+        half = (outer - inner) / 2 if inner else outer
+        t = max(0.0, 1 - abs(d - centre) / half)
+        return mix(colour, (255, 255, 255), 0.5 * t) + (t ** 1.5,)
+    return shade
+
+
+def disco_line_shade(x, y):
+    across = abs(x - 0.5) * 2
+    fade = min(1.0, y * 12, (1 - y) * 4)
+    return mix((190, 230, 255), (255, 255, 255), 1 - across) + (max(0.0, 1 - across) * fade,)
+
+
+def spark_shade(x, y):
+    return (255, 250, 210, 1.0) if star(x, y) else (0, 0, 0, 0)
+
+
+def burst_shade(x, y):
+    dx, dy = x - 0.5, y - 0.5
+    d = math.hypot(dx, dy)
+    rays = 0.5 + 0.5 * math.cos(math.atan2(dy, dx) * 12)
+    a = max(0.0, 1 - d * 2) * (0.35 + 0.65 * rays)
+    return mix((255, 210, 120), (255, 255, 255), max(0.0, 1 - d * 4)) + (a,)
+
+
+def cross_shade(width):
+    def shade(x, y):
+        a = max(0.0, 1 - min(abs(x - 0.5), abs(y - 0.5)) / width)
+        return mix((255, 170, 60), (255, 255, 255), a) + (a * max(0.0, 1 - math.hypot(x - 0.5, y - 0.5) * 1.6),)
+    return shade
+
+
+def wave_shade(x, y):
+    d = math.hypot(x - 0.5, y - 0.5)
+    a = max(0.0, math.sin(d * math.pi * 6)) * max(0.0, 1 - d * 2)
+    return mix((150, 90, 255), (255, 255, 255), a) + (a,)
+
+
+def square(size, shade):
+    return size, size, render_unit(size, shade, SAMPLES)
+
+
+def disco_line():
+    width, height = LINE_SIZE
+    return width, height, render(width, height, lambda x, y: disco_line_shade(x / width, y / height), 1)
+
+
+PICTURES.update({
+    **{"Texture/Chips/disco_ring_" + name: (square, CHIP_SIZE, glow_shade(colour, 0.28, 0.44))
+       for name, colour in DISCO_COLOURS.items()},
+    **{"Texture/Effects/disco_glow_" + name: (square, EFFECT_SIZE, glow_shade(colour))
+       for name, colour in DISCO_COLOURS.items()},
+    "Texture/Effects/disco_line": (disco_line,),
+    "Texture/Effects/disco_target": (square, CHIP_SIZE, glow_shade((200, 235, 255), 0.25, 0.48)),
+    "Texture/Effects/disco_spark": (square, CHIP_SIZE, spark_shade),
+    "Texture/Effects/disco_burst": (square, EFFECT_SIZE, burst_shade),
+    # Mix start pictures: a ring for the big bomb, a cross for the rockets, a wide cross, a wave.
+    "Texture/Effects/mix_big": (square, EFFECT_SIZE, glow_shade((255, 140, 40), 0.2, 0.5)),
+    "Texture/Effects/mix_cross": (square, EFFECT_SIZE, cross_shade(0.08)),
+    "Texture/Effects/mix_cross_big": (square, EFFECT_SIZE, cross_shade(0.2)),
+    "Texture/Effects/mix_full_screen": (square, EFFECT_SIZE, wave_shade),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

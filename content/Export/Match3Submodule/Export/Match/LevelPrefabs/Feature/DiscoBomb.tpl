@@ -2,7 +2,7 @@
   "name": "DiscoBomb",
   "root": {
     "components": [
-      {"type": "NodeGrayBomb"},
+      {"type": "NodeGrayBomb", "fields": {"mixingPriority": 1}},
       {"type": "ContentAnimator", "fields": {
         "names": ["Awake", "Pressed", "Landing", "Landing2", "Destroying"],
         "clips": ["Anim/Chip/ChipAwake", "Anim/Chip/ChipPressed", "Anim/Chip/ChipLanding", "Anim/Chip/ChipLanding2",

@@ -4,12 +4,13 @@
     "components": [
       {"type": "SimpleChip"},
       {"type": "ContentAnimator", "fields": {
-        "names": ["Awake", "Pressed", "Landing", "Landing2", "Flashing", "Destroying", "Unpress", "Press", "ChipColor"],
+        "names": ["Awake", "Pressed", "Landing", "Landing2", "Flashing", "Destroying", "Unpress", "Press", "ChipColor",
+                  "NodeGrayFlashing"],
         "clips": ["Anim/Chip/ChipAwake", "Anim/Chip/ChipPressed", "Anim/Chip/ChipLanding", "Anim/Chip/ChipLanding2",
                   "Anim/Chip/ChipFlashing", "Anim/Chip/ChipDestroying", "Anim/Chip/ChipUnpress", "Anim/Chip/ChipPress",
-                  "Anim/Chip/ChipColor"],
-        "lengths": [0.3, 0.25, 0.2, 0.3, 0.8, 0.3, 0.15, 0.15, 1.0],
-        "loops": [0, 0, 0, 0, 1, 0, 0, 0, 1]}}
+                  "Anim/Chip/ChipColor", "Anim/Chip/NodeGrayFlashing"],
+        "lengths": [0.3, 0.25, 0.2, 0.3, 0.8, 0.3, 0.15, 0.15, 1.0, 0.3],
+        "loops": [0, 0, 0, 0, 1, 0, 0, 0, 1, 0]}}
     ],
     "children": [
       {"name": "Icon", "components": [

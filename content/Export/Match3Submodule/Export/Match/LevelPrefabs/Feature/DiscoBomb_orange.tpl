@@ -1,0 +1,19 @@
+{
+  "name": "DiscoBomb_orange",
+  "root": {
+    "children": [
+      {
+        "name": "Ring",
+        "components": [
+          {
+            "type": "SpriteRenderer",
+            "fields": {
+              "sprite": "Texture/Chips/disco_ring_orange",
+              "sortingOrder": 0
+            }
+          }
+        ]
+      }
+    ]
+  }
+}

@@ -1,0 +1,19 @@
+{
+  "name": "Effect_DiscoBurst",
+  "root": {
+    "children": [
+      {
+        "name": "Sprite",
+        "components": [
+          {
+            "type": "SpriteRenderer",
+            "fields": {
+              "sprite": "Texture/Effects/disco_burst",
+              "sortingOrder": 0
+            }
+          }
+        ]
+      }
+    ]
+  }
+}

@@ -1,0 +1,19 @@
+{
+  "name": "Effect_DiscoTarget",
+  "root": {
+    "children": [
+      {
+        "name": "Sprite",
+        "components": [
+          {
+            "type": "SpriteRenderer",
+            "fields": {
+              "sprite": "Texture/Effects/disco_target",
+              "sortingOrder": 0
+            }
+          }
+        ]
+      }
+    ]
+  }
+}

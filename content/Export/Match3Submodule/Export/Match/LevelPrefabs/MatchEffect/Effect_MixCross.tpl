@@ -1,0 +1,19 @@
+{
+  "name": "Effect_MixCross",
+  "root": {
+    "children": [
+      {
+        "name": "Sprite",
+        "components": [
+          {
+            "type": "SpriteRenderer",
+            "fields": {
+              "sprite": "Texture/Effects/mix_cross",
+              "sortingOrder": 0
+            }
+          }
+        ]
+      }
+    ]
+  }
+}

@@ -1,0 +1,19 @@
+{
+  "name": "Effect_MixFullScreen",
+  "root": {
+    "children": [
+      {
+        "name": "Sprite",
+        "components": [
+          {
+            "type": "SpriteRenderer",
+            "fields": {
+              "sprite": "Texture/Effects/mix_full_screen",
+              "sortingOrder": 0
+            }
+          }
+        ]
+      }
+    ]
+  }
+}

@@ -1,0 +1,10 @@
+{
+  "name": "BigExplosionMix",
+  "root": {
+    "components": [
+      {
+        "type": "BigExplosionMix"
+      }
+    ]
+  }
+}

@@ -1,0 +1,10 @@
+{
+  "name": "DiscoBombMix",
+  "root": {
+    "components": [
+      {
+        "type": "IMixableChipMix"
+      }
+    ]
+  }
+}

@@ -1,0 +1,10 @@
+{
+  "name": "FullScreenExplosionMix",
+  "root": {
+    "components": [
+      {
+        "type": "FullScreenExplosionMix"
+      }
+    ]
+  }
+}
