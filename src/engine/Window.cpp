@@ -72,6 +72,10 @@ constexpr SDL_Color kBackground{24, 28, 40, 255};
 constexpr uint64_t kRetryFrames = 300;
 // Text textures unused for this many frames are dropped.
 constexpr uint64_t kTextKeepFrames = 600;
+// Scaled copies of a picture unused for this many frames are dropped; a picture keeps at most
+// kScaledPerSprite of them.
+constexpr uint64_t kScaledKeepFrames = 120;
+constexpr size_t kScaledPerSprite = 8;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -82,13 +86,41 @@ struct Texture {
     int width = 0, height = 0;
 };
 
+// A picture scaled once to a size it is drawn at, so the software renderer copies it pixel for pixel.
+struct ScaledCopy {
+    SDL_Texture* texture = nullptr;  // null: the size was asked for once, not made yet
+    int width = 0, height = 0;
+    uint64_t usedAt = 0;
+};
+
 struct SpriteEntry {
     Texture texture;
     float pixelsPerUnit = 100;
     bool loaded = false;
+    bool opaque = false;  // no pixel is see-through: drawn at full alpha it needs no blending
     uint64_t retryAt = 0;
     uint64_t retryAfter = kRetryFrames;
+    std::vector<ScaledCopy> scaled;
 };
+
+// Whether every pixel of the surface is fully opaque.
+bool Opaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = SDL_LockSurface(rgba) == 0;
+    for (int y = 0; opaque && y < rgba->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
 
 struct TextKey {
     std::string text;
@@ -128,6 +160,9 @@ struct Window::Impl {
     bool fontFailed = false;
     std::string fontPath;  // the chosen font, once a label needs one
     uint64_t frame = 0;
+    // The software renderer scales pictures slowly: pictures drawn at one size frame after frame are
+    // scaled once and kept.
+    bool keepScaled = false;
 
     // Engine screen to renderer output: out = offset + (x, h - y) * scale.
     float scale = 1, offsetX = 0, offsetY = 0;
@@ -135,8 +170,11 @@ struct Window::Impl {
     float pointRatioX = 1, pointRatioY = 1;
 
     ~Impl() {
-        for (auto& [path, e] : sprites)
+        for (auto& [path, e] : sprites) {
             if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+            for (ScaledCopy& c : e.scaled)
+                if (c.texture) SDL_DestroyTexture(c.texture);
+        }
         for (auto& [key, e] : texts) SDL_DestroyTexture(e.texture.texture);
         for (auto& [size, font] : fonts) TTF_CloseFont(font);
         if (window) {
@@ -149,6 +187,9 @@ struct Window::Impl {
     }
 
     void StartLibraries() {
+        SDL_RendererInfo info;
+        keepScaled = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                     (info.flags & SDL_RENDERER_TARGETTEXTURE);
         ttfStarted = TTF_Init() == 0;
         if (!ttfStarted) Log::Warning(std::string("window: no text, the font library did not start: ") + TTF_GetError());
         imgStarted = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
@@ -188,7 +229,7 @@ struct Window::Impl {
 
     // ---- textures ----
 
-    const SpriteEntry* SpriteFor(const std::shared_ptr<Sprite>& given, const std::string& path) {
+    SpriteEntry* SpriteFor(const std::shared_ptr<Sprite>& given, const std::string& path) {
         const std::string& key = given ? given->Name() : path;
         if (key.empty()) return nullptr;
         SpriteEntry& e = sprites[key];
@@ -208,6 +249,7 @@ struct Window::Impl {
         }
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
         e.texture = {texture, surface->w, surface->h};
+        e.opaque = Opaque(surface);
         SDL_FreeSurface(surface);
         if (!texture) return nullptr;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -297,6 +339,7 @@ struct Window::Impl {
         }
         SDL_RenderSetClipRect(renderer, nullptr);
         DropOldTexts();
+        DropOldScaled();
     }
 
     // Clips the renderer to a sprite clip's rectangle as the camera sees it; false when nothing is left.
@@ -327,9 +370,80 @@ struct Window::Impl {
         return true;
     }
 
+    // The copy of the picture scaled to width x height: made the second time that size is asked for
+    // (a size met once, as in a tween, is not worth keeping); null when there is none.
+    SDL_Texture* ScaledTexture(SpriteEntry& e, int width, int height) {
+        if (!keepScaled || width <= 0 || height <= 0 || (width == e.texture.width && height == e.texture.height))
+            return nullptr;
+        auto it = std::find_if(e.scaled.begin(), e.scaled.end(),
+                               [&](const ScaledCopy& c) { return c.width == width && c.height == height; });
+        if (it == e.scaled.end()) {
+            if (e.scaled.size() >= kScaledPerSprite) {
+                auto oldest = std::min_element(e.scaled.begin(), e.scaled.end(),
+                                               [](auto& a, auto& b) { return a.usedAt < b.usedAt; });
+                if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+                e.scaled.erase(oldest);
+            }
+            e.scaled.push_back({nullptr, width, height, frame});
+            return nullptr;
+        }
+        it->usedAt = frame;
+        if (!it->texture) it->texture = MakeScaled(e.texture.texture, width, height);
+        return it->texture;
+    }
+
+    SDL_Texture* MakeScaled(SDL_Texture* source, int width, int height) {
+        Uint32 format = 0;
+        if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+        SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!copy) return nullptr;
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(source, &blend);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        const bool made = SDL_SetRenderTarget(renderer, copy) == 0 && SDL_RenderCopy(renderer, source, nullptr, nullptr) == 0;
+        SDL_SetRenderTarget(renderer, target);
+        SDL_SetTextureBlendMode(source, blend);
+        if (!made) {
+            SDL_DestroyTexture(copy);
+            return nullptr;
+        }
+        return copy;
+    }
+
+    void DropOldScaled() {
+        if (frame % kScaledKeepFrames != 0) return;
+        for (auto& [path, e] : sprites)
+            std::erase_if(e.scaled, [&](ScaledCopy& c) {
+                if (frame - c.usedAt < kScaledKeepFrames) return false;
+                if (c.texture) SDL_DestroyTexture(c.texture);
+                return true;
+            });
+    }
+
+    // The whole picture into dst, tinted; blended only where it can show what is below.
+    void CopySprite(SpriteEntry& e, const SDL_FRect& dst, SDL_Color colour) {
+        // The software renderer keeps the whole pixels of a float rect.
+        const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                          static_cast<int>(dst.h)};
+        SDL_Texture* scaledCopy = keepScaled ? ScaledTexture(e, at.w, at.h) : nullptr;
+        SDL_Texture* texture = scaledCopy ? scaledCopy : e.texture.texture;
+        const bool solid = e.opaque && colour.a == 255;
+        SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(texture, colour.a);
+        if (scaledCopy)
+            SDL_RenderCopy(renderer, texture, nullptr, &at);
+        else
+            SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+
     void DrawSprite(SpriteRenderer& r, const Camera& camera) {
         if (r.color.a <= 0) return;
-        const SpriteEntry* e = SpriteFor(nullptr, r.sprite);
+        SpriteEntry* e = SpriteFor(nullptr, r.sprite);
         if (!e) return;
         Node* node = r.GetNode();
         const float hw = static_cast<float>(e->texture.width) / e->pixelsPerUnit * 0.5f;
@@ -347,11 +461,7 @@ struct Window::Impl {
             v[0].position.x < v[2].position.x && v[1].position.y < v[0].position.y) {
             const SDL_FRect dst{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
                                 v[0].position.y - v[1].position.y};
-            SDL_SetTextureColorMod(e->texture.texture, colour.r, colour.g, colour.b);
-            SDL_SetTextureAlphaMod(e->texture.texture, colour.a);
-            SDL_RenderCopyF(renderer, e->texture.texture, nullptr, &dst);
-            SDL_SetTextureColorMod(e->texture.texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(e->texture.texture, 255);
+            CopySprite(*e, dst, colour);
             return;
         }
         static const int kQuad[6] = {0, 1, 2, 2, 3, 0};

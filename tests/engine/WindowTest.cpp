@@ -55,6 +55,21 @@ std::string WhitePng(int size, Uint8 r = 255, Uint8 g = 255, Uint8 b = 255) {
     return std::string(buffer.data(), size_written);
 }
 
+// A white square whose right half is see-through.
+std::string HalfClearPng(int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    const SDL_Rect left{0, 0, size / 2, size};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    std::vector<char> buffer(64 * 1024);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    IMG_SavePNG_RW(s, rw, 0);
+    const auto size_written = static_cast<size_t>(SDL_RWtell(rw));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return std::string(buffer.data(), size_written);
+}
+
 // Draws into a 180x320 surface: the engine's 720x1280 screen at a quarter of its size.
 class WindowTest : public testsupport::EngineTest {
 protected:
@@ -67,11 +82,12 @@ protected:
         ASSERT_NE(renderer_, nullptr) << SDL_GetError();
         window_ = Window::ForRenderer(renderer_);
         ASSERT_NE(window_, nullptr);
-        const std::string png = WhitePng(4), red = WhitePng(4, 255, 0, 0);
-        window_->SetSpriteLoader([this, png, red](const std::string& path) -> std::shared_ptr<Sprite> {
+        const std::string png = WhitePng(4), red = WhitePng(4, 255, 0, 0), halfClear = HalfClearPng(4);
+        window_->SetSpriteLoader([this, png, red, halfClear](const std::string& path) -> std::shared_ptr<Sprite> {
             asked_.push_back(path);
-            if (path != "Texture/White" && path != "Texture/Red") return nullptr;
             std::string error;
+            if (path == "Texture/HalfClear") return Sprite::FromBytes(path, halfClear, error);
+            if (path != "Texture/White" && path != "Texture/Red") return nullptr;
             return Sprite::FromBytes(path, path == "Texture/Red" ? red : png, error);
         });
     }
@@ -204,6 +220,42 @@ TEST_F(WindowTest, MeshesShowTheirFillAndAtlasTrianglesAmongSprites) {
     r->sortingOrder = 2;
     DrawFrame();
     EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({2.75f, 0.5f, 0})), (Rgb{255, 255, 255}));
+}
+
+// A picture drawn at one size frame after frame is scaled once and then copied; it must look the same
+// as when it was scaled each time, blending where it is see-through or faded.
+TEST_F(WindowTest, PicturesDrawnAtAFixedSizeLookTheSameFromTheirKeptCopy) {
+    struct Case {
+        const char* picture;
+        float alpha;
+        Rgb left, right;  // over a red sprite below
+    };
+    const Case cases[] = {
+        {"Texture/White", 1, {255, 255, 255}, {255, 255, 255}},
+        {"Texture/White", 0.5f, {255, 128, 128}, {255, 128, 128}},
+        {"Texture/HalfClear", 1, {255, 255, 255}, {255, 0, 0}},
+        {"Texture/HalfClear", 0.5f, {255, 128, 128}, {255, 0, 0}},
+    };
+    Camera* camera = MakeCamera();
+    MakeSprite({0, 0, 0}, 30, {1, 0, 0, 1}, 0);
+    SpriteRenderer* top = MakeSprite({0, 0, 0}, 25, {1, 1, 1, 1}, 1);
+    const Vec2 centre = camera->WorldToScreenPoint({0, 0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.picture) + " at alpha " + std::to_string(c.alpha));
+        top->sprite = c.picture;
+        top->color = {1, 1, 1, c.alpha};
+        std::vector<std::vector<unsigned char>> frames;
+        for (int i = 0; i < 3; ++i) {
+            DrawFrame();
+            const Rgb left = PixelAtScreen(centre + Vec2{-30, 0}), right = PixelAtScreen(centre + Vec2{30, 0});
+            EXPECT_NEAR(left.r, c.left.r, 1);
+            EXPECT_NEAR(left.g, c.left.g, 1);
+            EXPECT_NEAR(right.g, c.right.g, 1);
+            EXPECT_NEAR(right.b, c.right.b, 1);
+            frames.push_back(pixels_);
+        }
+        EXPECT_EQ(frames[0], frames[2]) << "the kept copy draws what scaling each frame drew";
+    }
 }
 
 TEST_F(WindowTest, CamerasDrawTheirOwnLayersByDepthAndAClipMasksTheBoard) {
