@@ -138,6 +138,49 @@ struct TextEntry {
     uint64_t usedAt = 0;
 };
 
+// One call to the renderer. A frame is first written down as a list of these, so that a frame that
+// would draw what the last one drew need not be drawn again.
+struct DrawCommand {
+    enum class Kind { Clip, NoClip, Copy, CopyF, Geometry };
+    Kind kind = Kind::NoClip;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect rect{};    // the clip, or where Copy goes
+    SDL_FRect frect{};  // where CopyF goes
+    SDL_Color colour{255, 255, 255, 255};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+};
+
+bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; }
+bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return Same(a.position, b.position) && Same(a.color, b.color) && Same(a.tex_coord, b.tex_coord);
+}
+bool Same(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == b.kind && a.texture == b.texture && Same(a.rect, b.rect) && Same(a.frect, b.frect) &&
+           Same(a.colour, b.colour) && a.blend == b.blend && a.firstVertex == b.firstVertex &&
+           a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+}
+
+struct FrameList {
+    std::vector<DrawCommand> commands;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    void Clear() {
+        commands.clear();
+        vertices.clear();
+        indices.clear();
+    }
+    bool operator==(const FrameList& o) const {
+        auto same = [](const auto& a, const auto& b) { return Same(a, b); };
+        return indices == o.indices && std::equal(commands.begin(), commands.end(), o.commands.begin(), o.commands.end(), same) &&
+               std::equal(vertices.begin(), vertices.end(), o.vertices.begin(), o.vertices.end(), same);
+    }
+};
+
 // Axis-aligned bounds of screen points.
 struct Bounds {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -163,6 +206,11 @@ struct Window::Impl {
     // The software renderer scales pictures slowly: pictures drawn at one size frame after frame are
     // scaled once and kept.
     bool keepScaled = false;
+    // The frame being written down and the one last drawn.
+    FrameList list, shown;
+    // A texture was made or dropped (a new one may take a dropped one's address), or the window was
+    // shown, uncovered or resized since the last frame drawn: the next one is drawn whatever it holds.
+    bool mustDraw = true;
 
     // Engine screen to renderer output: out = offset + (x, h - y) * scale.
     float scale = 1, offsetX = 0, offsetY = 0;
@@ -255,6 +303,7 @@ struct Window::Impl {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         e.pixelsPerUnit = sprite->PixelsPerUnit();
         e.loaded = true;
+        mustDraw = true;
         return &e;
     }
 
@@ -303,6 +352,7 @@ struct Window::Impl {
         SDL_FreeSurface(surface);
         if (!texture) return nullptr;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        mustDraw = true;
         return &(texts[key] = TextEntry{t, frame}).texture;
     }
 
@@ -311,6 +361,7 @@ struct Window::Impl {
         std::erase_if(texts, [&](auto& kv) {
             if (frame - kv.second.usedAt < kTextKeepFrames) return false;
             SDL_DestroyTexture(kv.second.texture.texture);
+            mustDraw = true;
             return true;
         });
     }
@@ -318,11 +369,92 @@ struct Window::Impl {
     // ---- drawing ----
 
     void Draw() {
-        ++frame;
-        UpdateView();
+        Record();
+        Replay();
+    }
+
+    // Draws the frame only when it differs from the last one drawn; true when it drew.
+    bool DrawIfChanged() {
+        Record();
+        if (!mustDraw && list == shown) return false;
+        Replay();
+        return true;
+    }
+
+    void Replay() {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
         SDL_RenderClear(renderer);
+        for (const DrawCommand& c : list.commands) {
+            switch (c.kind) {
+                case DrawCommand::Kind::Clip:
+                    SDL_RenderSetClipRect(renderer, &c.rect);
+                    break;
+                case DrawCommand::Kind::NoClip:
+                    SDL_RenderSetClipRect(renderer, nullptr);
+                    break;
+                case DrawCommand::Kind::Copy:
+                case DrawCommand::Kind::CopyF:
+                    SDL_SetTextureBlendMode(c.texture, c.blend);
+                    SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+                    SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+                    if (c.kind == DrawCommand::Kind::Copy)
+                        SDL_RenderCopy(renderer, c.texture, nullptr, &c.rect);
+                    else
+                        SDL_RenderCopyF(renderer, c.texture, nullptr, &c.frect);
+                    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(c.texture, 255);
+                    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                    break;
+                case DrawCommand::Kind::Geometry:
+                    SDL_RenderGeometry(renderer, c.texture, list.vertices.data() + c.firstVertex, c.vertexCount,
+                                       c.indexCount ? list.indices.data() + c.firstIndex : nullptr, c.indexCount);
+                    break;
+            }
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+        std::swap(list, shown);
+        mustDraw = false;
+    }
+
+    void EmitClip(const SDL_Rect* clip) {
+        DrawCommand c;
+        c.kind = clip ? DrawCommand::Kind::Clip : DrawCommand::Kind::NoClip;
+        if (clip) c.rect = *clip;
+        list.commands.push_back(c);
+    }
+
+    void EmitCopy(SDL_Texture* texture, const SDL_Rect* at, const SDL_FRect* atF, SDL_Color colour,
+                  SDL_BlendMode blend) {
+        DrawCommand c;
+        c.kind = at ? DrawCommand::Kind::Copy : DrawCommand::Kind::CopyF;
+        c.texture = texture;
+        if (at) c.rect = *at;
+        if (atF) c.frect = *atF;
+        c.colour = colour;
+        c.blend = blend;
+        list.commands.push_back(c);
+    }
+
+    void EmitGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Geometry;
+        c.texture = texture;
+        c.firstVertex = static_cast<int>(list.vertices.size());
+        c.vertexCount = vertexCount;
+        c.firstIndex = static_cast<int>(list.indices.size());
+        c.indexCount = indexCount;
+        list.vertices.insert(list.vertices.end(), vertices, vertices + vertexCount);
+        if (indices) list.indices.insert(list.indices.end(), indices, indices + indexCount);
+        list.commands.push_back(c);
+    }
+
+    // Writes down what the current scene draws.
+    void Record() {
+        ++frame;
+        list.Clear();
+        UpdateView();
         if (!Engine::HasCurrent()) return;
 
         ui::Canvas::SyncAll();
@@ -337,7 +469,6 @@ struct Window::Impl {
                 }
             for (ui::Graphic* graphic : pass.graphics) DrawGraphic(*graphic);
         }
-        SDL_RenderSetClipRect(renderer, nullptr);
         DropOldTexts();
         DropOldScaled();
     }
@@ -345,7 +476,7 @@ struct Window::Impl {
     // Clips the renderer to a sprite clip's rectangle as the camera sees it; false when nothing is left.
     bool ClipSprite(const SpriteClip* clip, const Camera& camera) {
         if (!clip) {
-            SDL_RenderSetClipRect(renderer, nullptr);
+            EmitClip(nullptr);
             return true;
         }
         Vec3 corners[4];
@@ -366,7 +497,7 @@ struct Window::Impl {
         const int left = static_cast<int>(std::lround(a.x)), top = static_cast<int>(std::lround(a.y));
         SDL_Rect r{left, top, static_cast<int>(std::lround(b.x)) - left, static_cast<int>(std::lround(b.y)) - top};
         if (r.w <= 0 || r.h <= 0) return false;
-        SDL_RenderSetClipRect(renderer, &r);
+        EmitClip(&r);
         return true;
     }
 
@@ -381,8 +512,10 @@ struct Window::Impl {
             if (e.scaled.size() >= kScaledPerSprite) {
                 auto oldest = std::min_element(e.scaled.begin(), e.scaled.end(),
                                                [](auto& a, auto& b) { return a.usedAt < b.usedAt; });
+                if (oldest->usedAt == frame) return nullptr;  // this frame's list may hold it
                 if (oldest->texture) SDL_DestroyTexture(oldest->texture);
                 e.scaled.erase(oldest);
+                mustDraw = true;
             }
             e.scaled.push_back({nullptr, width, height, frame});
             return nullptr;
@@ -408,6 +541,7 @@ struct Window::Impl {
             SDL_DestroyTexture(copy);
             return nullptr;
         }
+        mustDraw = true;
         return copy;
     }
 
@@ -417,6 +551,7 @@ struct Window::Impl {
             std::erase_if(e.scaled, [&](ScaledCopy& c) {
                 if (frame - c.usedAt < kScaledKeepFrames) return false;
                 if (c.texture) SDL_DestroyTexture(c.texture);
+                mustDraw = true;
                 return true;
             });
     }
@@ -429,16 +564,8 @@ struct Window::Impl {
         SDL_Texture* scaledCopy = keepScaled ? ScaledTexture(e, at.w, at.h) : nullptr;
         SDL_Texture* texture = scaledCopy ? scaledCopy : e.texture.texture;
         const bool solid = e.opaque && colour.a == 255;
-        SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(texture, colour.a);
-        if (scaledCopy)
-            SDL_RenderCopy(renderer, texture, nullptr, &at);
-        else
-            SDL_RenderCopyF(renderer, texture, nullptr, &dst);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        EmitCopy(texture, scaledCopy ? &at : nullptr, scaledCopy ? nullptr : &dst, colour,
+                 solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
 
     void DrawSprite(SpriteRenderer& r, const Camera& camera) {
@@ -465,7 +592,7 @@ struct Window::Impl {
             return;
         }
         static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
-        SDL_RenderGeometry(renderer, e->texture.texture, v, 4, kQuad, 6);
+        EmitGeometry(e->texture.texture, v, 4, kQuad, 6);
     }
 
     // Consecutive triangles that show the same texture go in one batch, so the mesh's order is kept.
@@ -482,8 +609,7 @@ struct Window::Impl {
         const SpriteEntry* batchTexture = nullptr;
         auto flush = [&] {
             if (batchTexture && !batch.empty())
-                SDL_RenderGeometry(renderer, batchTexture->texture.texture, batch.data(), static_cast<int>(batch.size()),
-                                   nullptr, 0);
+                EmitGeometry(batchTexture->texture.texture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
             batch.clear();
         };
         auto texel = [](Vec2 uv) {
@@ -550,7 +676,7 @@ struct Window::Impl {
             }
         }
         if (!clipped) {
-            SDL_RenderSetClipRect(renderer, nullptr);
+            EmitClip(nullptr);
             return true;
         }
         return SetClip(clip);
@@ -581,8 +707,7 @@ struct Window::Impl {
         for (auto& m : mesh.vertices)
             v.push_back({Out(node->TransformPoint(m.position).xy()), ToSdl(m.color * tint), {m.uv.x, 1 - m.uv.y}});
         std::vector<int> indices(mesh.indices.begin(), mesh.indices.end());
-        SDL_RenderGeometry(renderer, texture, v.data(), static_cast<int>(v.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        EmitGeometry(texture, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
     }
 
     void DrawLabel(ui::Label& label, ui::Color colour) {
@@ -608,8 +733,7 @@ struct Window::Impl {
             const float top = lineTop - (lineHeight - h) * 0.5f;
             const SDL_FPoint at = Out({x, top});
             const SDL_FRect dst{at.x, at.y, static_cast<float>(t->width), static_cast<float>(t->height)};
-            SDL_SetTextureAlphaMod(t->texture, c.a);
-            SDL_RenderCopyF(renderer, t->texture, nullptr, &dst);
+            EmitCopy(t->texture, nullptr, &dst, {255, 255, 255, c.a}, SDL_BLENDMODE_BLEND);
         }
     }
 
@@ -622,6 +746,7 @@ struct Window::Impl {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
+                mustDraw = true;  // shown, uncovered, resized: what is on screen may be gone
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
@@ -694,6 +819,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl->renderer, &info) == 0)
+        Log::Info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer" +
+                  ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
     impl->StartLibraries();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -730,8 +859,8 @@ void Window::Run(Engine& engine, double maxSeconds, const std::function<void()>&
         last = frameStart;
         if (beforeStep) beforeStep();
         engine.Step(dt);
-        Draw();
-        SDL_RenderPresent(impl_->renderer);
+        // A frame like the last one is neither drawn nor presented: the screen keeps showing it.
+        if (impl_->DrawIfChanged()) SDL_RenderPresent(impl_->renderer);
         if (maxSeconds > 0 && std::chrono::duration<double>(clock::now() - start).count() >= maxSeconds) break;
         // Vsync may be off or ignored: never run faster than the target frame rate.
         const int fps = engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : 60;

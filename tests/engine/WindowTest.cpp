@@ -258,6 +258,41 @@ TEST_F(WindowTest, PicturesDrawnAtAFixedSizeLookTheSameFromTheirKeptCopy) {
     }
 }
 
+// The window's loop draws a frame only when it differs from the one on screen, or the window was shown
+// again; a mark left on the surface tells whether it drew.
+TEST_F(WindowTest, TheLoopDrawsAFrameOnlyWhenSomethingChanged) {
+    Camera* camera = MakeCamera();
+    SpriteRenderer* sprite = MakeSprite({1, 2, 0}, 25, {1, 0, 0, 1}, 0);
+    const SDL_Rect corner{0, 0, 2, 2};
+    auto mark = [&] { SDL_FillRect(surface_, &corner, SDL_MapRGBA(surface_->format, 255, 0, 255, 255)); };
+    auto marked = [&] {
+        pixels_.clear();
+        return Pixel(0, 0) == Rgb{255, 0, 255};
+    };
+    window_->Run(GetEngine(), 0.05);
+    mark();
+    window_->Run(GetEngine(), 0.05);
+    EXPECT_TRUE(marked()) << "nothing changed, nothing drawn";
+
+    sprite->GetNode()->SetPosition({-1, 2, 0});
+    window_->Run(GetEngine(), 0.05);
+    EXPECT_FALSE(marked());
+    pixels_.clear();
+    EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({-1, 2, 0})), (Rgb{255, 0, 0}));
+
+    mark();
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    window_->HandleEvent(exposed);
+    window_->Run(GetEngine(), 0.05);
+    EXPECT_FALSE(marked()) << "an uncovered window is drawn again";
+
+    mark();
+    window_->Draw();
+    EXPECT_FALSE(marked()) << "drawing on request always draws";
+}
+
 TEST_F(WindowTest, CamerasDrawTheirOwnLayersByDepthAndAClipMasksTheBoard) {
     Camera* cells = MakeCamera();
     cells->cullingMask = Camera::LayerBit(1);
