@@ -60,6 +60,7 @@ bool Window::CloseRequested() const { return false; }
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LightBand.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Rect.h"
 
@@ -407,8 +408,16 @@ struct Window::Impl {
                     SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                     break;
                 case DrawCommand::Kind::Geometry:
+                    if (c.texture)
+                        SDL_SetTextureBlendMode(c.texture, c.blend);
+                    else
+                        SDL_SetRenderDrawBlendMode(renderer, c.blend);
                     SDL_RenderGeometry(renderer, c.texture, list.vertices.data() + c.firstVertex, c.vertexCount,
                                        c.indexCount ? list.indices.data() + c.firstIndex : nullptr, c.indexCount);
+                    if (c.texture)
+                        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                    else
+                        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                     break;
             }
         }
@@ -437,10 +446,11 @@ struct Window::Impl {
     }
 
     void EmitGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                      int indexCount) {
+                      int indexCount, SDL_BlendMode blend = SDL_BLENDMODE_BLEND) {
         DrawCommand c;
         c.kind = DrawCommand::Kind::Geometry;
         c.texture = texture;
+        c.blend = blend;
         c.firstVertex = static_cast<int>(list.vertices.size());
         c.vertexCount = vertexCount;
         c.firstIndex = static_cast<int>(list.indices.size());
@@ -708,6 +718,22 @@ struct Window::Impl {
             v.push_back({Out(node->TransformPoint(m.position).xy()), ToSdl(m.color * tint), {m.uv.x, 1 - m.uv.y}});
         std::vector<int> indices(mesh.indices.begin(), mesh.indices.end());
         EmitGeometry(texture, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+        if (const auto& material = g.GetMaterial()) DrawLightBand(*material, mesh, *node, texture, tint.a);
+    }
+
+    // The material's moving light, added over the picture (over the whole quad when there is none).
+    void DrawLightBand(const Material& material, const ui::Mesh& mesh, Node& node, SDL_Texture* texture, float alpha) {
+        const auto band = ui::LightBand::At(material, Engine::Current().RealTime());
+        if (!band) return;
+        const auto lit = ui::LitTriangles(mesh, *band);
+        if (lit.empty()) return;
+        std::vector<SDL_Vertex> v;
+        v.reserve(lit.size());
+        for (const ui::LitVertex& p : lit)
+            v.push_back({Out(node.TransformPoint({p.position.x, p.position.y, 0}).xy()),
+                         {255, 255, 255, Channel(p.strength * alpha)},
+                         {p.uv.x, 1 - p.uv.y}});
+        EmitGeometry(texture, v.data(), static_cast<int>(v.size()), nullptr, 0, SDL_BLENDMODE_ADD);
     }
 
     void DrawLabel(ui::Label& label, ui::Color colour) {

@@ -24,6 +24,7 @@
 #include "engine/ui/HitTester.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LightBand.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Rect.h"
 #include "support/EngineFixture.h"
@@ -352,6 +353,45 @@ TEST_F(WindowTest, ScreenshotIsThePictureDrawn) {
 
     EXPECT_FALSE(window_->SaveScreenshot(*temp_ / "no/such/folder/shot.png", error));
     EXPECT_FALSE(error.empty());
+}
+
+// An image whose material holds light values shows the moving band over it, brightest on its middle
+// line; the rest of the image, and an image between sweeps, look as they did.
+TEST_F(WindowTest, AnImageShowsItsMaterialsLightBand) {
+    Node* canvas = MakeCanvas();
+    struct Case {
+        const char* picture;  // none: a plain colour quad
+        Color colour;
+    };
+    const Case cases[] = {{nullptr, {0.25f, 0.25f, 0.25f, 1}}, {"Texture/White", {0.25f, 0.25f, 0.25f, 1}}};
+    StepFrames(30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture ? c.picture : "a colour quad");
+        auto* image = Widget<Image>(canvas, {360, 640}, {400, 400});
+        if (c.picture) image->SetSpritePath(c.picture);
+        image->SetColor(c.colour);
+        auto material = std::make_shared<Material>();
+        material->SetFloat("_LightPower", 0.5f);
+        material->SetFloat("_LightDuration", 1);  // one sweep, about half way through it after half a second
+        material->SetFloat("_LightInterval", 1000);
+        image->SetMaterial(material);
+        DrawFrame();
+        const auto band = LightBand::At(*material, GetEngine().RealTime());
+        ASSERT_TRUE(band.has_value());
+        // The middle line at half height, in screen pixels of the rect 160..560 across.
+        const float middle = 160 + band->centre * 400;
+        ASSERT_GT(middle, 200);
+        ASSERT_LT(middle, 520);
+        const Rgb lit = PixelAtScreen({middle, 640}), plain = PixelAtScreen({middle > 360 ? 180.0f : 540.0f, 640});
+        EXPECT_NEAR(plain.g, 64, 2);
+        EXPECT_NEAR(lit.g, 64 + 128, 12) << "half the light's power added on the middle line";
+
+        material->SetFloat("_LightDuration", 0.001f);  // the sweep is over
+        DrawFrame();
+        EXPECT_NEAR(PixelAtScreen({middle, 640}).g, 64, 2);
+        Node::Destroy(image->GetNode());
+        StepFrames(1);
+    }
 }
 
 TEST_F(WindowTest, ImagesFillTheirRectAndLabelsDrawTheirTextAligned) {
