@@ -91,6 +91,7 @@ struct Texture {
 struct ScaledCopy {
     SDL_Texture* texture = nullptr;  // null: the size was asked for once, not made yet
     int width = 0, height = 0;
+    bool nearest = false;  // scaled by the nearest texel, as the software renderer fills triangles
     uint64_t usedAt = 0;
 };
 
@@ -142,13 +143,15 @@ struct TextEntry {
 // One call to the renderer. A frame is first written down as a list of these, so that a frame that
 // would draw what the last one drew need not be drawn again.
 struct DrawCommand {
-    enum class Kind { Clip, NoClip, Copy, CopyF, Geometry };
+    enum class Kind { Clip, NoClip, Copy, CopyF, Fill, Geometry };
     Kind kind = Kind::NoClip;
     SDL_Texture* texture = nullptr;
     SDL_Rect rect{};    // the clip, or where Copy goes
-    SDL_FRect frect{};  // where CopyF goes
+    SDL_FRect frect{};  // where CopyF goes, or what Fill fills
+    SDL_Rect source{};  // the part of the texture a copy takes; empty for all of it
     SDL_Color colour{255, 255, 255, 255};
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool nearest = false;  // a copy scaled by the nearest texel
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
 };
 
@@ -161,7 +164,8 @@ bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
 }
 bool Same(const DrawCommand& a, const DrawCommand& b) {
     return a.kind == b.kind && a.texture == b.texture && Same(a.rect, b.rect) && Same(a.frect, b.frect) &&
-           Same(a.colour, b.colour) && a.blend == b.blend && a.firstVertex == b.firstVertex &&
+           Same(a.source, b.source) &&
+           Same(a.colour, b.colour) && a.blend == b.blend && a.nearest == b.nearest && a.firstVertex == b.firstVertex &&
            a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
 }
 
@@ -396,16 +400,13 @@ struct Window::Impl {
                     break;
                 case DrawCommand::Kind::Copy:
                 case DrawCommand::Kind::CopyF:
-                    SDL_SetTextureBlendMode(c.texture, c.blend);
-                    SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
-                    SDL_SetTextureAlphaMod(c.texture, c.colour.a);
-                    if (c.kind == DrawCommand::Kind::Copy)
-                        SDL_RenderCopy(renderer, c.texture, nullptr, &c.rect);
-                    else
-                        SDL_RenderCopyF(renderer, c.texture, nullptr, &c.frect);
-                    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
-                    SDL_SetTextureAlphaMod(c.texture, 255);
-                    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                    ReplayCopy(c);
+                    break;
+                case DrawCommand::Kind::Fill:
+                    SDL_SetRenderDrawBlendMode(renderer, c.blend);
+                    SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+                    SDL_RenderFillRectF(renderer, &c.frect);
+                    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                     break;
                 case DrawCommand::Kind::Geometry:
                     if (c.texture)
@@ -426,6 +427,23 @@ struct Window::Impl {
         mustDraw = false;
     }
 
+    void ReplayCopy(const DrawCommand& c) {
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+        SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+        SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(c.texture, &scaleMode);
+        if (c.nearest) SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
+        if (c.kind == DrawCommand::Kind::Copy)
+            SDL_RenderCopy(renderer, c.texture, c.source.w > 0 ? &c.source : nullptr, &c.rect);
+        else
+            SDL_RenderCopyF(renderer, c.texture, c.source.w > 0 ? &c.source : nullptr, &c.frect);
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(c.texture, scaleMode);
+    }
+
     void EmitClip(const SDL_Rect* clip) {
         DrawCommand c;
         c.kind = clip ? DrawCommand::Kind::Clip : DrawCommand::Kind::NoClip;
@@ -434,14 +452,25 @@ struct Window::Impl {
     }
 
     void EmitCopy(SDL_Texture* texture, const SDL_Rect* at, const SDL_FRect* atF, SDL_Color colour,
-                  SDL_BlendMode blend) {
+                  SDL_BlendMode blend, const SDL_Rect* source = nullptr, bool nearest = false) {
         DrawCommand c;
         c.kind = at ? DrawCommand::Kind::Copy : DrawCommand::Kind::CopyF;
         c.texture = texture;
         if (at) c.rect = *at;
         if (atF) c.frect = *atF;
+        if (source) c.source = *source;
+        c.nearest = nearest;
         c.colour = colour;
         c.blend = blend;
+        list.commands.push_back(c);
+    }
+
+    void EmitFill(const SDL_FRect& rect, SDL_Color colour) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Fill;
+        c.frect = rect;
+        c.colour = colour;
+        c.blend = colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         list.commands.push_back(c);
     }
 
@@ -513,11 +542,13 @@ struct Window::Impl {
 
     // The copy of the picture scaled to width x height: made the second time that size is asked for
     // (a size met once, as in a tween, is not worth keeping); null when there is none.
-    SDL_Texture* ScaledTexture(SpriteEntry& e, int width, int height) {
+    SDL_Texture* ScaledTexture(SpriteEntry& e, int width, int height, bool nearest) {
         if (!keepScaled || width <= 0 || height <= 0 || (width == e.texture.width && height == e.texture.height))
             return nullptr;
         auto it = std::find_if(e.scaled.begin(), e.scaled.end(),
-                               [&](const ScaledCopy& c) { return c.width == width && c.height == height; });
+                               [&](const ScaledCopy& c) {
+                                   return c.width == width && c.height == height && c.nearest == nearest;
+                               });
         if (it == e.scaled.end()) {
             if (e.scaled.size() >= kScaledPerSprite) {
                 auto oldest = std::min_element(e.scaled.begin(), e.scaled.end(),
@@ -527,15 +558,15 @@ struct Window::Impl {
                 e.scaled.erase(oldest);
                 mustDraw = true;
             }
-            e.scaled.push_back({nullptr, width, height, frame});
+            e.scaled.push_back({nullptr, width, height, nearest, frame});
             return nullptr;
         }
         it->usedAt = frame;
-        if (!it->texture) it->texture = MakeScaled(e.texture.texture, width, height);
+        if (!it->texture) it->texture = MakeScaled(e.texture.texture, width, height, nearest);
         return it->texture;
     }
 
-    SDL_Texture* MakeScaled(SDL_Texture* source, int width, int height) {
+    SDL_Texture* MakeScaled(SDL_Texture* source, int width, int height, bool nearest) {
         Uint32 format = 0;
         if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
         SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -543,10 +574,14 @@ struct Window::Impl {
         SDL_Texture* target = SDL_GetRenderTarget(renderer);
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_GetTextureBlendMode(source, &blend);
+        SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(source, &scaleMode);
         SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        if (nearest) SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
         const bool made = SDL_SetRenderTarget(renderer, copy) == 0 && SDL_RenderCopy(renderer, source, nullptr, nullptr) == 0;
         SDL_SetRenderTarget(renderer, target);
         SDL_SetTextureBlendMode(source, blend);
+        SDL_SetTextureScaleMode(source, scaleMode);
         if (!made) {
             SDL_DestroyTexture(copy);
             return nullptr;
@@ -566,16 +601,27 @@ struct Window::Impl {
             });
     }
 
-    // The whole picture into dst, tinted; blended only where it can show what is below.
-    void CopySprite(SpriteEntry& e, const SDL_FRect& dst, SDL_Color colour) {
-        // The software renderer keeps the whole pixels of a float rect.
-        const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                          static_cast<int>(dst.h)};
-        SDL_Texture* scaledCopy = keepScaled ? ScaledTexture(e, at.w, at.h) : nullptr;
+    // A rect that stands for two triangles: on the software renderer, the pixels whose centres they
+    // cover (it keeps the whole pixels of a float rect); others place it to a fraction of a pixel.
+    SDL_FRect QuadRect(const SDL_FRect& r) const {
+        if (!keepScaled) return r;
+        const float x0 = std::round(r.x), y0 = std::round(r.y);
+        return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+    }
+
+    // The whole picture into dst, tinted; blended only where it can show what is below. A sprite goes
+    // where a float rect goes (the software renderer keeps its whole pixels); a quad that stands for
+    // triangles (onPixels) covers the pixels they would.
+    void CopySprite(SpriteEntry& e, const SDL_FRect& dst, SDL_Color colour, bool quad = false) {
+        const SDL_FRect to = quad ? QuadRect(dst) : dst;
+        const SDL_Rect at{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+        // The software renderer samples triangles by the nearest texel.
+        const bool nearest = quad && keepScaled;
+        SDL_Texture* scaledCopy = keepScaled ? ScaledTexture(e, at.w, at.h, nearest) : nullptr;
         SDL_Texture* texture = scaledCopy ? scaledCopy : e.texture.texture;
         const bool solid = e.opaque && colour.a == 255;
-        EmitCopy(texture, scaledCopy ? &at : nullptr, scaledCopy ? nullptr : &dst, colour,
-                 solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        EmitCopy(texture, scaledCopy ? &at : nullptr, scaledCopy ? nullptr : &to, colour,
+                 solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, nullptr, nearest && !scaledCopy);
     }
 
     void DrawSprite(SpriteRenderer& r, const Camera& camera) {
@@ -702,11 +748,12 @@ struct Window::Impl {
             return;
         }
         SDL_Texture* texture = nullptr;
+        SpriteEntry* picture = nullptr;
         if (auto* image = dynamic_cast<ui::Image*>(&g)) {
             if (!image->SpritePath().empty() || image->GetSprite()) {
-                const SpriteEntry* e = SpriteFor(image->GetSprite(), image->SpritePath());
-                if (!e) return;  // a picture that is not there yet shows nothing, not a blank box
-                texture = e->texture.texture;
+                picture = SpriteFor(image->GetSprite(), image->SpritePath());
+                if (!picture) return;  // a picture that is not there yet shows nothing, not a blank box
+                texture = picture->texture.texture;
             }
         }
         ui::Mesh mesh = g.BuildMesh();
@@ -716,9 +763,74 @@ struct Window::Impl {
         v.reserve(mesh.vertices.size());
         for (auto& m : mesh.vertices)
             v.push_back({Out(node->TransformPoint(m.position).xy()), ToSdl(m.color * tint), {m.uv.x, 1 - m.uv.y}});
-        std::vector<int> indices(mesh.indices.begin(), mesh.indices.end());
-        EmitGeometry(texture, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+        if (!CopyQuads(v, mesh, picture)) {
+            std::vector<int> indices(mesh.indices.begin(), mesh.indices.end());
+            EmitGeometry(texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                         static_cast<int>(indices.size()));
+        }
         if (const auto& material = g.GetMaterial()) DrawLightBand(*material, mesh, *node, texture, tint.a);
+    }
+
+    // Upright quads of one colour are filled or copied as rects: the software renderer does those far
+    // faster than triangles. False (nothing emitted) when any quad is turned, flipped or shaded.
+    bool CopyQuads(const std::vector<SDL_Vertex>& v, const ui::Mesh& mesh, SpriteEntry* picture) {
+        const size_t quads = v.size() / 4;
+        if (quads == 0 || v.size() % 4 != 0 || mesh.indices.size() != quads * 6) return false;
+        struct Quad {
+            SDL_FRect dst;
+            SDL_Rect source;
+            bool whole;
+        };
+        std::vector<Quad> found;
+        found.reserve(quads);
+        for (size_t q = 0; q < quads; ++q) {
+            const auto base = static_cast<uint32_t>(q * 4);
+            static const uint32_t kOrder[6] = {0, 1, 2, 2, 3, 0};
+            for (size_t i = 0; i < 6; ++i)
+                if (mesh.indices[q * 6 + i] != base + kOrder[i]) return false;
+            const SDL_Vertex* c = &v[base];  // lower-left, upper-left, upper-right, lower-right
+            if (c[0].position.x != c[1].position.x || c[2].position.x != c[3].position.x ||
+                c[1].position.y != c[2].position.y || c[0].position.y != c[3].position.y ||
+                c[0].position.x >= c[2].position.x || c[1].position.y >= c[0].position.y)
+                return false;
+            for (int i = 1; i < 4; ++i)
+                if (!Same(c[i].color, c[0].color)) return false;
+            Quad quad{{c[1].position.x, c[1].position.y, c[2].position.x - c[1].position.x,
+                       c[0].position.y - c[1].position.y},
+                      {},
+                      true};
+            if (picture) {
+                // The texture's part, on whole texels, the right way round.
+                const float u0 = c[1].tex_coord.x, v0 = c[1].tex_coord.y, u1 = c[2].tex_coord.x, v1 = c[0].tex_coord.y;
+                if (c[0].tex_coord.x != u0 || c[3].tex_coord.x != u1 || c[2].tex_coord.y != v0 ||
+                    c[3].tex_coord.y != v1 || u1 <= u0 || v1 <= v0)
+                    return false;
+                const float w = static_cast<float>(picture->texture.width), h = static_cast<float>(picture->texture.height);
+                const float edges[4] = {u0 * w, v0 * h, u1 * w, v1 * h};
+                int texel[4];
+                for (int i = 0; i < 4; ++i) {
+                    texel[i] = static_cast<int>(std::lround(edges[i]));
+                    if (std::abs(edges[i] - static_cast<float>(texel[i])) > 0.01f) return false;
+                }
+                quad.source = {texel[0], texel[1], texel[2] - texel[0], texel[3] - texel[1]};
+                quad.whole = texel[0] == 0 && texel[1] == 0 && texel[2] == picture->texture.width &&
+                             texel[3] == picture->texture.height;
+            }
+            found.push_back(quad);
+        }
+        for (size_t q = 0; q < quads; ++q) {
+            const SDL_Color colour = v[q * 4].color;
+            const SDL_FRect to = QuadRect(found[q].dst);
+            if (to.w <= 0 || to.h <= 0) continue;
+            if (!picture)
+                EmitFill(to, colour);
+            else if (found[q].whole)
+                CopySprite(*picture, found[q].dst, colour, true);
+            else
+                EmitCopy(picture->texture.texture, nullptr, &to, colour, SDL_BLENDMODE_BLEND, &found[q].source,
+                         keepScaled);
+        }
+        return true;
     }
 
     // The material's moving light, added over the picture (over the whole quad when there is none).

@@ -355,6 +355,30 @@ TEST_F(WindowTest, ScreenshotIsThePictureDrawn) {
     EXPECT_FALSE(error.empty());
 }
 
+// Upright images are copied as rects, turned ones are drawn as triangles: both show the picture the
+// right way round, see-through where it is, over what is below.
+TEST_F(WindowTest, ImagesShowTheirPictureUprightOrTurned) {
+    Node* canvas = MakeCanvas();
+    Widget<Image>(canvas, {360, 640}, {500, 500})->SetColor({0, 0, 1, 1});
+    auto* image = Widget<Image>(canvas, {360, 640}, {400, 400});
+    image->SetSpritePath("Texture/HalfClear");
+    struct Case {
+        float degrees;
+        Rgb left, right;
+    };
+    const Case cases[] = {{0, {255, 255, 255}, {0, 0, 255}}, {180, {0, 0, 255}, {255, 255, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "turned " << c.degrees);
+        image->GetNode()->SetLocalEulerAngles({0, 0, c.degrees});
+        for (int frame = 0; frame < 3; ++frame) {  // the copy is kept from the second frame on
+            DrawFrame();
+            EXPECT_EQ(PixelAtScreen({260, 640}), c.left);
+            EXPECT_EQ(PixelAtScreen({460, 640}), c.right);
+            EXPECT_EQ(PixelAtScreen({140, 640}), (Rgb{0, 0, 255})) << "outside the image";
+        }
+    }
+}
+
 // An image whose material holds light values shows the moving band over it, brightest on its middle
 // line; the rest of the image, and an image between sweeps, look as they did.
 TEST_F(WindowTest, AnImageShowsItsMaterialsLightBand) {
