@@ -107,7 +107,7 @@ struct SpriteEntry {
 
 // Whether every pixel of the surface is fully opaque.
 bool Opaque(SDL_Surface* surface) {
-    if (!surface->format->Amask) return true;
+    if (!surface->format->Amask && !surface->format->palette && !SDL_HasColorKey(surface)) return true;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return false;
     bool opaque = SDL_LockSurface(rgba) == 0;
@@ -164,9 +164,9 @@ bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
 }
 bool Same(const DrawCommand& a, const DrawCommand& b) {
     return a.kind == b.kind && a.texture == b.texture && Same(a.rect, b.rect) && Same(a.frect, b.frect) &&
-           Same(a.source, b.source) &&
-           Same(a.colour, b.colour) && a.blend == b.blend && a.nearest == b.nearest && a.firstVertex == b.firstVertex &&
-           a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+           Same(a.source, b.source) && Same(a.colour, b.colour) && a.blend == b.blend && a.nearest == b.nearest &&
+           a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex &&
+           a.indexCount == b.indexCount;
 }
 
 struct FrameList {
@@ -181,7 +181,8 @@ struct FrameList {
     }
     bool operator==(const FrameList& o) const {
         auto same = [](const auto& a, const auto& b) { return Same(a, b); };
-        return indices == o.indices && std::equal(commands.begin(), commands.end(), o.commands.begin(), o.commands.end(), same) &&
+        return indices == o.indices &&
+               std::equal(commands.begin(), commands.end(), o.commands.begin(), o.commands.end(), same) &&
                std::equal(vertices.begin(), vertices.end(), o.vertices.begin(), o.vertices.end(), same);
     }
 };
@@ -610,8 +611,8 @@ struct Window::Impl {
     }
 
     // The whole picture into dst, tinted; blended only where it can show what is below. A sprite goes
-    // where a float rect goes (the software renderer keeps its whole pixels); a quad that stands for
-    // triangles (onPixels) covers the pixels they would.
+    // where a float rect goes (the software renderer keeps its whole pixels); a UI quad (quad) covers
+    // the pixels and takes the texels its triangles would.
     void CopySprite(SpriteEntry& e, const SDL_FRect& dst, SDL_Color colour, bool quad = false) {
         const SDL_FRect to = quad ? QuadRect(dst) : dst;
         const SDL_Rect at{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
