@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/GameComponents.h"
-#include "app/GameScene.h"
+#include "app/Scenes.h"
 #include "assets/Res.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
@@ -24,7 +24,7 @@ std::unique_ptr<engine::Engine> StartLevelOne(std::uint32_t seed) {
     Table::Init();
     Framework::Storage::StorageManager::Inst()->Init();
     DataManager::Inst()->SetDefaultValue();
-    engine->RegisterScene("Game", BuildGameScene);
+    RegisterScenes(*engine);  // as the game does: the level scene also hides the splash
     LevelsManager::Inst()->StartLevel(1);
     return engine;
 }

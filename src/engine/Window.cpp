@@ -69,6 +69,7 @@ bool Window::CloseRequested() const { return false; }
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LightBand.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Rect.h"
 
@@ -81,6 +82,10 @@ constexpr SDL_Color kBackground{24, 28, 40, 255};
 constexpr uint64_t kRetryFrames = 300;
 // Text textures unused for this many frames are dropped.
 constexpr uint64_t kTextKeepFrames = 600;
+// Scaled copies of a picture unused for this many frames are dropped; a picture keeps at most
+// kScaledPerSprite of them.
+constexpr uint64_t kScaledKeepFrames = 120;
+constexpr size_t kScaledPerSprite = 8;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -91,13 +96,42 @@ struct Texture {
     int width = 0, height = 0;
 };
 
+// A picture scaled once to a size it is drawn at, so the software renderer copies it pixel for pixel.
+struct ScaledCopy {
+    SDL_Texture* texture = nullptr;  // null: the size was asked for once, not made yet
+    int width = 0, height = 0;
+    bool nearest = false;  // scaled by the nearest texel, as the software renderer fills triangles
+    uint64_t usedAt = 0;
+};
+
 struct SpriteEntry {
     Texture texture;
     float pixelsPerUnit = 100;
     bool loaded = false;
+    bool opaque = false;  // no pixel is see-through: drawn at full alpha it needs no blending
     uint64_t retryAt = 0;
     uint64_t retryAfter = kRetryFrames;
+    std::vector<ScaledCopy> scaled;
 };
+
+// Whether every pixel of the surface is fully opaque.
+bool Opaque(SDL_Surface* surface) {
+    if (!surface->format->Amask && !surface->format->palette && !SDL_HasColorKey(surface)) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = SDL_LockSurface(rgba) == 0;
+    for (int y = 0; opaque && y < rgba->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
 
 struct TextKey {
     std::string text;
@@ -113,6 +147,53 @@ struct TextKeyHash {
 struct TextEntry {
     Texture texture;
     uint64_t usedAt = 0;
+};
+
+// One call to the renderer. A frame is first written down as a list of these, so that a frame that
+// would draw what the last one drew need not be drawn again.
+struct DrawCommand {
+    enum class Kind { Clip, NoClip, Copy, CopyF, Fill, Geometry };
+    Kind kind = Kind::NoClip;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect rect{};    // the clip, or where Copy goes
+    SDL_FRect frect{};  // where CopyF goes, or what Fill fills
+    SDL_Rect source{};  // the part of the texture a copy takes; empty for all of it
+    SDL_Color colour{255, 255, 255, 255};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool nearest = false;  // a copy scaled by the nearest texel
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+};
+
+bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; }
+bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return Same(a.position, b.position) && Same(a.color, b.color) && Same(a.tex_coord, b.tex_coord);
+}
+bool Same(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == b.kind && a.texture == b.texture && Same(a.rect, b.rect) && Same(a.frect, b.frect) &&
+           Same(a.source, b.source) && Same(a.colour, b.colour) && a.blend == b.blend && a.nearest == b.nearest &&
+           a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex &&
+           a.indexCount == b.indexCount;
+}
+
+struct FrameList {
+    std::vector<DrawCommand> commands;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    void Clear() {
+        commands.clear();
+        vertices.clear();
+        indices.clear();
+    }
+    bool operator==(const FrameList& o) const {
+        auto same = [](const auto& a, const auto& b) { return Same(a, b); };
+        return indices == o.indices &&
+               std::equal(commands.begin(), commands.end(), o.commands.begin(), o.commands.end(), same) &&
+               std::equal(vertices.begin(), vertices.end(), o.vertices.begin(), o.vertices.end(), same);
+    }
 };
 
 // Axis-aligned bounds of screen points.
@@ -137,6 +218,14 @@ struct Window::Impl {
     bool fontFailed = false;
     std::string fontPath;  // the chosen font, once a label needs one
     uint64_t frame = 0;
+    // The software renderer scales pictures slowly: pictures drawn at one size frame after frame are
+    // scaled once and kept.
+    bool keepScaled = false;
+    // The frame being written down and the one last drawn.
+    FrameList list, shown;
+    // A texture was made or dropped (a new one may take a dropped one's address), or the window was
+    // shown, uncovered or resized since the last frame drawn: the next one is drawn whatever it holds.
+    bool mustDraw = true;
 
     // Engine screen to renderer output: out = offset + (x, h - y) * scale.
     float scale = 1, offsetX = 0, offsetY = 0;
@@ -144,8 +233,11 @@ struct Window::Impl {
     float pointRatioX = 1, pointRatioY = 1;
 
     ~Impl() {
-        for (auto& [path, e] : sprites)
+        for (auto& [path, e] : sprites) {
             if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+            for (ScaledCopy& c : e.scaled)
+                if (c.texture) SDL_DestroyTexture(c.texture);
+        }
         for (auto& [key, e] : texts) SDL_DestroyTexture(e.texture.texture);
         for (auto& [size, font] : fonts) TTF_CloseFont(font);
         if (window) {
@@ -158,6 +250,9 @@ struct Window::Impl {
     }
 
     void StartLibraries() {
+        SDL_RendererInfo info;
+        keepScaled = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                     (info.flags & SDL_RENDERER_TARGETTEXTURE);
         ttfStarted = TTF_Init() == 0;
         if (!ttfStarted) Log::Warning(std::string("window: no text, the font library did not start: ") + TTF_GetError());
         imgStarted = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
@@ -197,7 +292,7 @@ struct Window::Impl {
 
     // ---- textures ----
 
-    const SpriteEntry* SpriteFor(const std::shared_ptr<Sprite>& given, const std::string& path) {
+    SpriteEntry* SpriteFor(const std::shared_ptr<Sprite>& given, const std::string& path) {
         const std::string& key = given ? given->Name() : path;
         if (key.empty()) return nullptr;
         SpriteEntry& e = sprites[key];
@@ -217,11 +312,13 @@ struct Window::Impl {
         }
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
         e.texture = {texture, surface->w, surface->h};
+        e.opaque = Opaque(surface);
         SDL_FreeSurface(surface);
         if (!texture) return nullptr;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         e.pixelsPerUnit = sprite->PixelsPerUnit();
         e.loaded = true;
+        mustDraw = true;
         return &e;
     }
 
@@ -270,6 +367,7 @@ struct Window::Impl {
         SDL_FreeSurface(surface);
         if (!texture) return nullptr;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        mustDraw = true;
         return &(texts[key] = TextEntry{t, frame}).texture;
     }
 
@@ -278,6 +376,7 @@ struct Window::Impl {
         std::erase_if(texts, [&](auto& kv) {
             if (frame - kv.second.usedAt < kTextKeepFrames) return false;
             SDL_DestroyTexture(kv.second.texture.texture);
+            mustDraw = true;
             return true;
         });
     }
@@ -285,11 +384,126 @@ struct Window::Impl {
     // ---- drawing ----
 
     void Draw() {
-        ++frame;
-        UpdateView();
+        Record();
+        Replay();
+    }
+
+    // Draws the frame only when it differs from the last one drawn; true when it drew.
+    bool DrawIfChanged() {
+        Record();
+        if (!mustDraw && list == shown) return false;
+        Replay();
+        return true;
+    }
+
+    void Replay() {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
         SDL_RenderClear(renderer);
+        for (const DrawCommand& c : list.commands) {
+            switch (c.kind) {
+                case DrawCommand::Kind::Clip:
+                    SDL_RenderSetClipRect(renderer, &c.rect);
+                    break;
+                case DrawCommand::Kind::NoClip:
+                    SDL_RenderSetClipRect(renderer, nullptr);
+                    break;
+                case DrawCommand::Kind::Copy:
+                case DrawCommand::Kind::CopyF:
+                    ReplayCopy(c);
+                    break;
+                case DrawCommand::Kind::Fill:
+                    SDL_SetRenderDrawBlendMode(renderer, c.blend);
+                    SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+                    SDL_RenderFillRectF(renderer, &c.frect);
+                    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                    break;
+                case DrawCommand::Kind::Geometry:
+                    if (c.texture)
+                        SDL_SetTextureBlendMode(c.texture, c.blend);
+                    else
+                        SDL_SetRenderDrawBlendMode(renderer, c.blend);
+                    SDL_RenderGeometry(renderer, c.texture, list.vertices.data() + c.firstVertex, c.vertexCount,
+                                       c.indexCount ? list.indices.data() + c.firstIndex : nullptr, c.indexCount);
+                    if (c.texture)
+                        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                    else
+                        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                    break;
+            }
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+        std::swap(list, shown);
+        mustDraw = false;
+    }
+
+    void ReplayCopy(const DrawCommand& c) {
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+        SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+        SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(c.texture, &scaleMode);
+        if (c.nearest) SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
+        if (c.kind == DrawCommand::Kind::Copy)
+            SDL_RenderCopy(renderer, c.texture, c.source.w > 0 ? &c.source : nullptr, &c.rect);
+        else
+            SDL_RenderCopyF(renderer, c.texture, c.source.w > 0 ? &c.source : nullptr, &c.frect);
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(c.texture, scaleMode);
+    }
+
+    void EmitClip(const SDL_Rect* clip) {
+        DrawCommand c;
+        c.kind = clip ? DrawCommand::Kind::Clip : DrawCommand::Kind::NoClip;
+        if (clip) c.rect = *clip;
+        list.commands.push_back(c);
+    }
+
+    void EmitCopy(SDL_Texture* texture, const SDL_Rect* at, const SDL_FRect* atF, SDL_Color colour,
+                  SDL_BlendMode blend, const SDL_Rect* source = nullptr, bool nearest = false) {
+        DrawCommand c;
+        c.kind = at ? DrawCommand::Kind::Copy : DrawCommand::Kind::CopyF;
+        c.texture = texture;
+        if (at) c.rect = *at;
+        if (atF) c.frect = *atF;
+        if (source) c.source = *source;
+        c.nearest = nearest;
+        c.colour = colour;
+        c.blend = blend;
+        list.commands.push_back(c);
+    }
+
+    void EmitFill(const SDL_FRect& rect, SDL_Color colour) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Fill;
+        c.frect = rect;
+        c.colour = colour;
+        c.blend = colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        list.commands.push_back(c);
+    }
+
+    void EmitGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount, SDL_BlendMode blend = SDL_BLENDMODE_BLEND) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Geometry;
+        c.texture = texture;
+        c.blend = blend;
+        c.firstVertex = static_cast<int>(list.vertices.size());
+        c.vertexCount = vertexCount;
+        c.firstIndex = static_cast<int>(list.indices.size());
+        c.indexCount = indexCount;
+        list.vertices.insert(list.vertices.end(), vertices, vertices + vertexCount);
+        if (indices) list.indices.insert(list.indices.end(), indices, indices + indexCount);
+        list.commands.push_back(c);
+    }
+
+    // Writes down what the current scene draws.
+    void Record() {
+        ++frame;
+        list.Clear();
+        UpdateView();
         if (!Engine::HasCurrent()) return;
 
         ui::Canvas::SyncAll();
@@ -304,14 +518,14 @@ struct Window::Impl {
                 }
             for (ui::Graphic* graphic : pass.graphics) DrawGraphic(*graphic);
         }
-        SDL_RenderSetClipRect(renderer, nullptr);
         DropOldTexts();
+        DropOldScaled();
     }
 
     // Clips the renderer to a sprite clip's rectangle as the camera sees it; false when nothing is left.
     bool ClipSprite(const SpriteClip* clip, const Camera& camera) {
         if (!clip) {
-            SDL_RenderSetClipRect(renderer, nullptr);
+            EmitClip(nullptr);
             return true;
         }
         Vec3 corners[4];
@@ -332,13 +546,97 @@ struct Window::Impl {
         const int left = static_cast<int>(std::lround(a.x)), top = static_cast<int>(std::lround(a.y));
         SDL_Rect r{left, top, static_cast<int>(std::lround(b.x)) - left, static_cast<int>(std::lround(b.y)) - top};
         if (r.w <= 0 || r.h <= 0) return false;
-        SDL_RenderSetClipRect(renderer, &r);
+        EmitClip(&r);
         return true;
+    }
+
+    // The copy of the picture scaled to width x height: made the second time that size is asked for
+    // (a size met once, as in a tween, is not worth keeping); null when there is none.
+    SDL_Texture* ScaledTexture(SpriteEntry& e, int width, int height, bool nearest) {
+        if (!keepScaled || width <= 0 || height <= 0 || (width == e.texture.width && height == e.texture.height))
+            return nullptr;
+        auto it = std::find_if(e.scaled.begin(), e.scaled.end(),
+                               [&](const ScaledCopy& c) {
+                                   return c.width == width && c.height == height && c.nearest == nearest;
+                               });
+        if (it == e.scaled.end()) {
+            if (e.scaled.size() >= kScaledPerSprite) {
+                auto oldest = std::min_element(e.scaled.begin(), e.scaled.end(),
+                                               [](auto& a, auto& b) { return a.usedAt < b.usedAt; });
+                if (oldest->usedAt == frame) return nullptr;  // this frame's list may hold it
+                if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+                e.scaled.erase(oldest);
+                mustDraw = true;
+            }
+            e.scaled.push_back({nullptr, width, height, nearest, frame});
+            return nullptr;
+        }
+        it->usedAt = frame;
+        if (!it->texture) it->texture = MakeScaled(e.texture.texture, width, height, nearest);
+        return it->texture;
+    }
+
+    SDL_Texture* MakeScaled(SDL_Texture* source, int width, int height, bool nearest) {
+        Uint32 format = 0;
+        if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+        SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!copy) return nullptr;
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(source, &blend);
+        SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(source, &scaleMode);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        if (nearest) SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
+        const bool made = SDL_SetRenderTarget(renderer, copy) == 0 && SDL_RenderCopy(renderer, source, nullptr, nullptr) == 0;
+        SDL_SetRenderTarget(renderer, target);
+        SDL_SetTextureBlendMode(source, blend);
+        SDL_SetTextureScaleMode(source, scaleMode);
+        if (!made) {
+            SDL_DestroyTexture(copy);
+            return nullptr;
+        }
+        mustDraw = true;
+        return copy;
+    }
+
+    void DropOldScaled() {
+        if (frame % kScaledKeepFrames != 0) return;
+        for (auto& [path, e] : sprites)
+            std::erase_if(e.scaled, [&](ScaledCopy& c) {
+                if (frame - c.usedAt < kScaledKeepFrames) return false;
+                if (c.texture) SDL_DestroyTexture(c.texture);
+                mustDraw = true;
+                return true;
+            });
+    }
+
+    // A rect that stands for two triangles: on the software renderer, the pixels whose centres they
+    // cover (it keeps the whole pixels of a float rect); others place it to a fraction of a pixel.
+    SDL_FRect QuadRect(const SDL_FRect& r) const {
+        if (!keepScaled) return r;
+        const float x0 = std::round(r.x), y0 = std::round(r.y);
+        return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+    }
+
+    // The whole picture into dst, tinted; blended only where it can show what is below. A sprite goes
+    // where a float rect goes (the software renderer keeps its whole pixels); a UI quad (quad) covers
+    // the pixels and takes the texels its triangles would.
+    void CopySprite(SpriteEntry& e, const SDL_FRect& dst, SDL_Color colour, bool quad = false) {
+        const SDL_FRect to = quad ? QuadRect(dst) : dst;
+        const SDL_Rect at{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+        // The software renderer samples triangles by the nearest texel.
+        const bool nearest = quad && keepScaled;
+        SDL_Texture* scaledCopy = keepScaled ? ScaledTexture(e, at.w, at.h, nearest) : nullptr;
+        SDL_Texture* texture = scaledCopy ? scaledCopy : e.texture.texture;
+        const bool solid = e.opaque && colour.a == 255;
+        EmitCopy(texture, scaledCopy ? &at : nullptr, scaledCopy ? nullptr : &to, colour,
+                 solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, nullptr, nearest && !scaledCopy);
     }
 
     void DrawSprite(SpriteRenderer& r, const Camera& camera) {
         if (r.color.a <= 0) return;
-        const SpriteEntry* e = SpriteFor(nullptr, r.sprite);
+        SpriteEntry* e = SpriteFor(nullptr, r.sprite);
         if (!e) return;
         Node* node = r.GetNode();
         const float hw = static_cast<float>(e->texture.width) / e->pixelsPerUnit * 0.5f;
@@ -356,15 +654,11 @@ struct Window::Impl {
             v[0].position.x < v[2].position.x && v[1].position.y < v[0].position.y) {
             const SDL_FRect dst{v[1].position.x, v[1].position.y, v[2].position.x - v[1].position.x,
                                 v[0].position.y - v[1].position.y};
-            SDL_SetTextureColorMod(e->texture.texture, colour.r, colour.g, colour.b);
-            SDL_SetTextureAlphaMod(e->texture.texture, colour.a);
-            SDL_RenderCopyF(renderer, e->texture.texture, nullptr, &dst);
-            SDL_SetTextureColorMod(e->texture.texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(e->texture.texture, 255);
+            CopySprite(*e, dst, colour);
             return;
         }
         static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
-        SDL_RenderGeometry(renderer, e->texture.texture, v, 4, kQuad, 6);
+        EmitGeometry(e->texture.texture, v, 4, kQuad, 6);
     }
 
     // Consecutive triangles that show the same texture go in one batch, so the mesh's order is kept.
@@ -381,8 +675,7 @@ struct Window::Impl {
         const SpriteEntry* batchTexture = nullptr;
         auto flush = [&] {
             if (batchTexture && !batch.empty())
-                SDL_RenderGeometry(renderer, batchTexture->texture.texture, batch.data(), static_cast<int>(batch.size()),
-                                   nullptr, 0);
+                EmitGeometry(batchTexture->texture.texture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
             batch.clear();
         };
         auto texel = [](Vec2 uv) {
@@ -449,7 +742,7 @@ struct Window::Impl {
             }
         }
         if (!clipped) {
-            SDL_RenderSetClipRect(renderer, nullptr);
+            EmitClip(nullptr);
             return true;
         }
         return SetClip(clip);
@@ -465,11 +758,12 @@ struct Window::Impl {
             return;
         }
         SDL_Texture* texture = nullptr;
+        SpriteEntry* picture = nullptr;
         if (auto* image = dynamic_cast<ui::Image*>(&g)) {
             if (!image->SpritePath().empty() || image->GetSprite()) {
-                const SpriteEntry* e = SpriteFor(image->GetSprite(), image->SpritePath());
-                if (!e) return;  // a picture that is not there yet shows nothing, not a blank box
-                texture = e->texture.texture;
+                picture = SpriteFor(image->GetSprite(), image->SpritePath());
+                if (!picture) return;  // a picture that is not there yet shows nothing, not a blank box
+                texture = picture->texture.texture;
             }
         }
         ui::Mesh mesh = g.BuildMesh();
@@ -479,9 +773,89 @@ struct Window::Impl {
         v.reserve(mesh.vertices.size());
         for (auto& m : mesh.vertices)
             v.push_back({Out(node->TransformPoint(m.position).xy()), ToSdl(m.color * tint), {m.uv.x, 1 - m.uv.y}});
-        std::vector<int> indices(mesh.indices.begin(), mesh.indices.end());
-        SDL_RenderGeometry(renderer, texture, v.data(), static_cast<int>(v.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        if (!CopyQuads(v, mesh, picture)) {
+            std::vector<int> indices(mesh.indices.begin(), mesh.indices.end());
+            EmitGeometry(texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                         static_cast<int>(indices.size()));
+        }
+        if (const auto& material = g.GetMaterial()) DrawLightBand(*material, mesh, *node, texture, tint.a);
+    }
+
+    // Upright quads of one colour are filled or copied as rects: the software renderer does those far
+    // faster than triangles. False (nothing emitted) when any quad is turned, flipped or shaded.
+    bool CopyQuads(const std::vector<SDL_Vertex>& v, const ui::Mesh& mesh, SpriteEntry* picture) {
+        const size_t quads = v.size() / 4;
+        if (quads == 0 || v.size() % 4 != 0 || mesh.indices.size() != quads * 6) return false;
+        struct Quad {
+            SDL_FRect dst;
+            SDL_Rect source;
+            bool whole;
+        };
+        std::vector<Quad> found;
+        found.reserve(quads);
+        for (size_t q = 0; q < quads; ++q) {
+            const auto base = static_cast<uint32_t>(q * 4);
+            static const uint32_t kOrder[6] = {0, 1, 2, 2, 3, 0};
+            for (size_t i = 0; i < 6; ++i)
+                if (mesh.indices[q * 6 + i] != base + kOrder[i]) return false;
+            const SDL_Vertex* c = &v[base];  // lower-left, upper-left, upper-right, lower-right
+            if (c[0].position.x != c[1].position.x || c[2].position.x != c[3].position.x ||
+                c[1].position.y != c[2].position.y || c[0].position.y != c[3].position.y ||
+                c[0].position.x >= c[2].position.x || c[1].position.y >= c[0].position.y)
+                return false;
+            for (int i = 1; i < 4; ++i)
+                if (!Same(c[i].color, c[0].color)) return false;
+            Quad quad{{c[1].position.x, c[1].position.y, c[2].position.x - c[1].position.x,
+                       c[0].position.y - c[1].position.y},
+                      {},
+                      true};
+            if (picture) {
+                // The texture's part, on whole texels, the right way round.
+                const float u0 = c[1].tex_coord.x, v0 = c[1].tex_coord.y, u1 = c[2].tex_coord.x, v1 = c[0].tex_coord.y;
+                if (c[0].tex_coord.x != u0 || c[3].tex_coord.x != u1 || c[2].tex_coord.y != v0 ||
+                    c[3].tex_coord.y != v1 || u1 <= u0 || v1 <= v0)
+                    return false;
+                const float w = static_cast<float>(picture->texture.width), h = static_cast<float>(picture->texture.height);
+                const float edges[4] = {u0 * w, v0 * h, u1 * w, v1 * h};
+                int texel[4];
+                for (int i = 0; i < 4; ++i) {
+                    texel[i] = static_cast<int>(std::lround(edges[i]));
+                    if (std::abs(edges[i] - static_cast<float>(texel[i])) > 0.01f) return false;
+                }
+                quad.source = {texel[0], texel[1], texel[2] - texel[0], texel[3] - texel[1]};
+                quad.whole = texel[0] == 0 && texel[1] == 0 && texel[2] == picture->texture.width &&
+                             texel[3] == picture->texture.height;
+            }
+            found.push_back(quad);
+        }
+        for (size_t q = 0; q < quads; ++q) {
+            const SDL_Color colour = v[q * 4].color;
+            const SDL_FRect to = QuadRect(found[q].dst);
+            if (to.w <= 0 || to.h <= 0) continue;
+            if (!picture)
+                EmitFill(to, colour);
+            else if (found[q].whole)
+                CopySprite(*picture, found[q].dst, colour, true);
+            else
+                EmitCopy(picture->texture.texture, nullptr, &to, colour, SDL_BLENDMODE_BLEND, &found[q].source,
+                         keepScaled);
+        }
+        return true;
+    }
+
+    // The material's moving light, added over the picture (over the whole quad when there is none).
+    void DrawLightBand(const Material& material, const ui::Mesh& mesh, Node& node, SDL_Texture* texture, float alpha) {
+        const auto band = ui::LightBand::At(material, Engine::Current().RealTime());
+        if (!band) return;
+        const auto lit = ui::LitTriangles(mesh, *band);
+        if (lit.empty()) return;
+        std::vector<SDL_Vertex> v;
+        v.reserve(lit.size());
+        for (const ui::LitVertex& p : lit)
+            v.push_back({Out(node.TransformPoint({p.position.x, p.position.y, 0}).xy()),
+                         {255, 255, 255, Channel(p.strength * alpha)},
+                         {p.uv.x, 1 - p.uv.y}});
+        EmitGeometry(texture, v.data(), static_cast<int>(v.size()), nullptr, 0, SDL_BLENDMODE_ADD);
     }
 
     void DrawLabel(ui::Label& label, ui::Color colour) {
@@ -507,8 +881,7 @@ struct Window::Impl {
             const float top = lineTop - (lineHeight - h) * 0.5f;
             const SDL_FPoint at = Out({x, top});
             const SDL_FRect dst{at.x, at.y, static_cast<float>(t->width), static_cast<float>(t->height)};
-            SDL_SetTextureAlphaMod(t->texture, c.a);
-            SDL_RenderCopyF(renderer, t->texture, nullptr, &dst);
+            EmitCopy(t->texture, nullptr, &dst, {255, 255, 255, c.a}, SDL_BLENDMODE_BLEND);
         }
     }
 
@@ -521,6 +894,7 @@ struct Window::Impl {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
+                mustDraw = true;  // shown, uncovered, resized: what is on screen may be gone
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
@@ -593,6 +967,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl->renderer, &info) == 0)
+        Log::Info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " renderer" +
+                  ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
     impl->StartLibraries();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -639,12 +1017,15 @@ bool Window::Step(Engine& engine, double dt, const std::function<void()>& before
     }
     if (beforeStep) beforeStep();
     engine.Step(dt);
-    Draw();
     if (drawn) {
+        Draw();
         std::string error;
         if (!ReadBack(*drawn, error)) Log::Warning("window: the frame cannot be read back: " + error);
+        SDL_RenderPresent(impl_->renderer);
+    } else if (impl_->DrawIfChanged()) {
+        // A frame like the last one is neither drawn nor presented: the screen keeps showing it.
+        SDL_RenderPresent(impl_->renderer);
     }
-    SDL_RenderPresent(impl_->renderer);
     return !engine.QuitRequested();
 }
 

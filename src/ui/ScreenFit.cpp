@@ -77,11 +77,16 @@ void TextSpacing::ModifyMesh(engine::ui::Mesh& mesh) {
 }
 
 void FlowLight::OnBegin() {
-    if (material) return;
-    if (auto* graphic = GetComponent<engine::ui::Graphic>()) {
-        material = std::make_shared<engine::Material>();
-        material->name = graphic->MaterialName();
+    auto* graphic = GetComponent<engine::ui::Graphic>();
+    if (!material && graphic) {
+        material = graphic->GetMaterial();
+        if (!material) {
+            material = std::make_shared<engine::Material>();
+            material->name = graphic->MaterialName();
+        }
     }
+    // The graphic draws the light from these values.
+    if (material && graphic && !graphic->GetMaterial()) graphic->SetMaterial(material);
 }
 
 void FlowLight::UpdateParam() {

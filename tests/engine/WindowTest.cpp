@@ -24,6 +24,7 @@
 #include "engine/ui/HitTester.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LightBand.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Rect.h"
 #include "support/EngineFixture.h"
@@ -55,6 +56,21 @@ std::string WhitePng(int size, Uint8 r = 255, Uint8 g = 255, Uint8 b = 255) {
     return std::string(buffer.data(), size_written);
 }
 
+// A white square whose right half is see-through.
+std::string HalfClearPng(int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    const SDL_Rect left{0, 0, size / 2, size};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    std::vector<char> buffer(64 * 1024);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    IMG_SavePNG_RW(s, rw, 0);
+    const auto size_written = static_cast<size_t>(SDL_RWtell(rw));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return std::string(buffer.data(), size_written);
+}
+
 // Draws into a 180x320 surface: the engine's 720x1280 screen at a quarter of its size.
 class WindowTest : public testsupport::EngineTest {
 protected:
@@ -67,11 +83,12 @@ protected:
         ASSERT_NE(renderer_, nullptr) << SDL_GetError();
         window_ = Window::ForRenderer(renderer_);
         ASSERT_NE(window_, nullptr);
-        const std::string png = WhitePng(4), red = WhitePng(4, 255, 0, 0);
-        window_->SetSpriteLoader([this, png, red](const std::string& path) -> std::shared_ptr<Sprite> {
+        const std::string png = WhitePng(4), red = WhitePng(4, 255, 0, 0), halfClear = HalfClearPng(4);
+        window_->SetSpriteLoader([this, png, red, halfClear](const std::string& path) -> std::shared_ptr<Sprite> {
             asked_.push_back(path);
-            if (path != "Texture/White" && path != "Texture/Red") return nullptr;
             std::string error;
+            if (path == "Texture/HalfClear") return Sprite::FromBytes(path, halfClear, error);
+            if (path != "Texture/White" && path != "Texture/Red") return nullptr;
             return Sprite::FromBytes(path, path == "Texture/Red" ? red : png, error);
         });
     }
@@ -206,6 +223,77 @@ TEST_F(WindowTest, MeshesShowTheirFillAndAtlasTrianglesAmongSprites) {
     EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({2.75f, 0.5f, 0})), (Rgb{255, 255, 255}));
 }
 
+// A picture drawn at one size frame after frame is scaled once and then copied; it must look the same
+// as when it was scaled each time, blending where it is see-through or faded.
+TEST_F(WindowTest, PicturesDrawnAtAFixedSizeLookTheSameFromTheirKeptCopy) {
+    struct Case {
+        const char* picture;
+        float alpha;
+        Rgb left, right;  // over a red sprite below
+    };
+    const Case cases[] = {
+        {"Texture/White", 1, {255, 255, 255}, {255, 255, 255}},
+        {"Texture/White", 0.5f, {255, 128, 128}, {255, 128, 128}},
+        {"Texture/HalfClear", 1, {255, 255, 255}, {255, 0, 0}},
+        {"Texture/HalfClear", 0.5f, {255, 128, 128}, {255, 0, 0}},
+    };
+    Camera* camera = MakeCamera();
+    MakeSprite({0, 0, 0}, 30, {1, 0, 0, 1}, 0);
+    SpriteRenderer* top = MakeSprite({0, 0, 0}, 25, {1, 1, 1, 1}, 1);
+    const Vec2 centre = camera->WorldToScreenPoint({0, 0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.picture) + " at alpha " + std::to_string(c.alpha));
+        top->sprite = c.picture;
+        top->color = {1, 1, 1, c.alpha};
+        std::vector<std::vector<unsigned char>> frames;
+        for (int i = 0; i < 3; ++i) {
+            DrawFrame();
+            const Rgb left = PixelAtScreen(centre + Vec2{-30, 0}), right = PixelAtScreen(centre + Vec2{30, 0});
+            EXPECT_NEAR(left.r, c.left.r, 1);
+            EXPECT_NEAR(left.g, c.left.g, 1);
+            EXPECT_NEAR(right.g, c.right.g, 1);
+            EXPECT_NEAR(right.b, c.right.b, 1);
+            frames.push_back(pixels_);
+        }
+        EXPECT_EQ(frames[0], frames[2]) << "the kept copy draws what scaling each frame drew";
+    }
+}
+
+// The window's loop draws a frame only when it differs from the one on screen, or the window was shown
+// again; a mark left on the surface tells whether it drew.
+TEST_F(WindowTest, TheLoopDrawsAFrameOnlyWhenSomethingChanged) {
+    Camera* camera = MakeCamera();
+    SpriteRenderer* sprite = MakeSprite({1, 2, 0}, 25, {1, 0, 0, 1}, 0);
+    const SDL_Rect corner{0, 0, 2, 2};
+    auto mark = [&] { SDL_FillRect(surface_, &corner, SDL_MapRGBA(surface_->format, 255, 0, 255, 255)); };
+    auto marked = [&] {
+        pixels_.clear();
+        return Pixel(0, 0) == Rgb{255, 0, 255};
+    };
+    window_->Run(GetEngine(), 0.05);
+    mark();
+    window_->Run(GetEngine(), 0.05);
+    EXPECT_TRUE(marked()) << "nothing changed, nothing drawn";
+
+    sprite->GetNode()->SetPosition({-1, 2, 0});
+    window_->Run(GetEngine(), 0.05);
+    EXPECT_FALSE(marked());
+    pixels_.clear();
+    EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({-1, 2, 0})), (Rgb{255, 0, 0}));
+
+    mark();
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    window_->HandleEvent(exposed);
+    window_->Run(GetEngine(), 0.05);
+    EXPECT_FALSE(marked()) << "an uncovered window is drawn again";
+
+    mark();
+    window_->Draw();
+    EXPECT_FALSE(marked()) << "drawing on request always draws";
+}
+
 TEST_F(WindowTest, CamerasDrawTheirOwnLayersByDepthAndAClipMasksTheBoard) {
     Camera* cells = MakeCamera();
     cells->cullingMask = Camera::LayerBit(1);
@@ -265,6 +353,69 @@ TEST_F(WindowTest, ScreenshotIsThePictureDrawn) {
 
     EXPECT_FALSE(window_->SaveScreenshot(*temp_ / "no/such/folder/shot.png", error));
     EXPECT_FALSE(error.empty());
+}
+
+// Upright images are copied as rects, turned ones are drawn as triangles: both show the picture the
+// right way round, see-through where it is, over what is below.
+TEST_F(WindowTest, ImagesShowTheirPictureUprightOrTurned) {
+    Node* canvas = MakeCanvas();
+    Widget<Image>(canvas, {360, 640}, {500, 500})->SetColor({0, 0, 1, 1});
+    auto* image = Widget<Image>(canvas, {360, 640}, {400, 400});
+    image->SetSpritePath("Texture/HalfClear");
+    struct Case {
+        float degrees;
+        Rgb left, right;
+    };
+    const Case cases[] = {{0, {255, 255, 255}, {0, 0, 255}}, {180, {0, 0, 255}, {255, 255, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "turned " << c.degrees);
+        image->GetNode()->SetLocalEulerAngles({0, 0, c.degrees});
+        for (int frame = 0; frame < 3; ++frame) {  // the copy is kept from the second frame on
+            DrawFrame();
+            EXPECT_EQ(PixelAtScreen({260, 640}), c.left);
+            EXPECT_EQ(PixelAtScreen({460, 640}), c.right);
+            EXPECT_EQ(PixelAtScreen({140, 640}), (Rgb{0, 0, 255})) << "outside the image";
+        }
+    }
+}
+
+// An image whose material holds light values shows the moving band over it, brightest on its middle
+// line; the rest of the image, and an image between sweeps, look as they did.
+TEST_F(WindowTest, AnImageShowsItsMaterialsLightBand) {
+    Node* canvas = MakeCanvas();
+    struct Case {
+        const char* picture;  // none: a plain colour quad
+        Color colour;
+    };
+    const Case cases[] = {{nullptr, {0.25f, 0.25f, 0.25f, 1}}, {"Texture/White", {0.25f, 0.25f, 0.25f, 1}}};
+    StepFrames(30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture ? c.picture : "a colour quad");
+        auto* image = Widget<Image>(canvas, {360, 640}, {400, 400});
+        if (c.picture) image->SetSpritePath(c.picture);
+        image->SetColor(c.colour);
+        auto material = std::make_shared<Material>();
+        material->SetFloat("_LightPower", 0.5f);
+        material->SetFloat("_LightDuration", 1);  // one sweep, about half way through it after half a second
+        material->SetFloat("_LightInterval", 1000);
+        image->SetMaterial(material);
+        DrawFrame();
+        const auto band = LightBand::At(*material, GetEngine().RealTime());
+        ASSERT_TRUE(band.has_value());
+        // The middle line at half height, in screen pixels of the rect 160..560 across.
+        const float middle = 160 + band->centre * 400;
+        ASSERT_GT(middle, 200);
+        ASSERT_LT(middle, 520);
+        const Rgb lit = PixelAtScreen({middle, 640}), plain = PixelAtScreen({middle > 360 ? 180.0f : 540.0f, 640});
+        EXPECT_NEAR(plain.g, 64, 2);
+        EXPECT_NEAR(lit.g, 64 + 128, 12) << "half the light's power added on the middle line";
+
+        material->SetFloat("_LightDuration", 0.001f);  // the sweep is over
+        DrawFrame();
+        EXPECT_NEAR(PixelAtScreen({middle, 640}).g, 64, 2);
+        Node::Destroy(image->GetNode());
+        StepFrames(1);
+    }
 }
 
 TEST_F(WindowTest, ImagesFillTheirRectAndLabelsDrawTheirTextAligned) {

@@ -132,6 +132,7 @@ TEST_F(ScreenFitTest, FlowLightKeepsDurationBelowIntervalAndFeedsTheMaterial) {
     StepFrames(3);
     ASSERT_NE(light->material, nullptr);
     EXPECT_EQ(light->material->name, "Flow");
+    EXPECT_EQ(node->GetComponent<ui::Image>()->GetMaterial(), light->material) << "the image draws the light";
     EXPECT_FLOAT_EQ(light->Interval, 2.5f);
     size_t warnings = 0;
     for (const auto& text : log_->Texts(LogLevel::Warning))

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Mesh.h"
+
+namespace engine {
+class Material;
+}
 
 namespace engine::ui {
 
@@ -31,6 +36,9 @@ public:
     void SetMaterialColor(Color color) { materialColor_ = color; }
     float MaterialAlpha() const { return materialColor_.a; }
     void SetMaterialAlpha(float alpha) { materialColor_.a = alpha; }
+    // The material's values when something sets them (a moving light band); null for a plain material.
+    const std::shared_ptr<Material>& GetMaterial() const { return materialValues_; }
+    void SetMaterial(std::shared_ptr<Material> material) { materialValues_ = std::move(material); }
 
     // Colour alpha times material alpha times the canvas groups above.
     float VisibleAlpha() const;
@@ -66,6 +74,7 @@ private:
     bool hitTarget_ = true;
     std::string material_;
     Color materialColor_;
+    std::shared_ptr<Material> materialValues_;
 };
 
 }  // namespace engine::ui
