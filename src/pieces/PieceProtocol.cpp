@@ -27,13 +27,25 @@ void PieceProtocol::ShowLayer(const std::vector<engine::Ref<engine::Node>>& laye
         if (engine::Node* object = layerObjects[i].Get()) object->SetActive(layer == static_cast<int>(i) + 1);
 }
 
+namespace {
+// A cue's sound never stops the work around it: a sound table that cannot be read is reported once.
+void PlaySound(int soundId) {
+    if (!soundId) return;
+    try {
+        SoundPlay::PlaySFX(soundId);
+    } catch (const std::exception& e) {
+        WarnMissingRow("Table/Sounds", soundId, std::string("no sound is played (") + e.what() + ")");
+    }
+}
+}  // namespace
+
 void PieceProtocol::PlayCueSound(int row) {
     auto cue = Table::EffectAndSound.Get(row);
     if (!cue) {
         WarnMissingRow("Table/EffectAndSound", row, "the cue plays nothing");
         return;
     }
-    if (cue->Sound_ID) SoundPlay::PlaySFX(cue->Sound_ID);
+    PlaySound(cue->Sound_ID);
 }
 
 engine::Node* PieceProtocol::PlayCue(int row, float seconds, engine::Node* parent, bool withSound, bool withEffect) {
@@ -42,7 +54,7 @@ engine::Node* PieceProtocol::PlayCue(int row, float seconds, engine::Node* paren
         WarnMissingRow("Table/EffectAndSound", row, "the cue plays nothing");
         return nullptr;
     }
-    if (withSound && cue->Sound_ID) SoundPlay::PlaySFX(cue->Sound_ID);
+    if (withSound) PlaySound(cue->Sound_ID);
     if (!withEffect || !cue->effectName || cue->effectName->empty()) return nullptr;
     engine::Node* effect =
         EffectManager::ShowFightOnceEffect(*cue->effectName, seconds, std::string(), true, nullptr, -1, true);
