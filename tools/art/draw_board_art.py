@@ -229,6 +229,102 @@ def main():
               render(CELL_SIZE, cell_shade((62, 72, 100))))
     write_png(os.path.join(cells, "slot_fill.png"), FILL_SIZE, FILL_SIZE, render(FILL_SIZE, fill_shade))
     write_png(os.path.join(cells, "slot_frame.png"), ATLAS_SIZE, ATLAS_SIZE, render_atlas(ATLAS_SIZE))
+    draw_rocket_looks(chips)
+    draw_bomb_blast(chips)
+    draw_rocket_trails(chips)
+    draw_strike_flight(chips)
+
+
+
+def render_wide(width, height, shade):
+    """Like render() for a width x height picture; shade(x, y) with x, y in 0..1."""
+    rows = []
+    for py in range(height):
+        row = []
+        for px in range(width):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    r, g, b, a = shade((px + (sx + 0.5) / SAMPLES) / width, (py + (sy + 0.5) / SAMPLES) / height)
+                    acc[0] += r * a
+                    acc[1] += g * a
+                    acc[2] += b * a
+                    acc[3] += a
+            n = SAMPLES * SAMPLES
+            alpha = acc[3] / n
+            if acc[3] > 0:
+                row.append(tuple(int(round(min(255, c / acc[3]))) for c in acc[:3]) + (int(round(alpha * 255)),))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def draw_rocket_looks(chips):
+    """The rocket's two looks: a stripe with arrow heads along its row or its column."""
+    def arrows(horizontal):
+        def mark(x, y):
+            u, v = (x, y) if horizontal else (y, x)
+            if abs(v - 0.5) < 0.06 and abs(u - 0.5) < 0.26:
+                return True
+            # Arrow heads at both ends of the stripe.
+            for end, sign in ((0.2, 1), (0.8, -1)):
+                du = (u - end) * sign
+                if 0 <= du < 0.12 and abs(v - 0.5) < 0.13 - du:
+                    return True
+            return False
+        return mark
+    for name, horizontal in (("rocket_h", True), ("rocket_v", False)):
+        write_png(os.path.join(chips, name + ".png"), CHIP_SIZE, CHIP_SIZE,
+                  render(CHIP_SIZE, chip_shade(BOMB_BODY, arrows(horizontal))))
+
+
+def draw_bomb_blast(chips):
+    """The bomb's blast: a hot core fading out through orange to clear, with rays."""
+    size = 128
+
+    def shade(x, y):
+        dx, dy = x - 0.5, y - 0.5
+        d = math.hypot(dx, dy) * 2
+        if d >= 1:
+            return (0, 0, 0, 0)
+        rays = 0.5 + 0.5 * math.cos(math.atan2(dy, dx) * 8)
+        core = mix((255, 250, 220), (255, 140, 30), min(1.0, d * 1.4))
+        alpha = max(0.0, 1 - d) ** 0.7 * (0.75 + 0.25 * rays)
+        return core + (alpha,)
+
+    write_png(os.path.join(chips, "fx_bomb_blast.png"), size, size, render(size, shade))
+
+
+def draw_rocket_trails(chips):
+    """The rocket's trail: a bright streak along its row or its column, soft at the ends."""
+    long_side, short_side = 256, 40
+
+    def streak(u, v):
+        across = abs(v - 0.5) * 2
+        along = min(u, 1 - u) * 2
+        if across >= 1:
+            return (0, 0, 0, 0)
+        colour = mix((255, 255, 255), (120, 200, 255), min(1.0, across * 1.5))
+        return colour + ((1 - across) ** 1.5 * min(1.0, along * 4),)
+
+    write_png(os.path.join(chips, "fx_rocket_trail_h.png"), long_side, short_side,
+              render_wide(long_side, short_side, lambda x, y: streak(x, y)))
+    write_png(os.path.join(chips, "fx_rocket_trail_v.png"), short_side, long_side,
+              render_wide(short_side, long_side, lambda x, y: streak(y, x)))
+
+
+def draw_strike_flight(chips):
+    """A flying strike or collected item: a small glowing spark."""
+    size = 32
+
+    def shade(x, y):
+        d = math.hypot(x - 0.5, y - 0.5) * 2
+        if d >= 1:
+            return (0, 0, 0, 0)
+        return mix((255, 255, 255), (255, 220, 90), d) + ((1 - d) ** 1.2,)
+
+    write_png(os.path.join(chips, "fx_strike.png"), size, size, render(size, shade))
 
 
 if __name__ == "__main__":
