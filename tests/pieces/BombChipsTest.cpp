@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "board/Content.h"
 #include "board/LevelDesign.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TrailRenderer.h"
+#include "core/GameConfig.h"
 #include "level/LevelHelper.h"
 #include "pieces/BombChips.h"
 #include "pieces/PieceFixture.h"
@@ -16,6 +18,12 @@ namespace piecetest {
 namespace {
 
 using Cells = std::set<std::pair<int, int>>;
+
+// A chip whose hit fails.
+class BrokenChip final : public TestChip {
+public:
+    int Hit(HitReason, ILiveContent*, bool) override { throw std::runtime_error("broken chip"); }
+};
 
 Cells AsSet(const std::vector<int2>& cells) {
     Cells out;
@@ -213,6 +221,32 @@ TEST_F(BombTest, TheRocketsTrailIsTheRowOfItsDirection) {
         StepFrames(260, 0.01);
         EXPECT_FALSE(trail->ActiveInHierarchy()) << "given back after 2.5 s";
     }
+}
+
+TEST_F(BombTest, AFailingHitIsLoggedAndTheExplosionStillEndsAndLetsItsCellsGo) {
+    GameConfig::Inst()->DebugEnable = true;
+    for (bool rocketCase : {false, true}) {
+        TearDown();
+        SetUp();
+        GameConfig::Inst()->DebugEnable = true;
+        Board(7, 3);
+        Place<BrokenChip>(3, 1);
+        if (rocketCase)
+            Horizontal(Place<HorVCrossGrayBomb>(1, 1), true);
+        else
+            Place<GrayBomb>(2, 1);
+        At(rocketCase ? 1 : 2, 1)->Hit(HitReason::Matching, nullptr);
+        const double settled = RunUntilSettled();
+        EXPECT_TRUE(log_->ContainsSubstring("MatchLR:ISlotContent Sub Class Destroying Error:broken chip")) << rocketCase;
+        EXPECT_TRUE(!Slot::OccupiedSlotPosition || Slot::OccupiedSlotPosition->empty()) << rocketCase;
+        EXPECT_TRUE(ILiveContent::GetAll<IBomb>().empty()) << "it left the board";
+        if (rocketCase) {
+            EXPECT_TRUE(AsSet(HitCells()).contains({6, 1})) << "the next steps go on";
+        } else {
+            EXPECT_GT(settled, 0.25) << "the bomb still holds its cells for its time";
+        }
+    }
+    GameConfig::Inst()->DebugEnable = false;
 }
 
 TEST_F(BombTest, OnlyTheTapRuleMayUseTheBombs) {
