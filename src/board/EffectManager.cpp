@@ -23,7 +23,8 @@ engine::Node* Load(const std::string& path, bool cache) {
 
 engine::ParticleSystem* FirstParticles(engine::Node* obj) {
     if (!obj) return nullptr;
-    if (auto* own = obj->GetComponent<engine::ParticleSystem>(); own && own->GetNode()->ActiveInHierarchy()) return own;
+    if (auto* own = obj->GetComponent<engine::ParticleSystem>(); own && own->GetNode()->ActiveInHierarchy())
+        return own;
     return obj->GetComponentInChildren<engine::ParticleSystem>(false);
 }
 }  // namespace
@@ -76,8 +77,9 @@ std::string EffectManager::EffectPath(const std::string& templateName) {
     return kEffectFolder + templateName;
 }
 
-engine::Node* EffectManager::ShowFightOnceEffect(const std::string& templateName, float time, const std::string&,
-                                                 bool isAutoDestroy, std::function<void(engine::Node*)> fun, int layer,
+engine::Node* EffectManager::ShowFightOnceEffect(const std::string& templateName, float time,
+                                                 const std::string&, bool isAutoDestroy,
+                                                 std::function<void(engine::Node*)> fun, int layer,
                                                  bool cache) {
     engine::Node* effect = Load(templateName, cache);
     if (!effect) {
@@ -92,15 +94,19 @@ engine::Node* EffectManager::ShowFightOnceEffect(const std::string& templateName
     return effect;
 }
 
-engine::Node* EffectManager::ShowFightOnceEffect(const std::string& path, float time, bool autoRemove, int layer,
-                                                 bool cache, std::function<void()> onEnd) {
+engine::Node* EffectManager::ShowFightOnceEffect(const std::string& path, float time, bool autoRemove,
+                                                 int layer, bool cache, std::function<void()> onEnd) {
     std::function<void(engine::Node*)> fun;
     if (onEnd) fun = [onEnd = std::move(onEnd)](engine::Node*) { onEnd(); };
     return ShowFightOnceEffect(path, time, std::string(), autoRemove, std::move(fun), layer, cache);
 }
 
-engine::Node* EffectManager::GetFightEffect(const std::string& path, bool cache) { return Load(path, cache); }
+engine::Node* EffectManager::GetFightEffect(const std::string& path, bool cache) {
+    return Load(path, cache);
+}
 
-void EffectManager::SetLayer(engine::Node* obj, int layer) { ObjectCommon::SetObjectAndChildrenLayer(obj, layer); }
+void EffectManager::SetLayer(engine::Node* obj, int layer) {
+    ObjectCommon::SetObjectAndChildrenLayer(obj, layer);
+}
 
 }  // namespace Vexmor::GameCore

@@ -29,7 +29,8 @@ public:
     bool isAutoDestroy = false;
     std::function<void(engine::Node*)> fun;
 
-    void ShowEffect(engine::Node* effect, float time, bool autoDestroy, std::function<void(engine::Node*)> onEnd);
+    void ShowEffect(engine::Node* effect, float time, bool autoDestroy,
+                    std::function<void(engine::Node*)> onEnd);
     void EffectComplete();
 
 private:
@@ -52,9 +53,9 @@ public:
     // "FightEffect"). With time > 0 its EffectContet stops it after that many seconds, runs fun and,
     // with isAutoDestroy, gives it back; with time <= 0 the caller owns it. Null, with the error
     // "Can't find prafab:" and the name, when the template is missing. bundleName is not used.
-    static engine::Node* ShowFightOnceEffect(const std::string& templateName, float time, const std::string& bundleName,
-                                             bool isAutoDestroy, std::function<void(engine::Node*)> fun, int layer,
-                                             bool cache);
+    static engine::Node* ShowFightOnceEffect(const std::string& templateName, float time,
+                                             const std::string& bundleName, bool isAutoDestroy,
+                                             std::function<void(engine::Node*)> fun, int layer, bool cache);
     // The same with no bundle name and a callback without the object.
     static engine::Node* ShowFightOnceEffect(const std::string& path, float time, bool autoRemove, int layer,
                                              bool cache, std::function<void()> onEnd = nullptr);

@@ -24,6 +24,8 @@ void WarnMissingRow(const std::string& table, int id, const std::string& consequ
     engine::Log::Warning(table + " has no row " + std::to_string(id) + ": " + consequence);
 }
 
-bool MissingRowReported(const std::string& table, int id) { return Reported().contains({table, id}); }
+bool MissingRowReported(const std::string& table, int id) {
+    return Reported().contains({table, id});
+}
 
 }  // namespace Vexmor::GameCore

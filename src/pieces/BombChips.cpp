@@ -40,14 +40,18 @@ area ActiveArea() {
     return area{low, int2(high.x - low.x + 1, high.y - low.y + 1)};
 }
 
-int2 Step(Side side, int n) { return Utils::ToInt2(side) * n; }
+int2 Step(Side side, int n) {
+    return Utils::ToInt2(side) * n;
+}
 
 engine::SpriteRenderer* RealIcon(engine::Node* root) {
     engine::Node* icon = root ? root->Find("Icon/RealIcon") : nullptr;
     return icon ? icon->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
-bool TapRuleOnly(const LevelRule* rule) { return dynamic_cast<const MatchClickRule*>(rule) != nullptr; }
+bool TapRuleOnly(const LevelRule* rule) {
+    return dynamic_cast<const MatchClickRule*>(rule) != nullptr;
+}
 
 }  // namespace
 
@@ -97,7 +101,9 @@ engine::Routine GrayBomb::Destroying() {
     Slot::release(held);
 }
 
-bool GrayBomb::IsCompatibleWith(const LevelRule* rule) const { return TapRuleOnly(rule); }
+bool GrayBomb::IsCompatibleWith(const LevelRule* rule) const {
+    return TapRuleOnly(rule);
+}
 
 void GrayBomb::sortingLayer(int layer) {
     engine::Node* root = GetNode();
@@ -181,7 +187,8 @@ std::vector<Slot*> CrossGrayBomb::GetExplodeScope() {
     return scope;
 }
 
-void CrossGrayBomb::Hit(const int2& coord, int offset, Side offsetSide, std::vector<int2>& hitted, ILiveContent* from) {
+void CrossGrayBomb::Hit(const int2& coord, int offset, Side offsetSide, std::vector<int2>& hitted,
+                        ILiveContent* from) {
     const int2 cell = offset >= 1 ? coord + Step(offsetSide, offset) : coord;
     if (std::find(hitted.begin(), hitted.end(), cell) != hitted.end()) return;
     hitted.push_back(cell);
@@ -241,7 +248,9 @@ engine::Routine CrossGrayBomb::Destroying() {
     Slot::release(reserved);
 }
 
-bool CrossGrayBomb::IsCompatibleWith(const LevelRule* rule) const { return TapRuleOnly(rule); }
+bool CrossGrayBomb::IsCompatibleWith(const LevelRule* rule) const {
+    return TapRuleOnly(rule);
+}
 
 // ---- HorVCrossGrayBomb
 
@@ -269,7 +278,8 @@ void HorVCrossGrayBomb::ChooseDirection() {
     } else if (Direction == 0) {
         const int setting = LevelHelper::Inst() ? LevelHelper::Inst()->rocketDirection : 0;
         if (setting == 0) {
-            const float chance = LevelDesign::selected ? LevelDesign::selected->rocketHorizontalProbability : 0.5f;
+            const float chance =
+                LevelDesign::selected ? LevelDesign::selected->rocketHorizontalProbability : 0.5f;
             horizontalRay = engine::Random::Range(0.0f, 1.0f) <= chance;
         } else {
             horizontalRay = setting != 2;

@@ -82,7 +82,8 @@ public:
 
     // Hits one cell of a ray (offset 0) or of its band (coord + offset x offsetSide) unless this
     // explosion hit it already.
-    static void Hit(const int2& coord, int offset, Side offsetSide, std::vector<int2>& hitted, ILiveContent* from);
+    static void Hit(const int2& coord, int offset, Side offsetSide, std::vector<int2>& hitted,
+                    ILiveContent* from);
 
 protected:
     void OnBegin() override;

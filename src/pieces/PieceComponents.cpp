@@ -34,20 +34,22 @@ void RegisterLineBomb(const char* name) {
 
 template <class T>
 void RegisterFlight(const char* name) {
-    engine::ComponentRegistry::Register<T>(name, field("speed", &T::speed), field("offsetDistace", &T::offsetDistace),
-                                           field("offsetAngle", &T::offsetAngle),
-                                           field("gravityLocker", &T::gravityLocker));
+    engine::ComponentRegistry::Register<T>(
+        name, field("speed", &T::speed), field("offsetDistace", &T::offsetDistace),
+        field("offsetAngle", &T::offsetAngle), field("gravityLocker", &T::gravityLocker));
 }
 
 }  // namespace
 
 void RegisterPieceComponents() {
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<engine::TrailRenderer>("TrailRenderer", field("time", &engine::TrailRenderer::time));
+    ComponentRegistry::Register<engine::TrailRenderer>("TrailRenderer",
+                                                       field("time", &engine::TrailRenderer::time));
     ComponentRegistry::Register<GrayBomb>("GrayBomb");
     RegisterLineBomb<CrossGrayBomb>("CrossGrayBomb");
     engine::ComponentRegistry::Register<HorVCrossGrayBomb>(
-        "HorVCrossGrayBomb", field("offset", &HorVCrossGrayBomb::offset), field("icons", &HorVCrossGrayBomb::icons),
+        "HorVCrossGrayBomb", field("offset", &HorVCrossGrayBomb::offset),
+        field("icons", &HorVCrossGrayBomb::icons),
         field("destroyCompleteEffectName", &HorVCrossGrayBomb::destroyCompleteEffectName));
     RegisterFlight<NodeEffect>("NodeEffect");
     RegisterFlight<CollectionEffect>("CollectionEffect");

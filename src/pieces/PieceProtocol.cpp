@@ -48,7 +48,8 @@ void PieceProtocol::PlayCueSound(int row) {
     PlaySound(cue->Sound_ID);
 }
 
-engine::Node* PieceProtocol::PlayCue(int row, float seconds, engine::Node* parent, bool withSound, bool withEffect) {
+engine::Node* PieceProtocol::PlayCue(int row, float seconds, engine::Node* parent, bool withSound,
+                                     bool withEffect) {
     auto cue = Table::EffectAndSound.Get(row);
     if (!cue) {
         WarnMissingRow("Table/EffectAndSound", row, "the cue plays nothing");

@@ -2,6 +2,8 @@
 
 namespace Vexmor::GameCore {
 
-std::vector<std::shared_ptr<Reaction>> MakePieceReactions() { return {std::make_shared<IceReaction>()}; }
+std::vector<std::shared_ptr<Reaction>> MakePieceReactions() {
+    return {std::make_shared<IceReaction>()};
+}
 
 }  // namespace Vexmor::GameCore

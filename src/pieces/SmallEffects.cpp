@@ -11,7 +11,9 @@
 
 namespace Vexmor::GameCore {
 
-float FloatRange::Random() const { return engine::Random::Range(min, max); }
+float FloatRange::Random() const {
+    return engine::Random::Range(min, max);
+}
 
 bool ParticleEffect::IsComplete() {
     auto* particles = GetNode()->GetComponentInChildren<engine::ParticleSystem>(false);
@@ -39,7 +41,8 @@ void LineExplosionEffect::SetSides(const std::vector<Side>& sides) {
     }
 }
 
-engine::Routine ShakeAnimator::ShakeObject(engine::Node* target, float time, float shakeAmount, float decreaseFactor) {
+engine::Routine ShakeAnimator::ShakeObject(engine::Node* target, float time, float shakeAmount,
+                                           float decreaseFactor) {
     engine::Ref<engine::Node> node(target);
     if (!node) co_return;
     const engine::Vec3 origin = node->LocalPosition();

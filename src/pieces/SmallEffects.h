@@ -43,7 +43,8 @@ class ShakeAnimator final : public engine::Component {
 public:
     // Moves the target by random points of the unit sphere times shakeAmount while time, lowered by
     // the frame time times decreaseFactor each frame, is above 0; then puts it back exactly.
-    static engine::Routine ShakeObject(engine::Node* target, float time, float shakeAmount, float decreaseFactor);
+    static engine::Routine ShakeObject(engine::Node* target, float time, float shakeAmount,
+                                       float decreaseFactor);
 };
 
 // Decoration: keeps four ranges and does nothing with them.

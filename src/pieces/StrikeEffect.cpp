@@ -39,9 +39,13 @@ void StrikeEffect::OnKill() {
     IEffect::OnKill();
 }
 
-void StrikeEffect::LeavePendingList() { std::erase(ISlotContent::gravityLockers, static_cast<ILiveContent*>(this)); }
+void StrikeEffect::LeavePendingList() {
+    std::erase(ISlotContent::gravityLockers, static_cast<ILiveContent*>(this));
+}
 
-void StrikeEffect::Launch() { StartRoutine(Logic()); }
+void StrikeEffect::Launch() {
+    StartRoutine(Logic());
+}
 
 void StrikeEffect::Burst(const std::string& name) {
     if (sound) sound->Play(name);
@@ -95,7 +99,9 @@ engine::Routine StrikeEffect::Logic() {
     isComplete = true;
 }
 
-engine::Routine StrikeEffect::Death() { co_return; }
+engine::Routine StrikeEffect::Death() {
+    co_return;
+}
 
 engine::Routine StrikeEffect::MoveToTarget(engine::Vec3 to) {
     const float time = MoveAnimator::PlayCollectionEffect(GetNode(), startPosition, to);

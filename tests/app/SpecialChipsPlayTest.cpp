@@ -19,17 +19,26 @@ using Vexmor::GameCore::Slot;
 // The shipped rocket and bomb placed by a level file: the rocket (direction 1, along its row) at
 // (1, 3), the bomb at (5, 5) of a 7 x 7 board.
 Json RocketAndBombLevel() {
-    Json level = FixedLevel({"RGBYRGB", "GBYRGBY", "BYRGBYR", "YRGBYRG", "RGBYRGB", "GBYRGBY", "BYRGBYR"}, 4, 20);
+    Json level =
+        FixedLevel({"RGBYRGB", "GBYRGBY", "BYRGBYR", "YRGBYRG", "RGBYRGB", "GBYRGBY", "BYRGBYR"}, 4, 20);
     for (auto& slot : level["slots"]) {
         const std::string at = slot["position"];
         auto& chip = slot["content"][0];
         if (at == "(1, 3)")
-            chip = {{"name", "HorVGrayBomb"}, {"elementId", 11}, {"type", "Chip"}, {"modifier", ""}, {"layer", 1},
-                    {"parameters", Json::array({{{"name", "direction"}, {"Float", 0}, {"ItemColor", "Unknown"},
-                                                {"Coordinate", "(0, 0)"}, {"Text", ""}, {"Direction", 1}}})}};
+            chip = {{"name", "HorVGrayBomb"},
+                    {"elementId", 11},
+                    {"type", "Chip"},
+                    {"modifier", ""},
+                    {"layer", 1},
+                    {"parameters", Json::array({{{"name", "direction"},
+                                                 {"Float", 0},
+                                                 {"ItemColor", "Unknown"},
+                                                 {"Coordinate", "(0, 0)"},
+                                                 {"Text", ""},
+                                                 {"Direction", 1}}})}};
         if (at == "(5, 5)")
-            chip = {{"name", "GrayBomb"}, {"elementId", 12}, {"type", "Chip"}, {"modifier", ""}, {"layer", 1},
-                    {"parameters", Json::array()}};
+            chip = {{"name", "GrayBomb"}, {"elementId", 12}, {"type", "Chip"},
+                    {"modifier", ""},     {"layer", 1},      {"parameters", Json::array()}};
     }
     return level;
 }

@@ -7,9 +7,9 @@
 
 #include "board/Content.h"
 #include "board/LevelDesign.h"
+#include "core/GameConfig.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TrailRenderer.h"
-#include "core/GameConfig.h"
 #include "level/LevelHelper.h"
 #include "pieces/BombChips.h"
 #include "pieces/PieceFixture.h"
@@ -138,7 +138,8 @@ TEST_F(BombTest, ABandHitsEachCellOnceAndTheScopeListsOverlapsTwice) {
     auto* line = Place<CrossGrayBomb>(2, 2);
     line->offset = 1;
     line->top = line->bottom = true;
-    const Cells band{{1, 3}, {2, 3}, {3, 3}, {1, 4}, {2, 4}, {3, 4}, {1, 1}, {2, 1}, {3, 1}, {1, 0}, {2, 0}, {3, 0}};
+    const Cells band{{1, 3}, {2, 3}, {3, 3}, {1, 4}, {2, 4}, {3, 4},
+                     {1, 1}, {2, 1}, {3, 1}, {1, 0}, {2, 0}, {3, 0}};
     auto scope = line->GetExplodeScope();
     EXPECT_EQ(scope.front(), At(2, 2)) << "the scope starts with its own cell";
     EXPECT_EQ(scope.size(), 1u + band.size());
@@ -170,8 +171,8 @@ TEST_F(BombTest, TheRocketsDirectionComesFromItsCellThenThePlayerThenTheLevel) {
         bool rows;
     };
     const Case cases[] = {
-        {1, 2, 0, true}, {2, 1, 1, false}, {7, 2, 0, true}, {0, 1, 0, true},
-        {0, 2, 1, false}, {0, 0, 1, true}, {0, 5, 0, true},
+        {1, 2, 0, true},  {2, 1, 1, false}, {7, 2, 0, true}, {0, 1, 0, true},
+        {0, 2, 1, false}, {0, 0, 1, true},  {0, 5, 0, true},
     };
     auto design = std::make_shared<LevelDesign>();
     LevelDesign::selected = design;
@@ -215,7 +216,8 @@ TEST_F(BombTest, TheRocketsTrailIsTheRowOfItsDirection) {
         Horizontal(rocket, rows);
         At(1, 1)->Hit(HitReason::Matching, nullptr);
         StepFrames(1, 0.01);
-        engine::Node* trail = At(1, 1)->GetNode()->FindChild(rows ? "Effect_RocketTrail" : "Effect_RocketTrailV");
+        engine::Node* trail =
+            At(1, 1)->GetNode()->FindChild(rows ? "Effect_RocketTrail" : "Effect_RocketTrailV");
         ASSERT_NE(trail, nullptr) << rows;
         EXPECT_EQ(trail->GetComponentInChildren<engine::TrailRenderer>(true)->clears(), 1);
         StepFrames(260, 0.01);
@@ -237,7 +239,8 @@ TEST_F(BombTest, AFailingHitIsLoggedAndTheExplosionStillEndsAndLetsItsCellsGo) {
             Place<GrayBomb>(2, 1);
         At(rocketCase ? 1 : 2, 1)->Hit(HitReason::Matching, nullptr);
         const double settled = RunUntilSettled();
-        EXPECT_TRUE(log_->ContainsSubstring("MatchLR:ISlotContent Sub Class Destroying Error:broken chip")) << rocketCase;
+        EXPECT_TRUE(log_->ContainsSubstring("MatchLR:ISlotContent Sub Class Destroying Error:broken chip"))
+            << rocketCase;
         EXPECT_TRUE(!Slot::OccupiedSlotPosition || Slot::OccupiedSlotPosition->empty()) << rocketCase;
         EXPECT_TRUE(ILiveContent::GetAll<IBomb>().empty()) << "it left the board";
         if (rocketCase) {

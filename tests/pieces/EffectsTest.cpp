@@ -26,7 +26,8 @@ TEST_F(EffectsTest, AnEffectWithATimeStopsCallsBackAndGoesBackToThePool) {
     ASSERT_NE(effect, nullptr);
     auto* particles = effect->GetComponentInChildren<engine::ParticleSystem>(true);
     EXPECT_TRUE(particles->isPlaying());
-    engine::Node* other = EffectManager::ShowFightOnceEffect("Effect_Bomb", 0.3f, "", true, nullptr, -1, true);
+    engine::Node* other =
+        EffectManager::ShowFightOnceEffect("Effect_Bomb", 0.3f, "", true, nullptr, -1, true);
     EXPECT_NE(other, effect) << "two at once are two objects";
     StepFrames(25, 0.01);
     EXPECT_EQ(calls, 0);
@@ -35,7 +36,8 @@ TEST_F(EffectsTest, AnEffectWithATimeStopsCallsBackAndGoesBackToThePool) {
     EXPECT_EQ(seen, effect);
     EXPECT_FALSE(particles->isPlaying());
     EXPECT_TRUE(Framework::Asset::Res::IsInPool(effect));
-    engine::Node* again = EffectManager::ShowFightOnceEffect("Effect_Bomb", 0.3f, "", true, nullptr, -1, true);
+    engine::Node* again =
+        EffectManager::ShowFightOnceEffect("Effect_Bomb", 0.3f, "", true, nullptr, -1, true);
     EXPECT_TRUE(again == effect || again == other) << "shown again from the pool";
 }
 

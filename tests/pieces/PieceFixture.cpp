@@ -11,7 +11,8 @@ const char* kEffectRows = R"([
   {"Id": 13, "effectName": "Effect_RocketTrail", "Sound_ID": 100413},
   {"Id": 43, "effectName": "Effect_RocketTrailV", "Sound_ID": 100443}
 ])";
-const char* kBurst = R"({"root": {"children": [{"name": "lizi", "components": [{"type": "ParticleSystem"}]}]}})";
+const char* kBurst =
+    R"({"root": {"children": [{"name": "lizi", "components": [{"type": "ParticleSystem"}]}]}})";
 const char* kTrail = R"({"root": {"children": [{"name": "trail", "components": [{"type": "TrailRenderer"}]},
   {"name": "lizi", "components": [{"type": "ParticleSystem"}]}]}})";
 const char* kGrayBomb = R"({"name": "GrayBomb", "root": {"components": [{"type": "GrayBomb"}],

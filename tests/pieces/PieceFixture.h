@@ -24,7 +24,8 @@ class RecordingChip final : public TestChip {
 public:
     static inline std::vector<HitRecord> hits;
     int Hit(HitReason reason, ILiveContent* from, bool ancestor) override {
-        if (const Slot* at = slot.Get()) hits.push_back({at->position, reason, from, engine::Time::TimeSinceStart()});
+        if (const Slot* at = slot.Get())
+            hits.push_back({at->position, reason, from, engine::Time::TimeSinceStart()});
         return TestChip::Hit(reason, from, ancestor);
     }
 };

@@ -36,10 +36,10 @@ TEST_F(ProtocolTest, OnlyAMatchedChipInTheCellOrBesideItCounts) {
         bool counts;
     };
     const Case cases[] = {
-        {{2, 2}, HitReason::Matching, true},       {{2, 3}, HitReason::Matching, true},
-        {{1, 2}, HitReason::Matching, true},       {{3, 3}, HitReason::Matching, false},
-        {{2, 4}, HitReason::Matching, false},      {{2, 1}, HitReason::BombExplosion, false},
-        {{3, 2}, HitReason::Booster, false},       {{2, 3}, HitReason::Unknown, false},
+        {{2, 2}, HitReason::Matching, true},  {{2, 3}, HitReason::Matching, true},
+        {{1, 2}, HitReason::Matching, true},  {{3, 3}, HitReason::Matching, false},
+        {{2, 4}, HitReason::Matching, false}, {{2, 1}, HitReason::BombExplosion, false},
+        {{3, 2}, HitReason::Booster, false},  {{2, 3}, HitReason::Unknown, false},
     };
     for (const auto& c : cases) {
         IChip* chip = At(c.at.x, c.at.y)->chip();
