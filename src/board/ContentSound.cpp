@@ -1,5 +1,6 @@
 #include "board/ContentSound.h"
 
+#include "board/MissingRow.h"
 #include "tables/Table.h"
 #include "ui/SoundPlay.h"
 
@@ -12,7 +13,10 @@ void ContentSound::OnCreate() {
 
 void ContentSound::Play(int id) {
     auto row = Table::EffectAndSound.Get(id);
-    if (!row) return;
+    if (!row) {
+        WarnMissingRow("Table/EffectAndSound", id, "no sound is played");
+        return;
+    }
     SoundPlay::PlaySFX(row->Sound_ID);
 }
 

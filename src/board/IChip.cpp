@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Time.h"
+#include "board/MissingRow.h"
 #include "tables/TableEffectAndSound.h"
 
 namespace Vexmor::GameCore {
@@ -63,7 +64,7 @@ void IChip::AddBombChainEffect() {
     ClearBombChainEffect();
     auto row = Framework::Tables::TableEffectAndSound::Get(kBombChainEffectRow);
     if (!row || !row->effectName) {
-        DebugUtil::LogError("IChip: no bomb chain effect in effect row {0}", kBombChainEffectRow);
+        WarnMissingRow("Table/EffectAndSound", kBombChainEffectRow, "no bomb chain effect is shown");
         return;
     }
     engine::Node* effect = EffectManager::GetFightEffect(*row->effectName, false);

@@ -5,6 +5,7 @@
 
 #include "board/BoardSession.h"
 #include "board/IChip.h"
+#include "board/MissingRow.h"
 #include "board/Project.h"
 #include "board/SetSpriteColor.h"
 #include "board/Slot.h"
@@ -156,7 +157,10 @@ int ISlotContent::Hit(HitReason reason, ILiveContent*, bool) {
 
 void ISlotContent::addDestroyScore(HitReason reason) {
     auto row = Table::MatchElement.Get(elementId);
-    if (!row) return;
+    if (!row) {
+        WarnMissingRow("Table/MatchElement", elementId, "its contents score 0");
+        return;
+    }
     int score = row->destroyScore;
     if (reason == HitReason::Booster || reason == HitReason::BombExplosion)
         score *= Table::GameConst.mult_destroy_score();

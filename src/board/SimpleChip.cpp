@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
+#include "board/MissingRow.h"
 #include "tables/TableEffectAndSound.h"
 
 namespace Vexmor::GameCore {
@@ -74,7 +75,7 @@ engine::Routine SimpleChip::Destroying() {
 void SimpleChip::ShowDestroyEffect() {
     auto row = Framework::Tables::TableEffectAndSound::Get(kDestroyEffectRow);
     if (!row || !row->effectName) {
-        DebugUtil::LogError("SimpleChip: no destroy effect in effect row {0}", kDestroyEffectRow);
+        WarnMissingRow("Table/EffectAndSound", kDestroyEffectRow, "no destroy effect is shown");
         return;
     }
     engine::Node* effect = EffectManager::ShowFightOnceEffect(*row->effectName, kDestroyEffectTime, true, -1, true);

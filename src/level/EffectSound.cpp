@@ -1,5 +1,6 @@
 #include "level/EffectSound.h"
 
+#include "board/MissingRow.h"
 #include "tables/TableEffectAndSound.h"
 #include "ui/SoundPlay.h"
 
@@ -7,5 +8,9 @@ void PlaySoundRow(int soundId) { SoundPlay::PlaySFX(soundId); }
 
 void PlayEffectSound(int effectRow) {
     auto row = Framework::Tables::TableEffectAndSound::Get(effectRow);
-    if (row) PlaySoundRow(row->Sound_ID);
+    if (!row) {
+        Vexmor::GameCore::WarnMissingRow("Table/EffectAndSound", effectRow, "no sound is played");
+        return;
+    }
+    PlaySoundRow(row->Sound_ID);
 }

@@ -24,4 +24,8 @@ public:
     // Moves go from where it stands to `to` with the default easing; from and curve are not used.
     static void MoveObject(engine::Node* go, engine::Vec3 from, engine::Vec3 to, float duration,
                            const engine::Curve& curve);
+    // The two-leg flight of a collected item: down by a random 0.9 to 1.5 units over a random first
+    // time, then to end with an in-out-sine ease over |end.y - start.y| x that time x a factor of the
+    // height difference. Returns the total time. The board's animator gives the times, else defaults.
+    static float PlayCollectionEffect(engine::Node* obj, engine::Vec3 start, engine::Vec3 end);
 };

@@ -222,6 +222,10 @@ void SessionInfo::AddMove() {
     EventManager::Inst()->Fire(EventManagerType::MoveCountChange);
 }
 
+void SessionInfo::CountBoostEffect() {
+    if (LevelRule* r = rule.Get()) r->bIMatch.TotalBoostEffect += 1;
+}
+
 void SessionInfo::AddScorePoint(int count) {
     score += count;
     EventManager::Inst()->Fire(EventManagerType::ScoreChange);

@@ -75,6 +75,8 @@ public:
     bool BurnMove();
     void AddMove();
     void AddScorePoint(int count) override;
+    // A bomb explosion reached a cell: the rule's play record counts it.
+    void CountBoostEffect() override;
     void ReachTheThiedStar();
     void AddReaction(std::shared_ptr<IReactionProvider> provider) { reactions.push_back(std::move(provider)); }
 

@@ -18,7 +18,7 @@
 #include "engine/NodeTweens.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
-#include "pieces/CollectionEffect.h"
+#include "pieces/StrikeEffect.h"
 #include "tables/TableEffectAndSound.h"
 #include "ui/SoundPlay.h"
 
@@ -200,12 +200,12 @@ engine::Routine FireStrikes(Firing f, std::string effectName, engine::Vec3 origi
                 at->HitAndScore(HitReason::Unknown, nullptr);
         };
         auto* effect = effectName.empty() ? nullptr
-                                          : Content::Emit<CollectionEffect>(effectName, Content::ContentType::CollectionEffect);
+                                          : Content::Emit<NodeEffect>(effectName, Content::ContentType::CollectionEffect);
         if (effect) {
             effect->GetNode()->SetPosition(origin);
             if (IsSixColour(f.colour)) effect->Repaint(f.colour);
-            effect->targetPosition = cell->GetNode()->Position();
-            effect->onArrive.AddListener(reach);
+            effect->SetTarget(cell->GetNode());
+            effect->onReach.AddListener(reach);
             effect->Play();
         } else {
             reach();

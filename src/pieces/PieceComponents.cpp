@@ -1,20 +1,76 @@
 #include "pieces/PieceComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/TrailRenderer.h"
+#include "pieces/BombChips.h"
 #include "pieces/ChipMixes.h"
-#include "pieces/CollectionEffect.h"
-#include "pieces/NodeBomb.h"
+#include "pieces/SmallEffects.h"
+#include "pieces/StrikeEffect.h"
+
+// A random range is written as a pair [min, max] in templates.
+template <>
+struct engine::detail::FieldTraits<Vexmor::GameCore::FloatRange> {
+    static constexpr FieldKind kKind = FieldKind::Vec2;
+    static FieldValue Get(const Vexmor::GameCore::FloatRange& m) {
+        return FieldValue(std::in_place_type<Vec2>, Vec2{m.min, m.max});
+    }
+    static void Set(Vexmor::GameCore::FloatRange& m, const FieldValue& v) {
+        if (auto* p = std::get_if<Vec2>(&v)) m = {p->x, p->y};
+    }
+};
+
+namespace {
+
+using namespace Vexmor::GameCore;
+using engine::field;
+
+template <class T>
+void RegisterLineBomb(const char* name) {
+    engine::ComponentRegistry::Register<T>(
+        name, field("offset", &T::offset), field("top", &T::top), field("topRight", &T::topRight),
+        field("right", &T::right), field("bottomRight", &T::bottomRight), field("bottom", &T::bottom),
+        field("bottomLeft", &T::bottomLeft), field("left", &T::left), field("topLeft", &T::topLeft),
+        field("destroyCompleteEffectName", &T::destroyCompleteEffectName));
+}
+
+template <class T>
+void RegisterFlight(const char* name) {
+    engine::ComponentRegistry::Register<T>(
+        name, field("speed", &T::speed), field("offsetDistace", &T::offsetDistace),
+        field("offsetAngle", &T::offsetAngle), field("gravityLocker", &T::gravityLocker));
+}
+
+}  // namespace
 
 void RegisterPieceComponents() {
-    using engine::field;
-    using Vexmor::GameCore::CollectionEffect;
-    engine::ComponentRegistry::Register<CollectionEffect>("CollectionEffect", field("duration", &CollectionEffect::duration));
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<engine::TrailRenderer>("TrailRenderer",
+                                                       field("time", &engine::TrailRenderer::time));
+    ComponentRegistry::Register<GrayBomb>("GrayBomb");
+    RegisterLineBomb<CrossGrayBomb>("CrossGrayBomb");
+    engine::ComponentRegistry::Register<HorVCrossGrayBomb>(
+        "HorVCrossGrayBomb", field("offset", &HorVCrossGrayBomb::offset),
+        field("icons", &HorVCrossGrayBomb::icons),
+        field("destroyCompleteEffectName", &HorVCrossGrayBomb::destroyCompleteEffectName));
+    RegisterFlight<NodeEffect>("NodeEffect");
+    RegisterFlight<CollectionEffect>("CollectionEffect");
+    RegisterFlight<CollectionEffectNormal>("CollectionEffectNormal");
+    RegisterFlight<CollectionEffectTrigger>("CollectionEffectTrigger");
+    RegisterFlight<CollectionEffectCanTower>("CollectionEffectCanTower");
+    RegisterFlight<CommonCollectionEffect>("CommonCollectionEffect");
+    ComponentRegistry::Register<LineExplosionEffect>("LineExplosionEffect",
+                                                     field("effector", &LineExplosionEffect::effector));
+    ComponentRegistry::Register<Comp_Move>("Comp_Move", field("speedX", &Comp_Move::speedX),
+                                           field("deltaXMin", &Comp_Move::deltaXMin),
+                                           field("deltaXMax", &Comp_Move::deltaXMax));
+    ComponentRegistry::Register<RandomTransform>("RandomTransform");
+    ComponentRegistry::Register<ShakeAnimator>("ShakeAnimator");
     RegisterMixComponents();
 }
 
 void RegisterMixComponents() {
-    using engine::field;
     using namespace Vexmor::GameCore;
+    using engine::field;
     engine::ComponentRegistry::Register<IMixableChipMix>("IMixableChipMix");
     engine::ComponentRegistry::Register<BigExplosionMix>("BigExplosionMix");
     engine::ComponentRegistry::Register<FullScreenExplosionMix>("FullScreenExplosionMix");

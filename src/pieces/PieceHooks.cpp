@@ -9,17 +9,18 @@
 #include "engine/Node.h"
 #include "level/CollectionFlight.h"
 #include "level/Reaction.h"
-#include "pieces/CollectionEffect.h"
 #include "pieces/Ice.h"
+#include "pieces/Reactions.h"
 #include "pieces/Slime.h"
+#include "pieces/StrikeEffect.h"
 
 namespace {
 
-using Vexmor::GameCore::CollectionEffect;
+using Vexmor::GameCore::CommonCollectionEffect;
 using Vexmor::GameCore::Content;
 
 void LaunchCommonCollectionEffect(engine::Node* root, const CollectionFlight& flight) {
-    auto* effect = Content::Emit<CollectionEffect>("CommonCollectionEffect", Content::ContentType::CollectionEffect);
+    auto* effect = Content::Emit<CommonCollectionEffect>("CommonCollectionEffect", Content::ContentType::CollectionEffect);
     if (!effect) throw std::runtime_error("no collection effect template");
     engine::Node* node = effect->GetNode();
     node->SetParent(root);
@@ -29,9 +30,9 @@ void LaunchCommonCollectionEffect(engine::Node* root, const CollectionFlight& fl
     node->SetPosition(flight.from);
     effect->SetIcon(
         AssetLoaderUtils::GetSprite(AssetLoaderUtils::featureIcon_prefix, "fetureIcon_" + flight.iconName));
-    effect->targetPosition = flight.target;
+    effect->SetTarget(flight.target);
     if (flight.tint) effect->Repaint(*flight.tint);
-    if (flight.onArrive) effect->onArrive.AddListener(flight.onArrive);
+    if (flight.onArrive) effect->onReach.AddListener(flight.onArrive);
     effect->Play();
 }
 
@@ -39,8 +40,7 @@ void LaunchCommonCollectionEffect(engine::Node* root, const CollectionFlight& fl
 
 void InstallPieceHooks() {
     using namespace Vexmor::GameCore;
-    // One reaction of each reacting piece kind, in the order they run; no reacting piece exists yet.
-    Reaction::makeReactions = [] { return std::vector<std::shared_ptr<Reaction>>{}; };
+    Reaction::makeReactions = MakePieceReactions;
     Reaction::clearCrushed = [] {
         Ice::crushed = false;
         Slime::crushed = false;

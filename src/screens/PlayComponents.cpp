@@ -7,7 +7,6 @@
 #include "engine/ComponentRegistry.h"
 #include "level/MoveAnimator.h"
 #include "pieces/BoosterAssistant.h"
-#include "pieces/BombChips.h"
 #include "pieces/NodeBomb.h"
 #include "screens/BoosterTip.h"
 #include "screens/GameFailPanel.h"
@@ -31,8 +30,6 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<FieldArea>("FieldArea");
     ComponentRegistry::Register<MoveAnimator>("MoveAnimator");
     ComponentRegistry::Register<BoosterAssistant>("BoosterAssistant");
-    ComponentRegistry::Register<HorVCrossGrayBomb>("HorVCrossGrayBomb");
-    ComponentRegistry::Register<GrayBomb>("GrayBomb");
     ComponentRegistry::Register<NodeGrayBomb>("NodeGrayBomb", field("mixingPriority", &NodeGrayBomb::mixingPriority),
                                               field("rocketEffect", &NodeGrayBomb::rocketEffect));
 

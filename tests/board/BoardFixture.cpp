@@ -14,13 +14,15 @@ const char* kChip = R"({"name": "TestChip", "root": {
   ],
   "children": [{"name": "Icon"}]}})";
 
-const std::string kBundles =
-    testsupport::BaseBundleList({"Table", "Match3Submodule/Export/Match/LevelPrefabs/Feature"});
 }  // namespace
 
 void BoardTest::SetUp() {
     BundleTest::SetUp();
-    WriteBundleList(kBundles);
+    std::vector<std::string> bundles{"Table", "Match3Submodule/Export/Match/LevelPrefabs/Feature"};
+    extraBundles_.clear();
+    ExtraContent();
+    bundles.insert(bundles.end(), extraBundles_.begin(), extraBundles_.end());
+    WriteBundleList(testsupport::BaseBundleList(bundles));
     WriteContent("Export/Table/MatchElement.json", R"([{"Id": 1, "destroyScore": 10}])");
     RegisterBoardComponents();
     engine::ComponentRegistry::Register<TestChip>("TestChip");

@@ -90,6 +90,9 @@ public:
 class BoardTest : public testsupport::BundleTest {
 protected:
     void SetUp() override;
+    // More content and bundles, written before the boot.
+    virtual void ExtraContent() {}
+    std::vector<std::string> extraBundles_;
 
     // Registered slots, one per cell, then the neighbour tables.
     void Grid(const std::vector<int2>& cells);

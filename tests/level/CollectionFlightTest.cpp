@@ -8,7 +8,7 @@
 #include "board/SetSpriteColor.h"
 #include "engine/Node.h"
 #include "level/CollectionFlight.h"
-#include "pieces/CollectionEffect.h"
+#include "pieces/StrikeEffect.h"
 #include "screens/LevelStart.h"
 #include "screens/UILevelMenu.h"
 #include "support/BundleFixture.h"
@@ -17,7 +17,7 @@ namespace {
 
 using namespace Vexmor::GameCore;
 
-const char* kEffect = R"({"root": {"components": [{"type": "CollectionEffect", "fields": {"duration": 0.5}}],
+const char* kEffect = R"({"root": {"components": [{"type": "CommonCollectionEffect"}],
   "children": [{"name": "Paint", "components": [{"type": "SetSpriteColor"}]}]}})";
 
 // The goals' flight as the game wires it: the common effect under the level screen.
@@ -67,9 +67,9 @@ TEST_F(CollectionFlightTest, TheEffectStartsOnTheLevelScreenShowsItsIconAndCalls
         CollectionFlight flight = Flight();
         if (tinted) flight.tint = ItemColor::Blue;
         flight.Launch();
-        auto effects = ILiveContent::GetAll<CollectionEffect>();
+        auto effects = ILiveContent::GetAll<CommonCollectionEffect>();
         ASSERT_EQ(effects.size(), 1u) << tinted;
-        CollectionEffect* effect = effects[0];
+        CommonCollectionEffect* effect = effects[0];
         flying_ = effect->GetNode();
         EXPECT_EQ(effect->GetNode()->Parent(), menu->GetNode());
         EXPECT_EQ(effect->GetNode()->Position(), flight.from);
@@ -78,12 +78,15 @@ TEST_F(CollectionFlightTest, TheEffectStartsOnTheLevelScreenShowsItsIconAndCalls
         const ColorRGBA blue = RealColors::Get(ItemColor::Blue);
         EXPECT_EQ(paint.r == blue.r && paint.g == blue.g && paint.b == blue.b, tinted);
 
+        EXPECT_TRUE(ISlotContent::IsGravityLocked(effect)) << "the board waits while it flies";
+        // Two legs of the move animator after a 0.1 s start, then 0.1 s more before the callback.
         StepFrames(20);
         EXPECT_EQ(arrivals_, 0);
-        StepFrames(20);
+        StepFrames(60);
         EXPECT_EQ(arrivals_, 1);
+        EXPECT_FALSE(ISlotContent::IsGravityLocked(effect));
         EXPECT_EQ(landedAt_, flight.target);
-        EXPECT_TRUE(ILiveContent::GetAll<CollectionEffect>().empty()) << "killed back into the pool once arrived";
+        EXPECT_TRUE(ILiveContent::GetAll<CommonCollectionEffect>().empty()) << "killed back into the pool once arrived";
         engine::Node::Destroy(menu->GetNode()->Parent());
         StepFrames(1);
     }
@@ -92,7 +95,7 @@ TEST_F(CollectionFlightTest, TheEffectStartsOnTheLevelScreenShowsItsIconAndCalls
 TEST_F(CollectionFlightTest, WithoutALevelScreenNothingFliesAndTheCallerIsTold) {
     EXPECT_THROW(Flight().Launch(), std::runtime_error);
     EXPECT_TRUE(log_->Contains("LevelStart.main is null"));
-    EXPECT_TRUE(ILiveContent::GetAll<CollectionEffect>().empty());
+    EXPECT_TRUE(ILiveContent::GetAll<CommonCollectionEffect>().empty());
     StepFrames(40);
     EXPECT_EQ(arrivals_, 0);
 }

@@ -13,7 +13,7 @@ using Vexmor::GameCore::Reaction;
 
 struct Ranked final : Reaction {
     Ranked(int rank, int id) : rank(rank), id(id) {}
-    int priority() const override { return rank; }
+    int GetPriority() const override { return rank; }
     int rank;
     int id;
 };

@@ -71,14 +71,15 @@ TEST_F(TapRuleTest, RefusedTapsChangeNothingAndLogWhy) {
 
 TEST_F(TapRuleTest, TheFirstSuitableRecipeMakesTheSpecialChipInTheGroupsColour) {
     Enter();
-    // Recipes by least count 5, 3, 2: a group of four takes the first that fits, not the largest.
-    Rule()->combinations = {{11, {}, 5}, {12, {}, 3}, {13, {}, 2}};
+    // Recipes by least count 5, 3, 2: a group of four takes the first that fits, not the largest. The
+    // colour bomb is the special chip with a colour.
+    Rule()->combinations = {{11, {}, 5}, {13, {}, 3}, {12, {}, 2}};
     Match(0, 0);
     ASSERT_TRUE(StepUntilWait());
     auto* made = Slot::HasSlot(0, 0)->chip();
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->elementId, 12);
-    EXPECT_EQ(Rule()->bIMatch.MatchBomb, 1);
+    EXPECT_EQ(made->elementId, 13);
+    EXPECT_EQ(Rule()->bIMatch.MatchDisco, 1);
     ASSERT_NE(made->colored(), nullptr);
     EXPECT_EQ(made->colored()->color(), ItemColor::Red);
 }

@@ -13,8 +13,12 @@
 namespace testsupport {
 
 std::string BaseBundleList(std::initializer_list<const char*> paths) {
+    return BaseBundleList(std::vector<std::string>(paths.begin(), paths.end()));
+}
+
+std::string BaseBundleList(const std::vector<std::string>& paths) {
     std::string bundles;
-    for (const char* path : paths) {
+    for (const std::string& path : paths) {
         if (!bundles.empty()) bundles += ",\n";
         bundles += std::string(R"(      { "Path": ")") + path + R"(", "releaseMode": 1, "BaseBundle": true })";
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "support/EngineFixture.h"
 
@@ -10,6 +11,7 @@ namespace testsupport {
 
 // A bundle list with one base group whose bundles are all base bundles released with their scene.
 std::string BaseBundleList(std::initializer_list<const char*> paths);
+std::string BaseBundleList(const std::vector<std::string>& paths);
 
 // An engine whose shipped folder holds bundles packed from a small content tree written by the test;
 // Boot() runs the bundle manager's start-up and initialises the resource cache.

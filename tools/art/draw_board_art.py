@@ -280,5 +280,66 @@ PICTURES.update({
 })
 
 
+# Rocket and bomb pictures: the rocket's two looks, the bomb's blast, the rocket's trails and the
+# spark of a flying strike or collected item.
+def rocket_arrows(horizontal):
+    """A stripe with arrow heads along the rocket's row or its column."""
+    def mark(x, y):
+        u, v = (x, y) if horizontal else (y, x)
+        if abs(v - 0.5) < 0.06 and abs(u - 0.5) < 0.26:
+            return True
+        for end, sign in ((0.2, 1), (0.8, -1)):
+            du = (u - end) * sign
+            if 0 <= du < 0.12 and abs(v - 0.5) < 0.13 - du:
+                return True
+        return False
+    return mark
+
+
+def blast_shade(x, y):
+    """A hot core fading out through orange to clear, with rays."""
+    dx, dy = x - 0.5, y - 0.5
+    d = math.hypot(dx, dy) * 2
+    if d >= 1:
+        return (0, 0, 0, 0)
+    rays = 0.5 + 0.5 * math.cos(math.atan2(dy, dx) * 8)
+    core = mix((255, 250, 220), (255, 140, 30), min(1.0, d * 1.4))
+    return core + (max(0.0, 1 - d) ** 0.7 * (0.75 + 0.25 * rays),)
+
+
+def streak_shade(u, v):
+    """A bright streak along u, soft at the ends."""
+    across = abs(v - 0.5) * 2
+    along = min(u, 1 - u) * 2
+    if across >= 1:
+        return (0, 0, 0, 0)
+    colour = mix((255, 255, 255), (120, 200, 255), min(1.0, across * 1.5))
+    return colour + ((1 - across) ** 1.5 * min(1.0, along * 4),)
+
+
+def strike_shade(x, y):
+    d = math.hypot(x - 0.5, y - 0.5) * 2
+    if d >= 1:
+        return (0, 0, 0, 0)
+    return mix((255, 255, 255), (255, 220, 90), d) + ((1 - d) ** 1.2,)
+
+
+def rocket_trail(horizontal):
+    long_side, short_side = 256, 40
+    width, height = (long_side, short_side) if horizontal else (short_side, long_side)
+    along = (lambda x, y: streak_shade(x, y)) if horizontal else (lambda x, y: streak_shade(y, x))
+    return width, height, render(width, height, lambda x, y: along(x / width, y / height), SAMPLES)
+
+
+PICTURES.update({
+    "Texture/Chips/rocket_h": (special_chip, rocket_arrows(True)),
+    "Texture/Chips/rocket_v": (special_chip, rocket_arrows(False)),
+    "Texture/Chips/fx_bomb_blast": (square, 128, blast_shade),
+    "Texture/Chips/fx_rocket_trail_h": (rocket_trail, True),
+    "Texture/Chips/fx_rocket_trail_v": (rocket_trail, False),
+    "Texture/Chips/fx_strike": (square, 32, strike_shade),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

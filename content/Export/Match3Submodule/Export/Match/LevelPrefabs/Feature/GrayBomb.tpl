@@ -11,7 +11,12 @@
         "loops": [0, 0, 0, 0, 0]}}
     ],
     "children": [
-      {"name": "Icon", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Texture/Chips/bomb"}}]}
+      {"name": "Icon", "children": [
+        {"name": "RealIcon", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Texture/Chips/bomb"}}]},
+        {"name": "GrayBombFlame-FX", "children": [
+          {"name": "spark", "components": [{"type": "ParticleSystem"}]}
+        ]}
+      ]}
     ]
   }
 }

@@ -2,7 +2,10 @@
   "name": "HorVGrayBomb",
   "root": {
     "components": [
-      {"type": "HorVCrossGrayBomb"},
+      {"type": "HorVCrossGrayBomb", "fields": {
+        "offset": 0,
+        "icons": ["Texture/Chips/rocket_h", "Texture/Chips/rocket_v"],
+        "destroyCompleteEffectName": "RocketTrail"}},
       {"type": "ContentAnimator", "fields": {
         "names": ["Awake", "Pressed", "Landing", "Landing2", "Destroying"],
         "clips": ["Anim/Chip/ChipAwake", "Anim/Chip/ChipPressed", "Anim/Chip/ChipLanding", "Anim/Chip/ChipLanding2",
@@ -11,7 +14,11 @@
         "loops": [0, 0, 0, 0, 0]}}
     ],
     "children": [
-      {"name": "Icon", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Texture/Chips/rocket"}}]}
+      {"name": "Icon", "children": [
+        {"name": "RealIcon", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Texture/Chips/rocket_h"}}]}
+      ]},
+      {"name": "HObject", "active": false},
+      {"name": "VObject", "active": false}
     ]
   }
 }

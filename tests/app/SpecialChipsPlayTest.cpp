@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/PlayFixture.h"
+#include "board/Slot.h"
+#include "engine/Engine.h"
+#include "pieces/BombChips.h"
+
+namespace playtest {
+namespace {
+
+using Vexmor::GameCore::GrayBomb;
+using Vexmor::GameCore::HitReason;
+using Vexmor::GameCore::HorVCrossGrayBomb;
+using Vexmor::GameCore::Slot;
+
+// The shipped rocket and bomb placed by a level file: the rocket (direction 1, along its row) at
+// (1, 3), the bomb at (5, 5) of a 7 x 7 board.
+Json RocketAndBombLevel() {
+    Json level =
+        FixedLevel({"RGBYRGB", "GBYRGBY", "BYRGBYR", "YRGBYRG", "RGBYRGB", "GBYRGBY", "BYRGBYR"}, 4, 20);
+    for (auto& slot : level["slots"]) {
+        const std::string at = slot["position"];
+        auto& chip = slot["content"][0];
+        if (at == "(1, 3)")
+            chip = {{"name", "HorVGrayBomb"},
+                    {"elementId", 11},
+                    {"type", "Chip"},
+                    {"modifier", ""},
+                    {"layer", 1},
+                    {"parameters", Json::array({{{"name", "direction"},
+                                                 {"Float", 0},
+                                                 {"ItemColor", "Unknown"},
+                                                 {"Coordinate", "(0, 0)"},
+                                                 {"Text", ""},
+                                                 {"Direction", 1}}})}};
+        if (at == "(5, 5)")
+            chip = {{"name", "GrayBomb"}, {"elementId", 12}, {"type", "Chip"},
+                    {"modifier", ""},     {"layer", 1},      {"parameters", Json::array()}};
+    }
+    return level;
+}
+
+TEST_F(PlayTest, AShippedRocketAndBombGoOffWithinTheMoveAndThePlayRecordCountsTheirCells) {
+    ASSERT_TRUE(EnterDesign(RocketAndBombLevel()));
+    ASSERT_TRUE(StepUntilWait());
+    auto* rocket = dynamic_cast<HorVCrossGrayBomb*>(Slot::HasSlot(1, 3)->chip());
+    ASSERT_NE(rocket, nullptr) << "the level file places the rocket";
+    EXPECT_TRUE(rocket->horizontal());
+    ASSERT_NE(dynamic_cast<GrayBomb*>(Slot::HasSlot(5, 5)->chip()), nullptr);
+    const int score = Session()->score;
+
+    Slot::HasSlot(1, 3)->HitAndScore(HitReason::Matching, nullptr);
+    for (int i = 0; i < 4; ++i) GetEngine().Step(1.0 / 60.0);
+    for (int i = 0; i < 16; ++i) GetEngine().Step(1.0 / 60.0);
+    EXPECT_EQ(Rule()->bIMatch.TotalBoostEffect, 6) << "the six other cells of its row";
+
+    for (int i = 0; i < 30; ++i) GetEngine().Step(1.0 / 60.0);
+    Slot::HasSlot(5, 5)->chip()->GetComponent<GrayBomb>()->Explode();
+    for (int i = 0; i < 4; ++i) GetEngine().Step(1.0 / 60.0);
+    EXPECT_EQ(Rule()->bIMatch.TotalBoostEffect, 6 + 8) << "and the bomb's eight neighbours";
+    for (int i = 0; i < 60; ++i) GetEngine().Step(1.0 / 60.0);
+    EXPECT_TRUE(Vexmor::GameCore::ISlotContent::gravityLockers.empty());
+    EXPECT_GT(Session()->score, score);
+}
+
+}  // namespace
+}  // namespace playtest
