@@ -103,10 +103,6 @@ void MatchClickRule::Control(bool isBegan, bool, bool IsOverUI, engine::Vec2 poi
     StartRoutine(Match(slot));
 }
 
-void MatchClickRule::Control() {
-    // The autopilot's choice of move comes with the move finder.
-}
-
 engine::Routine MatchClickRule::Match(Slot* slot) {
     engine::Ref<Slot> target(slot);
     if (GetMode() != PlayingMode::Wait || matching) {

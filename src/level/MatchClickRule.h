@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/Project.h"
@@ -41,12 +42,22 @@ public:
     std::vector<Combination> combinations;
     std::vector<Vexmor::GameCore::BombMix> bombMixes;
     engine::Ref<engine::Node> hit;
+    // Groups of the last hint refresh, as the contents of their cells; none before the first.
+    std::optional<std::vector<std::vector<engine::Ref<ISlotContent>>>> moves;
+    // The group playing its can-tap animation.
+    std::vector<engine::Ref<ISlotContent>> biggestmove;
 
     // The template form of the recipes: element id and least count, in pairs.
     static engine::FieldOf<MatchClickRule> CombinationsField();
 
     void Initialize() override;
     void OnKill() override;
+
+    // Hints: refreshed in the frame after the board's cells changed.
+    engine::Routine _StatusCheck() override;
+    void showTheBestHelper() override;
+    void HideTheBestHelper() override;
+    engine::Routine SessionModes(PlayingMode mode) override;
 
     void Control(bool isBegan, bool isPress, bool IsOverUI, engine::Vec2 point) override;
     void Control() override;
@@ -65,4 +76,14 @@ public:
     bool AreaIsFalling(const std::vector<Slot*>& area) const;
     // Spreads the contents out from the slot, then flies them into it.
     engine::Routine CombineAnimator(std::vector<ISlotContent*> content, Slot* slot, float size, float step);
+
+    // Groups of two or more touching plain chips, in board order; refreshes the bomb-chain marks.
+    std::vector<std::vector<Slot*>> FindMoves();
+    // Marks the plain special chips that touch another one.
+    void CheckIsChainEffect();
+    // Every group that would make a special chip shows the recipe's hint sprites.
+    void ShowHelpers();
+    void HideHelpers();
+    // The sprite of the chip's colour among the sprites; without sprites, the chip's own.
+    void ShowHelper(ISlotContent* chip, const std::vector<Vexmor::GameCore::SpriteInfo>* sprites);
 };

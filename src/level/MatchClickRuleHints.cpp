@@ -1,0 +1,131 @@
+#include <algorithm>
+
+#include "board/IChip.h"
+#include "board/ILiveContent.h"
+#include "board/ISlotContent.h"
+#include "board/SimpleChip.h"
+#include "board/Slot.h"
+#include "board/SlotContentInterfaces.h"
+#include "board/SpriteHelper.h"
+#include "engine/Node.h"
+#include "level/MatchClickRule.h"
+
+using namespace Vexmor::GameCore;
+
+namespace {
+
+bool Touch(const Slot* a, const Slot* b) {
+    return a->position.FourSideDistanceTo(b->position) == 1;
+}
+
+}  // namespace
+
+engine::Routine MatchClickRule::_StatusCheck() {
+    for (;;) {
+        if (Slot::dirty && !targetIsReached) {
+            HideTheBestHelper();
+            ShowHelpers();
+            Slot::dirty = false;
+        }
+        co_yield engine::WaitFrame{};
+    }
+}
+
+std::vector<std::vector<Slot*>> MatchClickRule::FindMoves() {
+    std::vector<Slot*> candidates;
+    for (const auto& [at, slot] : Slot::allActive) {
+        ISlotContent* c = slot ? slot->GetCurrentContent() : nullptr;
+        if (c && c->colored() && !c->willbeDestroyed) candidates.push_back(slot);
+    }
+    std::vector<std::vector<Slot*>> groups;
+    while (!candidates.empty()) {
+        std::vector<Slot*> group = Matcher({}, candidates.front());
+        if (group.empty())
+            candidates.erase(candidates.begin());
+        else
+            std::erase_if(candidates, [&group](Slot* s) { return std::find(group.begin(), group.end(), s) != group.end(); });
+        if (group.size() > 1) groups.push_back(std::move(group));
+    }
+    CheckIsChainEffect();
+    return groups;
+}
+
+void MatchClickRule::CheckIsChainEffect() {
+    if (Slot::allActive.Size() == 0 || GetMode() == PlayingMode::Bonus) return;
+    std::vector<std::pair<Slot*, IChip*>> bombs;
+    for (const auto& [at, slot] : Slot::allActive) {
+        ISlotContent* c = slot ? slot->GetCurrentContent() : nullptr;
+        auto* chip = dynamic_cast<IChip*>(c);
+        if (chip && dynamic_cast<IBomb*>(c) && chip->generateType == ISlotContent::GenerateType::Common)
+            bombs.emplace_back(slot, chip);
+    }
+    for (const auto& [slot, chip] : bombs) {
+        const bool paired = std::any_of(bombs.begin(), bombs.end(), [&](const auto& other) {
+            return other.second != chip && Touch(slot, other.first);
+        });
+        if (paired && !chip->isHasBombChainEffect)
+            chip->AddBombChainEffect();
+        else if (!paired && chip->isHasBombChainEffect)
+            chip->ClearBombChainEffect();
+    }
+}
+
+void MatchClickRule::ShowHelpers() {
+    HideHelpers();
+    moves.emplace();
+    for (const auto& group : FindMoves()) {
+        std::vector<engine::Ref<ISlotContent>> contents;
+        for (Slot* cell : group) contents.emplace_back(cell->GetCurrentContent());
+        moves->push_back(std::move(contents));
+    }
+    for (const auto& group : *moves) {
+        const auto size = static_cast<std::int32_t>(group.size());
+        auto recipe = std::find_if(combinations.begin(), combinations.end(),
+                                   [size](const Combination& c) { return size >= c.minCount; });
+        if (recipe == combinations.end() || recipe->helper.empty()) continue;
+        for (const auto& content : group) ShowHelper(content.Get(), &recipe->helper);
+    }
+}
+
+void MatchClickRule::HideHelpers() {
+    for (ILiveContent* live : ILiveContent::all)
+        if (auto* content = dynamic_cast<ISlotContent*>(live)) ShowHelper(content, nullptr);
+}
+
+void MatchClickRule::ShowHelper(ISlotContent* chip, const std::vector<SpriteInfo>* sprites) {
+    if (!chip || !chip->GetNode()) return;
+    std::string sprite;
+    if (sprites && dynamic_cast<SimpleChip*>(chip)) {
+        const IColored* coloured = chip->colored();
+        auto it = std::find_if(sprites->begin(), sprites->end(),
+                               [coloured](const SpriteInfo& s) { return coloured && s.color == coloured->color(); });
+        if (it == sprites->end()) return;
+        sprite = it->sprite;
+    }
+    for (SpriteHelper* helper : chip->GetNode()->GetComponentsInChildren<SpriteHelper>())
+        helper->SetTeture(sprite);
+}
+
+void MatchClickRule::showTheBestHelper() {
+    if (!moves || moves->empty()) return;
+    const auto* largest = &moves->front();
+    for (const auto& group : *moves)
+        if (group.size() > largest->size()) largest = &group;
+    biggestmove = *largest;
+    for (const auto& content : biggestmove)
+        if (content) content->ShowCanClickTip();
+}
+
+void MatchClickRule::HideTheBestHelper() {
+    if (biggestmove.empty()) return;
+    for (const auto& content : biggestmove)
+        if (content) content->HideCanClickTip();
+    biggestmove.clear();
+}
+
+engine::Routine MatchClickRule::SessionModes(PlayingMode mode) {
+    if (mode != PlayingMode::TargetChecking) co_return;
+    HideHelpers();
+    HideTheBestHelper();
+    co_yield engine::WaitFrame{};
+}
