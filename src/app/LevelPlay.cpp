@@ -26,6 +26,7 @@
 #include "engine/Engine.h"
 #include "engine/MixerAudio.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
 #include "engine/Window.h"
 #include "level/LevelsManager.h"
 #include "level/SessionInfo.h"
@@ -164,13 +165,7 @@ int RunLevelPlay(int argc, char** argv) {
     if (!autopilot && (headless || !taps.empty()) && taps != "largest")
         return Usage("--taps largest is the one scripted player");
 
-    const std::string dir = ExecutableDir();
-    engine::EngineOptions eo;
-    eo.persistentPath = dataDir.empty() ? dir + "/PersistentData" : dataDir;
-    eo.streamingPath = dir + "/StreamingAssets";
-    eo.resourcesPath = dir + "/Resources";
-    eo.memoryPrefs = true;  // a designer's run never touches the saved game
-    eo.seed = static_cast<uint32_t>(seed);
+    const engine::EngineOptions eo = PlayEngineOptions(dataDir, static_cast<std::uint32_t>(seed));
     GameComponents();
     engine::Engine engine(eo);
     RegisterScenes(engine);
@@ -180,6 +175,8 @@ int RunLevelPlay(int argc, char** argv) {
     }
     if (!headless)
         return PlayLevelInWindow(engine, static_cast<std::int32_t>(level), file, frames, screenshot, !taps.empty());
+    // The level starts from the seed, whatever the start-up drew.
+    engine::Random::Seed(static_cast<std::uint32_t>(seed));
     const LevelPlayResult r = PlayLevelHeadless(engine, static_cast<std::int32_t>(level), file, 900, autopilot);
     if (!r.error.empty()) {
         std::fprintf(stderr, "chipfall: %s\n", r.error.c_str());
@@ -192,6 +189,17 @@ int RunLevelPlay(int argc, char** argv) {
         std::printf("chipfall: autopilot, specials made %d, final board %016llx\n", r.specialsMade,
                     static_cast<unsigned long long>(r.boardHash));
     return r.outcome == "unfinished" ? 1 : 0;
+}
+
+engine::EngineOptions PlayEngineOptions(const std::string& dataDir, std::uint32_t seed) {
+    const std::string dir = ExecutableDir();
+    engine::EngineOptions eo;
+    eo.persistentPath = dataDir.empty() ? dir + "/PersistentData" : dataDir;
+    eo.streamingPath = dir + "/StreamingAssets";
+    eo.resourcesPath = dir + "/Resources";
+    eo.memoryPrefs = true;  // a designer's run never touches the saved game
+    eo.seed = seed;
+    return eo;
 }
 
 std::uint64_t BoardHash() {

@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace engine {
-class Engine;
-}
+#include "engine/Engine.h"
 
 // A level played headless by the scripted player: the game's content is started, the level entered
 // through the level manager and played with largest-group taps until it ends.
@@ -28,6 +26,10 @@ std::uint64_t BoardHash();
 // "chipfall --headless (--level N | --level-file PATH) (--taps largest | --autopilot) [--seed S] [--data DIR]".
 bool IsLevelPlayCommand(int argc, char** argv);
 int RunLevelPlay(int argc, char** argv);
+
+// Engine options of a designer's run: the content beside the executable, in-memory prefs, the saved
+// game folder (PersistentData beside the executable when empty).
+engine::EngineOptions PlayEngineOptions(const std::string& dataDir, std::uint32_t seed);
 
 // Bundles, resource cache, tables and the stored profile, as the start-up makes them ready. False when
 // the bundles do not start.
