@@ -46,6 +46,8 @@ public:
     std::optional<std::vector<std::vector<engine::Ref<ISlotContent>>>> moves;
     // The group playing its can-tap animation.
     std::vector<engine::Ref<ISlotContent>> biggestmove;
+    // Contents given a hint sprite since the last reset; only these can show one.
+    std::vector<engine::Ref<ISlotContent>> hinted;
 
     // The template form of the recipes: element id and least count, in pairs.
     static engine::FieldOf<MatchClickRule> CombinationsField();

@@ -88,8 +88,11 @@ void MatchClickRule::ShowHelpers() {
 }
 
 void MatchClickRule::HideHelpers() {
-    for (ILiveContent* live : ILiveContent::all)
-        if (auto* content = dynamic_cast<ISlotContent*>(live)) ShowHelper(content, nullptr);
+    // Every live content goes back to its own sprite; only those given a hint sprite can show another.
+    auto shown = std::move(hinted);
+    hinted.clear();
+    for (const auto& content : shown)
+        if (content) ShowHelper(content.Get(), nullptr);
 }
 
 void MatchClickRule::ShowHelper(ISlotContent* chip, const std::vector<SpriteInfo>* sprites) {
@@ -101,6 +104,7 @@ void MatchClickRule::ShowHelper(ISlotContent* chip, const std::vector<SpriteInfo
                                [coloured](const SpriteInfo& s) { return coloured && s.color == coloured->color(); });
         if (it == sprites->end()) return;
         sprite = it->sprite;
+        hinted.emplace_back(chip);
     }
     for (SpriteHelper* helper : chip->GetNode()->GetComponentsInChildren<SpriteHelper>())
         helper->SetTeture(sprite);
