@@ -78,6 +78,7 @@ engine::FieldOf<MatchClickRule> MatchClickRule::CombinationsField() {
             recipe.minCount = (*pairs)[i + 1];
             list.push_back(recipe);
         }
+        static_cast<MatchClickRule&>(c).ApplyHelpers();
     };
     return {std::move(f)};
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "board/Project.h"
@@ -49,8 +50,15 @@ public:
     // Contents given a hint sprite since the last reset; only these can show one.
     std::vector<engine::Ref<ISlotContent>> hinted;
 
+    // Hint sprites of the recipes in template form: six a recipe, for Red, Green, Blue, Yellow, Purple
+    // and Orange; an empty name gives that colour none.
+    std::vector<std::string> combinationHelpers;
+
     // The template form of the recipes: element id and least count, in pairs.
     static engine::FieldOf<MatchClickRule> CombinationsField();
+    static engine::FieldOf<MatchClickRule> HelpersField();
+    // Gives the recipes their hint sprites from combinationHelpers.
+    void ApplyHelpers();
 
     void Initialize() override;
     void OnKill() override;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <variant>
 
 #include "board/IChip.h"
 #include "board/ILiveContent.h"
@@ -19,6 +21,34 @@ bool Touch(const Slot* a, const Slot* b) {
 }
 
 }  // namespace
+
+engine::FieldOf<MatchClickRule> MatchClickRule::HelpersField() {
+    engine::ComponentField f;
+    f.name = "combinationHelpers";
+    f.kind = engine::FieldKind::StringList;
+    f.get = [](const engine::Component& c) {
+        return engine::FieldValue(static_cast<const MatchClickRule&>(c).combinationHelpers);
+    };
+    f.set = [](engine::Component& c, const engine::FieldValue& v) {
+        const auto* names = std::get_if<std::vector<std::string>>(&v);
+        if (!names) return;
+        auto& rule = static_cast<MatchClickRule&>(c);
+        rule.combinationHelpers = *names;
+        rule.ApplyHelpers();
+    };
+    return {std::move(f)};
+}
+
+void MatchClickRule::ApplyHelpers() {
+    constexpr size_t kColours = 6;
+    for (size_t r = 0; r < combinations.size(); ++r) {
+        auto& helper = combinations[r].helper;
+        helper.clear();
+        for (size_t i = 0; i < kColours && r * kColours + i < combinationHelpers.size(); ++i)
+            if (const std::string& name = combinationHelpers[r * kColours + i]; !name.empty())
+                helper.push_back({static_cast<ItemColor>(i), name});
+    }
+}
 
 engine::Routine MatchClickRule::_StatusCheck() {
     for (;;) {

@@ -229,6 +229,15 @@ def main():
               render(CELL_SIZE, cell_shade((62, 72, 100))))
     write_png(os.path.join(cells, "slot_fill.png"), FILL_SIZE, FILL_SIZE, render(FILL_SIZE, fill_shade))
     write_png(os.path.join(cells, "slot_frame.png"), ATLAS_SIZE, ATLAS_SIZE, render_atlas(ATLAS_SIZE))
+    draw_hint_sprites(chips)
+
+
+def draw_hint_sprites(chips):
+    """Hint sprites: a plain chip of each colour wearing the mark of the special its group would make."""
+    for name, colour in CHIP_COLOURS.items():
+        for kind, mark in (("rocket", stripe), ("bomb", ring), ("disco", star)):
+            hint = "hint_" + kind + "_" + name[len("chip_"):]
+            write_png(os.path.join(chips, hint + ".png"), CHIP_SIZE, CHIP_SIZE, render(CHIP_SIZE, chip_shade(colour, mark)))
 
 
 if __name__ == "__main__":
