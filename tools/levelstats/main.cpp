@@ -41,7 +41,7 @@ int Usage(const char* problem) {
                  "  --level N          the level to play\n"
                  "  --plays P          number of plays, seeds 1..P (default 1000)\n"
                  "  -j JOBS            plays at once (default: the machine's cores)\n"
-                 "  --max-seconds S    game seconds after which a play counts as unfinished (default 900)\n");
+                 "  --max-seconds S    game seconds after which a play counts as unfinished (default 300)\n");
     return 2;
 }
 
@@ -78,7 +78,7 @@ double Quartile(std::vector<int> values, double q) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long long level = 0, plays = 1000, maxSeconds = 900;
+    long long level = 0, plays = 1000, maxSeconds = 300;
     long long jobs = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
