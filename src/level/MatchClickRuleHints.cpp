@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <variant>
 
 #include "board/IChip.h"
@@ -67,13 +68,13 @@ std::vector<std::vector<Slot*>> MatchClickRule::FindMoves() {
         ISlotContent* c = slot ? slot->GetCurrentContent() : nullptr;
         if (c && c->colored() && !c->willbeDestroyed) candidates.push_back(slot);
     }
+    // Candidates in order; the cells of a found group are taken out of the rest.
+    std::unordered_set<Slot*> grouped;
     std::vector<std::vector<Slot*>> groups;
-    while (!candidates.empty()) {
-        std::vector<Slot*> group = Matcher({}, candidates.front());
-        if (group.empty())
-            candidates.erase(candidates.begin());
-        else
-            std::erase_if(candidates, [&group](Slot* s) { return std::find(group.begin(), group.end(), s) != group.end(); });
+    for (Slot* first : candidates) {
+        if (grouped.count(first)) continue;
+        std::vector<Slot*> group = Matcher({}, first);
+        grouped.insert(group.begin(), group.end());
         if (group.size() > 1) groups.push_back(std::move(group));
     }
     CheckIsChainEffect();
@@ -84,9 +85,9 @@ void MatchClickRule::CheckIsChainEffect() {
     if (Slot::allActive.Size() == 0 || GetMode() == PlayingMode::Bonus) return;
     std::vector<std::pair<Slot*, IChip*>> bombs;
     for (const auto& [at, slot] : Slot::allActive) {
-        ISlotContent* c = slot ? slot->GetCurrentContent() : nullptr;
-        auto* chip = dynamic_cast<IChip*>(c);
-        if (chip && dynamic_cast<IBomb*>(c) && chip->generateType == ISlotContent::GenerateType::Common)
+        IChip* chip = slot ? slot->chip() : nullptr;
+        if (chip && chip->bomb() && slot->GetCurrentContent() == chip &&
+            chip->generateType == ISlotContent::GenerateType::Common)
             bombs.emplace_back(slot, chip);
     }
     for (const auto& [slot, chip] : bombs) {

@@ -27,9 +27,10 @@ bool Contains(const std::vector<Slot*>& list, const Slot* slot) {
     return std::find(list.begin(), list.end(), slot) != list.end();
 }
 
-bool Busy(const ISlotContent* content) {
-    const auto* chip = dynamic_cast<const IChip*>(content);
-    return chip && (chip->otherMoving || chip->willbeDestroyed);
+// The current content is a chip only when it is the cell's chip.
+bool Busy(const Slot* cell, const ISlotContent* content) {
+    const IChip* chip = cell->chip();
+    return chip && content == chip && (chip->otherMoving || chip->willbeDestroyed);
 }
 
 bool HitByMatchNextToIt(const ISlotContent* content) {
@@ -46,7 +47,7 @@ int DiscoId() { return Table::MatchElementId.DiscoBomb(); }
 std::vector<Slot*> SpecialCells() {
     std::vector<Slot*> out;
     for (const auto& [at, slot] : Slot::allActive)
-        if (slot && dynamic_cast<IBomb*>(slot->GetCurrentContent())) out.push_back(slot);
+        if (ISlotContent* c = slot ? slot->GetCurrentContent() : nullptr; c && c->bomb()) out.push_back(slot);
     return out;
 }
 
@@ -98,7 +99,7 @@ Move::Move(std::vector<Slot*> cells) : slots(std::move(cells)) {
 
     IChip* firstChip = slots.front()->chip();
     const bool plainFirst = dynamic_cast<SimpleChip*>(firstChip) != nullptr;
-    const bool specialFirst = dynamic_cast<IBomb*>(firstChip) != nullptr;
+    const bool specialFirst = firstChip && firstChip->bomb();
     std::int32_t e = 0;
     if (plainFirst) {
         for (Slot* cell : slots) {
@@ -112,8 +113,7 @@ Move::Move(std::vector<Slot*> cells) : slots(std::move(cells)) {
         }
         DebugInfo("simple chip，Side", std::to_string(e));
     } else if (n == 1 && (IsKind(firstChip, BombId()) || IsKind(firstChip, RocketId()))) {
-        auto* bomb = dynamic_cast<IBomb*>(firstChip);
-        for (Slot* cell : bomb->GetExplodeScope()) {
+        for (Slot* cell : firstChip->bomb()->GetExplodeScope()) {
             ISlotContent* content = cell ? cell->GetCurrentContent() : nullptr;
             if (content && HitByMatchNextToIt(content)) e += MovesFinder::Assess(cell);
         }
@@ -203,7 +203,7 @@ std::vector<Slot*> MovesFinder::Matcher(std::vector<Slot*> all, Slot* first) {
     std::vector<Slot*> out = std::move(all);
     auto visit = [&out](auto& self, Slot* cell) -> void {
         ISlotContent* c = cell->GetCurrentContent();
-        if (Busy(c)) return;
+        if (Busy(cell, c)) return;
         const IColored* coloured = c ? c->colored() : nullptr;
         if (!coloured) return;
         out.push_back(cell);
@@ -227,7 +227,7 @@ std::vector<Slot*> MovesFinder::MatcherBomb(std::vector<Slot*> all, Slot* first)
     std::vector<Slot*> out = std::move(all);
     auto visit = [&out](auto& self, Slot* cell) -> void {
         ISlotContent* c = cell->GetCurrentContent();
-        if (Busy(c) || !dynamic_cast<IBomb*>(c)) return;
+        if (!c || Busy(cell, c) || !c->bomb()) return;
         out.push_back(cell);
         for (const auto& [side, near] : cell->nearSlot) {
             if (!IsStraight(side) || !near || !near->isActiveSlot || ::Contains(out, near) || !near->chip()) continue;
@@ -256,7 +256,7 @@ std::vector<std::vector<Slot*>> MovesFinder::FindMoves() {
         ISlotContent* c = slot ? slot->GetCurrentContent() : nullptr;
         if (!c) continue;
         if (c->colored() && !c->willbeDestroyed) coloured.push_back(slot);
-        if (dynamic_cast<IBomb*>(c)) specials.push_back(slot);
+        if (c->bomb()) specials.push_back(slot);
     }
     take(std::move(coloured), &MovesFinder::Matcher, 2);
     take(std::move(specials), &MovesFinder::MatcherBomb, 1);
