@@ -24,4 +24,7 @@ public:
     // Moves go from where it stands to `to` with the default easing; from and curve are not used.
     static void MoveObject(engine::Node* go, engine::Vec3 from, engine::Vec3 to, float duration,
                            const engine::Curve& curve);
+    // The flight of a collected item to its goal counter: a short dip below the start, then a sine
+    // eased flight to the end, longer for longer flights. Returns the whole flight's seconds.
+    float PlayCollectionEffect(engine::Node* go, engine::Vec3 startPosition, engine::Vec3 endPosition);
 };
