@@ -31,7 +31,8 @@ void PrintUsage(std::FILE* to) {
                  "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR] [--screenshot FILE]\n"
                  "       chipfall (--level N | --level-file PATH) [--taps largest] [--frames N] [--seed S]\n"
                  "                [--screenshot FILE]\n"
-                 "       chipfall --headless (--level N | --level-file PATH) --taps largest [--seed S] [--data DIR]\n"
+                 "       chipfall --headless (--level N | --level-file PATH) (--taps largest | --autopilot)\n"
+                 "                [--seed S] [--data DIR]\n"
                  "       chipfall --headless --play N --taps largest [--seed S] [--data DIR]\n"
                  "  --headless         run without a window, stepping 1/60 s frames as fast as possible\n"
                  "                     (the game also runs headless when no window can be opened)\n"
@@ -46,6 +47,9 @@ void PrintUsage(std::FILE* to) {
                  "                     progress as a player would (headless)\n"
                  "  --taps largest     tap the largest group each move and print the outcome (headless: as fast\n"
                  "                     as possible; with a window: in real time, ending 2 s after the outcome)\n"
+                 "  --autopilot        headless: the game plays itself, one move every 1.5 s of game time chosen by its\n"
+                 "                     best-move finder, and prints the outcome, specials made and a hash of the\n"
+                 "                     final board\n"
                  "  --help, -h         print this and exit\n");
 }
 

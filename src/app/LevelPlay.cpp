@@ -17,12 +17,16 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/Res.h"
 #include "board/LevelDesign.h"
+#include "board/Slot.h"
+#include "board/SlotContentInterfaces.h"
+#include "core/GameConfig.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Engine.h"
 #include "engine/MixerAudio.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
 #include "engine/Window.h"
 #include "level/LevelsManager.h"
 #include "level/SessionInfo.h"
@@ -111,13 +115,14 @@ int PlayLevelInWindow(engine::Engine& engine, std::int32_t level, const std::str
 bool IsLevelPlayCommand(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--level" || arg == "--level-file" || arg == "--taps") return true;
+        if (arg == "--level" || arg == "--level-file" || arg == "--taps" || arg == "--autopilot") return true;
     }
     return false;
 }
 
 int RunLevelPlay(int argc, char** argv) {
     bool headless = false;
+    bool autopilot = false;
     long long level = 0;
     long long seed = 1;
     long long frames = 0;
@@ -141,6 +146,8 @@ int RunLevelPlay(int argc, char** argv) {
             if (!number(seed)) return Usage("--seed needs a number");
         } else if (arg == "--level-file" && hasValue) {
             file = argv[++i];
+        } else if (arg == "--autopilot") {
+            autopilot = true;
         } else if (arg == "--taps" && hasValue) {
             taps = argv[++i];
         } else if (arg == "--data" && hasValue) {
@@ -154,15 +161,11 @@ int RunLevelPlay(int argc, char** argv) {
         }
     }
     if ((level > 0) == !file.empty()) return Usage("give either --level N or --level-file PATH");
-    if ((headless || !taps.empty()) && taps != "largest") return Usage("--taps largest is the one scripted player");
+    if (autopilot && (!headless || !taps.empty())) return Usage("--autopilot plays headless, without --taps");
+    if (!autopilot && (headless || !taps.empty()) && taps != "largest")
+        return Usage("--taps largest is the one scripted player");
 
-    const std::string dir = ExecutableDir();
-    engine::EngineOptions eo;
-    eo.persistentPath = dataDir.empty() ? dir + "/PersistentData" : dataDir;
-    eo.streamingPath = dir + "/StreamingAssets";
-    eo.resourcesPath = dir + "/Resources";
-    eo.memoryPrefs = true;  // a designer's run never touches the saved game
-    eo.seed = static_cast<uint32_t>(seed);
+    const engine::EngineOptions eo = PlayEngineOptions(dataDir, static_cast<std::uint32_t>(seed));
     GameComponents();
     engine::Engine engine(eo);
     RegisterScenes(engine);
@@ -172,7 +175,9 @@ int RunLevelPlay(int argc, char** argv) {
     }
     if (!headless)
         return PlayLevelInWindow(engine, static_cast<std::int32_t>(level), file, frames, screenshot, !taps.empty());
-    const LevelPlayResult r = PlayLevelHeadless(engine, static_cast<std::int32_t>(level), file);
+    // The level starts from the seed, whatever the start-up drew.
+    engine::Random::Seed(static_cast<std::uint32_t>(seed));
+    const LevelPlayResult r = PlayLevelHeadless(engine, static_cast<std::int32_t>(level), file, 900, autopilot);
     if (!r.error.empty()) {
         std::fprintf(stderr, "chipfall: %s\n", r.error.c_str());
         return 1;
@@ -180,7 +185,43 @@ int RunLevelPlay(int argc, char** argv) {
     const std::string what = file.empty() ? "level " + std::to_string(level) : file;
     std::printf("chipfall: %s %s, moves used %d of %d, score %d, %.1f s of game time\n", what.c_str(), r.outcome.c_str(),
                 r.movesUsed, r.movesTotal, r.score, r.gameSeconds);
+    if (autopilot)
+        std::printf("chipfall: autopilot, specials made %d, final board %016llx\n", r.specialsMade,
+                    static_cast<unsigned long long>(r.boardHash));
     return r.outcome == "unfinished" ? 1 : 0;
+}
+
+engine::EngineOptions PlayEngineOptions(const std::string& dataDir, std::uint32_t seed) {
+    const std::string dir = ExecutableDir();
+    engine::EngineOptions eo;
+    eo.persistentPath = dataDir.empty() ? dir + "/PersistentData" : dataDir;
+    eo.streamingPath = dir + "/StreamingAssets";
+    eo.resourcesPath = dir + "/Resources";
+    eo.memoryPrefs = true;  // a designer's run never touches the saved game
+    eo.seed = seed;
+    return eo;
+}
+
+std::uint64_t BoardHash() {
+    using namespace Vexmor::GameCore;
+    std::uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](std::int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xffu;
+            h *= 1099511628211ull;
+        }
+    };
+    for (const auto& [at, slot] : Slot::all) {
+        mix(at.x);
+        mix(at.y);
+        const ISlotContent* chip = slot ? slot->chip() : nullptr;
+        const IColored* colour = chip ? chip->colored() : nullptr;
+        mix(chip ? chip->elementId : -1);
+        mix(colour ? static_cast<std::int64_t>(colour->color()) : -1);
+        const ISlotContent* block = slot ? slot->block() : nullptr;
+        mix(block ? block->elementId : -1);
+    }
+    return h;
 }
 
 bool StartContentForPlay(engine::Engine& engine) {
@@ -198,12 +239,13 @@ bool StartContentForPlay(engine::Engine& engine) {
 }
 
 LevelPlayResult PlayLevelHeadless(engine::Engine& engine, std::int32_t level, const std::string& levelFile,
-                                  double maxSeconds) {
+                                  double maxSeconds, bool autopilot) {
     LevelPlayResult result;
+    if (GameConfig* config = GameConfig::Inst()) config->autoPilot = autopilot;
     result.error = EnterLevel(level, levelFile);
     if (!result.error.empty()) return result;
 
-    ScriptedPlayer player;
+    ScriptedPlayer player(autopilot);
     const double start = engine.Time();
     const int maxFrames = static_cast<int>(maxSeconds * 60);
     for (int frame = 0; frame < maxFrames && player.outcome() == ScriptedPlayer::Outcome::Playing; ++frame) {
@@ -215,6 +257,8 @@ LevelPlayResult PlayLevelHeadless(engine::Engine& engine, std::int32_t level, co
     result.movesUsed = player.movesUsed();
     result.movesTotal = player.movesTotal();
     result.score = player.score();
+    result.specialsMade = player.specialsMade();
+    result.boardHash = BoardHash();
     result.gameSeconds = engine.Time() - start;
     return result;
 }

@@ -67,6 +67,8 @@ void ScriptedPlayer::Step() {
     movesUsed_ = rule->UsedMoves;
     movesTotal_ = rule->TotalMoves;
     score_ = session->GetScore();
+    specialsMade_ = rule->bIMatch.MatchRocket + rule->bIMatch.MatchBomb + rule->bIMatch.MatchDisco;
+    if (watchOnly_) return;
     ControlAssistant* control = ControlAssistant::main();
     if (!control || !control->IsControl()) return;
     if (rule->GetMode() != PlayingMode::Wait || rule->matching || rule->RemainMoves <= 0) return;

@@ -18,6 +18,9 @@ public:
     // The largest group of plain chips on the board (the first found among equals), or empty.
     static std::vector<Vexmor::GameCore::Slot*> LargestGroup();
 
+    // Only watches: the autopilot taps, this keeps the figures and gives up on the fail panel.
+    explicit ScriptedPlayer(bool watchOnly = false) : watchOnly_(watchOnly) {}
+
     // Call once a frame, before the engine's step.
     void Step();
     Outcome outcome() const { return outcome_; }
@@ -25,11 +28,15 @@ public:
     std::int32_t movesTotal() const { return movesTotal_; }
     std::int32_t score() const { return score_; }
     int taps() const { return taps_; }
+    // Rockets, bombs and colour bombs made by taps so far.
+    std::int32_t specialsMade() const { return specialsMade_; }
     bool sessionStarted() const { return started_; }
     static const char* OutcomeName(Outcome outcome);
 
 private:
+    bool watchOnly_ = false;
     Outcome outcome_ = Outcome::Playing;
+    std::int32_t specialsMade_ = 0;
     std::int32_t movesUsed_ = 0;
     std::int32_t movesTotal_ = 0;
     std::int32_t score_ = 0;

@@ -31,6 +31,8 @@ const ISlotContent::FacetCache& ISlotContent::Facets() const {
         facets_.destroyable = dynamic_cast<IDestroyable*>(self);
         facets_.colored = dynamic_cast<IColored*>(self);
         facets_.bigSize = dynamic_cast<IBigSize*>(self);
+        facets_.bomb = dynamic_cast<IBomb*>(self);
+        facets_.defaultContent = dynamic_cast<IDefaultSlotContent*>(self);
         facets_.ready = true;
     }
     return facets_;

@@ -76,6 +76,10 @@ public:
     IColored* colored() { return Facets().colored; }
     const IColored* colored() const { return Facets().colored; }
     IBigSize* bigSize() { return Facets().bigSize; }
+    // A special chip's explosion side, or null.
+    IBomb* bomb() const { return Facets().bomb; }
+    // Set for the plain chips only.
+    IDefaultSlotContent* defaultContent() const { return Facets().defaultContent; }
     bool isActiveContent() const;
 
 protected:
@@ -88,6 +92,8 @@ private:
         IDestroyable* destroyable = nullptr;
         IColored* colored = nullptr;
         IBigSize* bigSize = nullptr;
+        IBomb* bomb = nullptr;
+        IDefaultSlotContent* defaultContent = nullptr;
         bool ready = false;
     };
     const FacetCache& Facets() const;

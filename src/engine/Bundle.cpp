@@ -1,5 +1,8 @@
 #include "engine/Bundle.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -106,7 +109,10 @@ std::unique_ptr<Bundle> Bundle::Open(const std::string& path) {
 }
 
 Bundle::Bundle(Key, std::string path, std::string name, std::ifstream file, std::vector<Entry> entries)
-    : path_(std::move(path)), name_(std::move(name)), file_(std::move(file)), entries_(std::move(entries)) {
+    : path_(std::move(path)), name_(std::move(name)), entries_(std::move(entries)) {
+    file.close();
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) Log::Error("Bundle " + name_ + ": " + path_ + " can't be reopened");
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (!index_.emplace(AssetKey(entries_[i].name), i).second)
             Log::Warning("Bundle " + name_ + " holds " + entries_[i].name + " twice; the first is used");
@@ -141,9 +147,13 @@ std::shared_ptr<Asset> Bundle::Load(const std::string& name) {
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
 
     std::string bytes(e->size, '\0');
-    file_.clear();
-    file_.seekg(static_cast<std::streamoff>(e->offset));
-    if (!file_.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    size_t got = 0;
+    while (fd_ >= 0 && got < bytes.size()) {
+        const ssize_t n = ::pread(fd_, bytes.data() + got, bytes.size() - got, static_cast<off_t>(e->offset + got));
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    if (got != bytes.size()) {
         Log::Error("Bundle " + name_ + ": " + e->name + " can't be read from " + path_);
         return nullptr;
     }
@@ -157,8 +167,13 @@ std::shared_ptr<Asset> Bundle::Load(const std::string& name) {
     return asset;
 }
 
+Bundle::~Bundle() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 void Bundle::Unload() {
-    file_.close();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
     cache_.clear();
     loaded_ = false;
 }

@@ -30,6 +30,7 @@ public:
     static std::unique_ptr<Bundle> Open(const std::string& path);
 
     Bundle(Key, std::string path, std::string name, std::ifstream file, std::vector<Entry> entries);
+    ~Bundle();
     Bundle(const Bundle&) = delete;
     Bundle& operator=(const Bundle&) = delete;
 
@@ -58,7 +59,8 @@ private:
 
     std::string path_;
     std::string name_;
-    std::ifstream file_;
+    // Read at offsets (pread), so processes forked from this one share it safely.
+    int fd_ = -1;
     std::vector<Entry> entries_;
     std::unordered_map<std::string, size_t> index_;  // asset key to entry
     std::unordered_map<std::string, std::shared_ptr<Asset>> cache_;

@@ -70,6 +70,7 @@ Engine::~Engine() {
     routines_.Clear();
     DestroyAll();
     components_.clear();
+    InvalidatePassLists();
     pendingDestroy_.clear();
     routines_.Clear();
     for (auto& hook : ResetHooks()) Guarded(hook, "reset");
@@ -88,6 +89,8 @@ void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(s
 void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back({c, 0});
+    for (auto& list : passLists_)
+        if (list.valid) list.indices.push_back(static_cast<std::uint32_t>(c->registryIndex_));
 }
 
 void Engine::ForgetComponent(Component* c) {
@@ -107,10 +110,48 @@ void Engine::CompactComponents() {
     }
     components_.resize(out);
     componentsDirty_ = false;
+    InvalidatePassLists();
+}
+
+int Engine::PassSlot(std::uint8_t skipQuiet) {
+    switch (skipQuiet) {
+        case Component::kQuietUpdate: return 0;
+        case Component::kQuietLateUpdate: return 1;
+        case Component::kQuietFixedUpdate: return 2;
+        case Component::kBegun: return 3;
+        default: return -1;
+    }
 }
 
 template <class F>
 void Engine::ForEachLive(F&& f, std::uint8_t skipQuiet) {
+    if (const int slot = PassSlot(skipQuiet); slot >= 0) {
+        PassList& list = passLists_[slot];
+        if (!list.valid) {
+            list.indices.clear();
+            for (size_t i = 0; i < components_.size(); ++i)
+                if (components_[i].component && !(components_[i].quiet & skipQuiet))
+                    list.indices.push_back(static_cast<std::uint32_t>(i));
+            list.valid = true;
+        }
+        // Entries registered during the pass are appended past n and wait for the next one.
+        const size_t n = list.indices.size();
+        bool quietChanged = false;
+        for (size_t k = 0; k < n && k < list.indices.size(); ++k) {
+            const size_t i = list.indices[k];
+            if (i >= components_.size() || (components_[i].quiet & skipQuiet)) continue;
+            Component* c = components_[i].component;
+            if (!c || !c->created_ || !c->IsActiveAndEnabled() || c->node_->destroying_) continue;
+            f(c);
+            if (c->registryIndex_ < components_.size() && components_[c->registryIndex_].component == c &&
+                components_[c->registryIndex_].quiet != c->quietPasses_) {
+                components_[c->registryIndex_].quiet = c->quietPasses_;
+                quietChanged = true;
+            }
+        }
+        if (quietChanged) InvalidatePassLists();
+        return;
+    }
     size_t count = components_.size();
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
         if (components_[i].quiet & skipQuiet) continue;

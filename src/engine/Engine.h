@@ -160,6 +160,17 @@ private:
     };
     std::vector<Registered> components_;
     bool componentsDirty_ = false;
+    // Per frame pass (update, late update, fixed update, begin): the registry entries that may still
+    // need it, in registry order. Most components have none of the hooks; the passes skip them this way.
+    struct PassList {
+        std::vector<std::uint32_t> indices;
+        bool valid = false;
+    };
+    PassList passLists_[4];
+    static int PassSlot(std::uint8_t skipQuiet);
+    void InvalidatePassLists() {
+        for (auto& list : passLists_) list.valid = false;
+    }
     std::vector<std::pair<std::shared_ptr<LifeToken>, Object*>> pendingDestroy_;
     RoutineScheduler routines_;
     std::unique_ptr<PrefsStore> prefs_;

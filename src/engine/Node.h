@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -78,9 +79,16 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (!c->destroyRequested_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (auto& c : components_) {
+            if (c->destroyRequested_) continue;
+            if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+                // A final type is the component's own type or none: one compare instead of a cast.
+                // The engine links statically, so each type has one type_info object.
+                if (&typeid(*c) == &typeid(T)) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
         return nullptr;
     }
 

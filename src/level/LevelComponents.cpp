@@ -12,7 +12,8 @@
 void RegisterLevelComponents() {
     using engine::ComponentRegistry;
     using engine::field;
-    ComponentRegistry::Register<MatchClickRule>("MatchClickRule", MatchClickRule::CombinationsField());
+    ComponentRegistry::Register<MatchClickRule>("MatchClickRule", MatchClickRule::CombinationsField(),
+                                                MatchClickRule::HelpersField());
     ComponentRegistry::Register<SessionAssistant>("SessionAssistant");
     ComponentRegistry::Register<AntiGravitation>("AntiGravitation");
     ComponentRegistry::Register<ColorCollectionGoal>("ColorCollectionGoal", field("counter", &ColorCollectionGoal::counter),

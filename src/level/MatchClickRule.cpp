@@ -78,6 +78,7 @@ engine::FieldOf<MatchClickRule> MatchClickRule::CombinationsField() {
             recipe.minCount = (*pairs)[i + 1];
             list.push_back(recipe);
         }
+        static_cast<MatchClickRule&>(c).ApplyHelpers();
     };
     return {std::move(f)};
 }
@@ -101,10 +102,6 @@ void MatchClickRule::Control(bool isBegan, bool, bool IsOverUI, engine::Vec2 poi
     Slot* slot = under->GetComponent<Slot>();
     if (!slot) return;
     StartRoutine(Match(slot));
-}
-
-void MatchClickRule::Control() {
-    // The autopilot's choice of move comes with the move finder.
 }
 
 engine::Routine MatchClickRule::Match(Slot* slot) {
@@ -227,10 +224,12 @@ std::vector<Slot*> MatchClickRule::Matcher(std::vector<Slot*> all, Slot* first) 
     if (!first) return all;
     // The search keeps its own list so that deep groups do not copy it at every step.
     std::vector<Slot*> out = std::move(all);
-    std::function<void(Slot*)> visit = [&](Slot* cell) {
+    auto visit = [&out](auto& self, Slot* cell) -> void {
         ISlotContent* c = cell->GetCurrentContent();
-        if (auto* chip = dynamic_cast<IChip*>(c); chip && (chip->otherMoving || chip->willbeDestroyed)) return;
-        if (IChip* chip = cell->chip(); chip && !dynamic_cast<IDefaultSlotContent*>(chip)) return;
+        IChip* chip = cell->chip();
+        // The current content is a chip only when it is the cell's chip.
+        if (chip && c == chip && (chip->otherMoving || chip->willbeDestroyed)) return;
+        if (chip && !chip->defaultContent()) return;
         const IColored* coloured = c ? c->colored() : nullptr;
         if (!coloured) return;
         out.push_back(cell);
@@ -243,10 +242,10 @@ std::vector<Slot*> MatchClickRule::Matcher(std::vector<Slot*> all, Slot* first) 
             ISlotContent* nc = near->GetCurrentContent();
             const IColored* nearColour = nc ? nc->colored() : nullptr;
             if (!nearColour || !ItemColorUtils::IsMatchWith(nearColour->color(), k)) continue;
-            visit(near);
+            self(self, near);
         }
     };
-    visit(first);
+    visit(visit, first);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,31 @@ public:
     std::vector<Combination> combinations;
     std::vector<Vexmor::GameCore::BombMix> bombMixes;
     engine::Ref<engine::Node> hit;
+    // Groups of the last hint refresh, as the contents of their cells; none before the first.
+    std::optional<std::vector<std::vector<engine::Ref<ISlotContent>>>> moves;
+    // The group playing its can-tap animation.
+    std::vector<engine::Ref<ISlotContent>> biggestmove;
+    // Contents given a hint sprite since the last reset; only these can show one.
+    std::vector<engine::Ref<ISlotContent>> hinted;
+
+    // Hint sprites of the recipes in template form: six a recipe, for Red, Green, Blue, Yellow, Purple
+    // and Orange; an empty name gives that colour none.
+    std::vector<std::string> combinationHelpers;
 
     // The template form of the recipes: element id and least count, in pairs.
     static engine::FieldOf<MatchClickRule> CombinationsField();
+    static engine::FieldOf<MatchClickRule> HelpersField();
+    // Gives the recipes their hint sprites from combinationHelpers.
+    void ApplyHelpers();
 
     void Initialize() override;
     void OnKill() override;
+
+    // Hints: refreshed in the frame after the board's cells changed.
+    engine::Routine _StatusCheck() override;
+    void showTheBestHelper() override;
+    void HideTheBestHelper() override;
+    engine::Routine SessionModes(PlayingMode mode) override;
 
     void Control(bool isBegan, bool isPress, bool IsOverUI, engine::Vec2 point) override;
     void Control() override;
@@ -77,6 +97,14 @@ public:
     engine::Routine AddRocketLauntchEff(Slot* slot, float delaySecond);
     // Marks the special chips that touch another one and would mix; clears the mark of the others.
     void CheckIsChainEffect();
+
+    // Groups of two or more touching plain chips, in board order; refreshes the bomb-chain marks.
+    std::vector<std::vector<Slot*>> FindMoves();
+    // Every group that would make a special chip shows the recipe's hint sprites.
+    void ShowHelpers();
+    void HideHelpers();
+    // The sprite of the chip's colour among the sprites; without sprites, the chip's own.
+    void ShowHelper(ISlotContent* chip, const std::vector<Vexmor::GameCore::SpriteInfo>* sprites);
 
 private:
     // A tap on a special chip: the cluster mixes when the mix list has a pair of it, else the tapped

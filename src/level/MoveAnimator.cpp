@@ -1,35 +1,36 @@
 #include "level/MoveAnimator.h"
 
-#include "engine/Node.h"
-#include "engine/NodeTweens.h"
-
 #include <cmath>
 
+#include "engine/Node.h"
+#include "engine/NodeTweens.h"
 #include "engine/Random.h"
-#include "engine/Sequence.h"
 
 void MoveAnimator::MoveObject(engine::Node* go, engine::Vec3, engine::Vec3 to, float duration, const engine::Curve&) {
     if (!go) return;
     engine::TweenMove(*go, to, duration);
 }
 
-float MoveAnimator::PlayCollectionEffect(engine::Node* obj, engine::Vec3 start, engine::Vec3 end) {
-    const MoveAnimator* times = main();
-    const float down = engine::Random::Range(0.9f, 1.5f);
-    const float first = times ? engine::Random::Range(times->firstMinTime, times->firstMaxTime)
-                              : engine::Random::Range(0.14f, 0.18f);
-    const float height = std::fabs(end.y - start.y);
-    const float downTime = times ? times->secondDownTime : 0.45f;
-    const float centerTime = times ? times->secondCenterTime : 0.65f;
-    const float upTime = times ? times->secondUpTime : 0.85f;
-    const float factor = height > 6 ? downTime : height > 4.5f ? centerTime : upTime;
-    const float second = height * first * factor;
-    if (obj) {
-        engine::Vec3 low = start;
-        low.y -= down;
-        engine::Sequence::Create()
-            .Append(engine::TweenMove(*obj, low, first))
-            .Append(engine::TweenMove(*obj, end, second).Easing(engine::Ease::InOutSine));
+float MoveAnimator::PlayCollectionEffect(engine::Node* go, engine::Vec3 startPosition, engine::Vec3 endPosition) const {
+    return Fly(Times(), go, startPosition, endPosition);
+}
+
+float MoveAnimator::PlayBoardCollectionEffect(engine::Node* go, engine::Vec3 startPosition, engine::Vec3 endPosition) {
+    const MoveAnimator* board = main();
+    return Fly(board ? board->Times() : FlightTimes{}, go, startPosition, endPosition);
+}
+
+float MoveAnimator::Fly(const FlightTimes& times, engine::Node* go, engine::Vec3 startPosition,
+                        engine::Vec3 endPosition) {
+    const float t1 = engine::Random::Range(times.firstMin, times.firstMax);
+    const float h = endPosition.y - startPosition.y;
+    const float k = h > 6 ? times.down : h > 4.5f ? times.center : times.up;
+    const float dip = engine::Random::Range(0.9f, 1.5f);
+    const float t2 = std::abs(h) * t1 * k;
+    if (go) {
+        engine::TweenMove(*go, {startPosition.x, startPosition.y - dip, startPosition.z}, t1);
+        // The second leg starts where the first ends.
+        engine::TweenMove(*go, endPosition, t2).Delay(t1).Easing(engine::Ease::InOutSine);
     }
-    return first + second;
+    return t1 + t2;
 }

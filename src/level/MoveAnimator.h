@@ -24,8 +24,16 @@ public:
     // Moves go from where it stands to `to` with the default easing; from and curve are not used.
     static void MoveObject(engine::Node* go, engine::Vec3 from, engine::Vec3 to, float duration,
                            const engine::Curve& curve);
-    // The two-leg flight of a collected item: down by a random 0.9 to 1.5 units over a random first
-    // time, then to end with an in-out-sine ease over |end.y - start.y| x that time x a factor of the
-    // height difference. Returns the total time. The board's animator gives the times, else defaults.
-    static float PlayCollectionEffect(engine::Node* obj, engine::Vec3 start, engine::Vec3 end);
+    // The flight of a collected item to its goal counter: a short dip below the start, then a sine
+    // eased flight to the end, longer for longer flights. Returns the whole flight's seconds.
+    float PlayCollectionEffect(engine::Node* go, engine::Vec3 startPosition, engine::Vec3 endPosition) const;
+    // The same with the board's animator's times, or the defaults when the board has none.
+    static float PlayBoardCollectionEffect(engine::Node* go, engine::Vec3 startPosition, engine::Vec3 endPosition);
+
+private:
+    struct FlightTimes {
+        float firstMin = 0.14f, firstMax = 0.18f, up = 0.85f, center = 0.65f, down = 0.45f;
+    };
+    FlightTimes Times() const { return {firstMinTime, firstMaxTime, secondUpTime, secondCenterTime, secondDownTime}; }
+    static float Fly(const FlightTimes& times, engine::Node* go, engine::Vec3 startPosition, engine::Vec3 endPosition);
 };

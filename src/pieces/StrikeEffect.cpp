@@ -104,7 +104,7 @@ engine::Routine StrikeEffect::Death() {
 }
 
 engine::Routine StrikeEffect::MoveToTarget(engine::Vec3 to) {
-    const float time = MoveAnimator::PlayCollectionEffect(GetNode(), startPosition, to);
+    const float time = MoveAnimator::PlayBoardCollectionEffect(GetNode(), startPosition, to);
     co_yield engine::WaitSeconds{time};
 }
 

@@ -341,5 +341,17 @@ PICTURES.update({
 })
 
 
+# Hint sprites: a plain chip of each colour wearing the mark of the special its group would make.
+def hint_chip(colour, mark):
+    return CHIP_SIZE, CHIP_SIZE, render_unit(CHIP_SIZE, chip_shade(colour, mark), SAMPLES)
+
+
+PICTURES.update({
+    "Texture/Chips/hint_" + kind + "_" + name[len("chip_"):]: (hint_chip, colour, mark)
+    for name, colour in CHIP_COLOURS.items()
+    for kind, mark in (("rocket", stripe), ("bomb", ring), ("disco", star))
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

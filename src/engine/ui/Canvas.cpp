@@ -86,6 +86,7 @@ Rect& Canvas::GetRect() {
 
 void Canvas::Refresh() {
     if (!IsRoot() || !GetNode()) return;
+    Rect::InvalidateBoxes();
     Rect& rect = GetRect();
     auto& engine = Engine::Current();
     float s = ScaleFactor();

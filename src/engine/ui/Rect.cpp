@@ -13,6 +13,10 @@ float& At(Vec2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
+// A tree sync computes each box once: children read their parent's box many times.
+std::uint64_t syncEpoch = 0;
+int syncDepth = 0;
+
 }  // namespace
 
 Rect& Rect::Of(Node& node) {
@@ -61,7 +65,12 @@ void Rect::Write() {
 }
 
 void Rect::Changed() {
+    InvalidateBoxes();
     LayoutRebuilder::Touch(*this);
+}
+
+void Rect::InvalidateBoxes() {
+    if (syncDepth > 0) ++syncEpoch;
 }
 
 void Rect::Sync() {
@@ -74,6 +83,12 @@ void Rect::Sync() {
 }
 
 void Rect::SyncTree() {
+    struct Pass {
+        Pass() {
+            if (syncDepth++ == 0) ++syncEpoch;
+        }
+        ~Pass() { --syncDepth; }
+    } pass;
     Sync();
     if (!GetNode()) return;
     auto children = GetNode()->Children();
@@ -174,9 +189,15 @@ Vec2 Rect::Size() const {
 }
 
 Box Rect::LocalBox() const {
+    if (syncDepth > 0 && boxEpoch_ == syncEpoch) return box_;
     Vec2 s = Size();
     Vec2 p = DrivingCanvas() ? Vec2{0.5f, 0.5f} : pivot_;
-    return {-s.x * p.x, -s.y * p.y, s.x, s.y};
+    const Box box{-s.x * p.x, -s.y * p.y, s.x, s.y};
+    if (syncDepth > 0) {
+        boxEpoch_ = syncEpoch;
+        box_ = box;
+    }
+    return box;
 }
 
 void Rect::SetSize(Vec2 size) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <array>
 
 #include "engine/Component.h"
@@ -105,6 +107,8 @@ private:
     void Write();
     void Changed();
     const Canvas* DrivingCanvas() const;
+    // Boxes are kept for the length of one tree sync, and forgotten when a size changes meanwhile.
+    static void InvalidateBoxes();
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -113,6 +117,8 @@ private:
     mutable Vec2 anchored_{};
     mutable Vec2 written_{};
     mutable bool bound_ = false;
+    mutable std::uint64_t boxEpoch_ = 0;
+    mutable Box box_{};
 };
 
 }  // namespace engine::ui

@@ -18,7 +18,8 @@
         {"type": "SetSpriteColor", "fields": {"target": 0, "action": 1,
           "spriteColors": [0, 1, 2, 3, 4, 5],
           "spriteNames": ["Texture/Chips/chip_red", "Texture/Chips/chip_green", "Texture/Chips/chip_blue",
-                          "Texture/Chips/chip_yellow", "Texture/Chips/chip_purple", "Texture/Chips/chip_orange"]}}
+                          "Texture/Chips/chip_yellow", "Texture/Chips/chip_purple", "Texture/Chips/chip_orange"]}},
+        {"type": "SpriteHelper"}
       ]}
     ]
   }
