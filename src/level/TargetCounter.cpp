@@ -10,6 +10,7 @@
 #include "board/EffectManager.h"
 #include "board/SetSpriteColor.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NodeTweens.h"
 #include "engine/Sequence.h"
@@ -17,8 +18,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "level/EffectSound.h"
-#include "level/ILevelGoal.h"
-#include "board/LevelGoalInfo.h"
 #include "tables/TableEffectAndSound.h"
 #include "tables/TableMatchElement.h"
 
@@ -29,6 +28,11 @@ std::set<std::string>& ReportedIcons() {
     static std::set<std::string> reported;
     return reported;
 }
+
+[[maybe_unused]] const bool kResetRegistered = [] {
+    engine::Engine::AddResetHook([] { ReportedIcons().clear(); });
+    return true;
+}();
 
 void ReportOnce(const std::string& key, const std::string& line) {
     if (ReportedIcons().insert(key).second) engine::Log::Error(line);
@@ -135,12 +139,11 @@ void TargetCounterColor::color(Vexmor::GameCore::ItemColor value) {
     SetIcon(name);
 }
 
-void TargetCounterIngredient::SetSprite() {
-    if (!mode || !mode->goalInfo) return;
-    auto row = Framework::Tables::TableMatchElement::Get(mode->goalInfo->goalId);
+void TargetCounterIngredient::SetSprite(std::int32_t goalId) {
+    auto row = Framework::Tables::TableMatchElement::Get(goalId);
     if (!row || !row->goalIcon) {
-        ReportOnce("element " + std::to_string(mode->goalInfo->goalId),
-                   "TargetCounter: element " + std::to_string(mode->goalInfo->goalId) + " has no table row or icon");
+        ReportOnce("element " + std::to_string(goalId),
+                   "TargetCounter: element " + std::to_string(goalId) + " has no table row or icon");
         if (engine::Node* icon = GetNode()->Find("Icon")) icon->SetActive(false);
         return;
     }

@@ -71,8 +71,8 @@ private:
 
 class TargetCounterIngredient : public TargetCounter {
 public:
-    // The picture of its goal's element.
-    void SetSprite();
+    // The picture of its goal's element (the goal's element id).
+    void SetSprite(std::int32_t goalId);
 };
 
 void RegisterTargetCounterComponents();
