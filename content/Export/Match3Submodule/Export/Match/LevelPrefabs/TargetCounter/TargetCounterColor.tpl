@@ -62,7 +62,7 @@
      {
       "type": "Image",
       "fields": {
-       "sprite": "",
+       "sprite": "Match3Submodule/Export/Texture/public/fetureIcon_red",
        "hitTarget": false
       }
      }
