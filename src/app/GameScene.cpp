@@ -16,10 +16,8 @@
 #include "level/MoveAnimator.h"
 #include "level/SessionAssistant.h"
 #include "pieces/BoosterAssistant.h"
-#include "screens/BoosterTip.h"
 #include "engine/SpriteRenderer.h"
 #include "screens/LevelStart.h"
-#include "screens/UILevelMenu.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -73,15 +71,8 @@ void BuildGameScene() {
     auto* control = level->AddComponent<ControlAssistant>();
     control->controlCamera = board->fieldCamera;
 
+    // The board's area node stays in the scene; the start component opens the level screen.
     auto* start = engine::Node::Create("LevelStart");
-    auto* levelStart = start->AddComponent<LevelStart>();
-    auto* menuNode = Child(start, "UILevelMenu");
-    auto* menu = menuNode->AddComponent<UILevelMenu>();
-    menu->boosterTip = Child(menuNode, "BoosterTip")->AddComponent<BoosterTip>();
-    menu->SkipTip = Child(menuNode, "SkipTip");
-    menu->SkipTip->SetActive(false);
-    menu->levelTop = Child(menuNode, "levelTop");
-    menu->levelBottom = Child(menuNode, "levelBottom");
-    Child(menuNode, "FieldArea")->AddComponent<FieldArea>();
-    levelStart->levelUI = menu;
+    Child(start, "FieldArea")->AddComponent<FieldArea>();
+    start->AddComponent<LevelStart>();
 }

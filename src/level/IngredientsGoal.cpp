@@ -60,7 +60,7 @@ std::vector<TargetCounter*> IngredientsGoal::GetCurrentCounters(SessionInfo*, bo
     if (!c) return {};
     if (isTarget) {
         _counter = c;
-        if (auto* ingredient = dynamic_cast<TargetCounterIngredient*>(c)) ingredient->SetSprite();
+        if (auto* ingredient = dynamic_cast<TargetCounterIngredient*>(c)) ingredient->SetSprite(goalInfo ? goalInfo->goalId : 0);
     }
     return {c};
 }

@@ -2,9 +2,10 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "screens/UILevelMenu.h"
 
-// The level scene's start component; it holds the open level screen.
+// The level scene's start component: it opens the level screen as soon as it is created.
 class LevelStart : public engine::Component {
 public:
     engine::Ref<UILevelMenu> levelUI;
@@ -15,11 +16,13 @@ public:
     static bool HasMain() { return static_cast<bool>(_main); }
 
 protected:
-    void OnCreate() override { _main = this; }
+    void OnCreate() override;
     void OnDestroy() override {
         if (_main.Get() == this) _main.Reset();
     }
 
 private:
+    // Without a level screen the session still starts, as the screen would have started it.
+    engine::Routine StartWithoutScreen();
     static inline engine::Ref<LevelStart> _main;
 };

@@ -3,9 +3,13 @@
 #include "engine/ComponentRegistry.h"
 #include "screens/LevelStart.h"
 #include "screens/PlayComponents.h"
+#include "screens/UILevelMenu.h"
+#include "ui/BaseUI.h"
 
 void RegisterScreenComponents() {
     RegisterPlayComponents();
     engine::ComponentRegistry::Register<LevelStart>("LevelStart", engine::field("levelUI", &LevelStart::levelUI));
-    engine::ComponentRegistry::Register<UILevelMenu>("UILevelMenu");
+    RegisterPanel<UILevelMenu>("UILevelMenu");
+    engine::ComponentRegistry::Register<LevelTop>("LevelTop");
+    engine::ComponentRegistry::Register<LevelBottom>("LevelBottom");
 }

@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "board/FieldAssistant.h"
 #include "board/GameCamera.h"
@@ -27,8 +28,13 @@ UILevelMenu* Menu() {
     return start ? start->levelUI.Get() : nullptr;
 }
 
-void SetActive(const engine::Ref<engine::Node>& node, bool active) {
-    if (node) node->SetActive(active);
+template <class T>
+void SetActive(const engine::Ref<T>& part, bool active) {
+    if (!part) return;
+    if constexpr (std::is_same_v<T, engine::Node>)
+        part->SetActive(active);
+    else
+        part->GetNode()->SetActive(active);
 }
 
 engine::Node* LevelScreenRoot() {

@@ -94,7 +94,7 @@ TEST_F(CollectionFlightTest, TheEffectStartsOnTheLevelScreenShowsItsIconAndCalls
 
 TEST_F(CollectionFlightTest, WithoutALevelScreenNothingFliesAndTheCallerIsTold) {
     EXPECT_THROW(Flight().Launch(), std::runtime_error);
-    EXPECT_TRUE(log_->Contains("LevelStart.main is null"));
+    EXPECT_TRUE(log_->Contains("LevelStart 没有初始化，所有逻辑在LevelStart初始化后执行"));
     EXPECT_TRUE(ILiveContent::GetAll<CommonCollectionEffect>().empty());
     StepFrames(40);
     EXPECT_EQ(arrivals_, 0);

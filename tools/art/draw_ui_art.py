@@ -398,5 +398,56 @@ PICTURES = {
 }
 
 
+
+# ---- level screen: the bottom bar, the goal counters' colour icons and their complete tick
+
+from draw_board_art import CHIP_COLOURS, chip  # noqa: E402
+
+
+def bottom_bar_shade(width, height):
+    """The top bar turned over: rim, body and light line along the top edge."""
+    def shade(x, y):
+        if y < 5:
+            return FRAME_EDGE + (1.0,)
+        if y < 14:
+            return FRAME_BODY + (1.0,)
+        if y < 18:
+            return FRAME_LIGHT + (1.0,)
+        return mix(PANEL_FILL, TITLE_BAND, y / height) + (1.0,)
+    return shade
+
+
+def done_tick_shade(size):
+    """A green disc with a white tick."""
+    def shade(x, y):
+        u, v = x / size, y / size
+        d = sd_circle(u, v, 0.5, 0.5, 0.46)
+        if d > 0:
+            return (0, 0, 0, 0)
+        tick = min(sd_capsule(u, v, 0.27, 0.52, 0.43, 0.68, 0.07), sd_capsule(u, v, 0.43, 0.68, 0.74, 0.34, 0.07))
+        if tick < 0:
+            return (255, 255, 255, 1.0)
+        if d > -0.05:
+            return FRAME_EDGE + (1.0,)
+        return mix(mix(GREEN, (255, 255, 255), 0.3), GREEN, v) + (1.0,)
+    return shade
+
+
+def level_bar(width, height, shade):
+    return width, height, render(width, height, shade(width, height), SAMPLES)
+
+
+def done_tick(size):
+    return size, size, render(size, size, done_tick_shade(size), SAMPLES)
+
+
+PICTURES.update({
+    "Texture/UI/bottom_bar": (level_bar, 720, 150, bottom_bar_shade),
+    "Texture/UI/goal_done": (done_tick, 56),
+    **{"Match3Submodule/Export/Texture/public/fetureIcon_" + name[len("chip_"):]: (chip, colour)
+       for name, colour in CHIP_COLOURS.items()},
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

@@ -1,0 +1,1112 @@
+{
+ "name": "UILevelMenu",
+ "root": {
+  "components": [
+   {
+    "type": "Rect",
+    "fields": {
+     "minAnchor": [
+      0,
+      0
+     ],
+     "maxAnchor": [
+      1,
+      1
+     ],
+     "sizeDelta": [
+      0,
+      0
+     ],
+     "anchoredPos": [
+      0,
+      0
+     ]
+    }
+   },
+   {
+    "type": "UILevelMenu",
+    "fields": {
+     "HasBgMask": false,
+     "CanCloseByBgMask": false,
+     "IgnoreControlTopBar": true
+    }
+   }
+  ],
+  "children": [
+   {
+    "name": "UIContainer",
+    "components": [
+     {
+      "type": "Rect",
+      "fields": {
+       "minAnchor": [
+        0,
+        0
+       ],
+       "maxAnchor": [
+        1,
+        1
+       ],
+       "sizeDelta": [
+        0,
+        0
+       ],
+       "anchoredPos": [
+        0,
+        0
+       ]
+      }
+     }
+    ],
+    "children": [
+     {
+      "name": "LevelTop",
+      "components": [
+       {
+        "type": "Rect",
+        "fields": {
+         "minAnchor": [
+          0,
+          1
+         ],
+         "maxAnchor": [
+          1,
+          1
+         ],
+         "sizeDelta": [
+          0,
+          230
+         ],
+         "anchoredPos": [
+          0,
+          0
+         ],
+         "pivot": [
+          0.5,
+          1
+         ]
+        }
+       },
+       {
+        "type": "LevelTop"
+       }
+      ],
+      "children": [
+       {
+        "name": "bg",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0,
+            0
+           ],
+           "maxAnchor": [
+            1,
+            1
+           ],
+           "sizeDelta": [
+            0,
+            0
+           ],
+           "anchoredPos": [
+            0,
+            0
+           ]
+          }
+         },
+         {
+          "type": "Image",
+          "fields": {
+           "sprite": "Texture/UI/top_bar",
+           "hitTarget": false
+          }
+         }
+        ],
+        "children": [
+         {
+          "name": "pet",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0,
+              0
+             ],
+             "maxAnchor": [
+              0,
+              0
+             ],
+             "sizeDelta": [
+              0,
+              0
+             ],
+             "anchoredPos": [
+              0,
+              0
+             ]
+            }
+           }
+          ]
+         },
+         {
+          "name": "Last5MovesTip",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              520,
+              100
+             ],
+             "anchoredPos": [
+              0,
+              -170
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/tip",
+             "hitTarget": false
+            }
+           }
+          ],
+          "active": false,
+          "children": [
+           {
+            "name": "Text",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0,
+                0
+               ],
+               "maxAnchor": [
+                1,
+                1
+               ],
+               "sizeDelta": [
+                0,
+                0
+               ],
+               "anchoredPos": [
+                0,
+                0
+               ]
+              }
+             },
+             {
+              "type": "Label",
+              "fields": {
+               "text": "",
+               "fontSize": 44,
+               "alignment": 4,
+               "color": [
+                1,
+                0.93,
+                0.6,
+                1
+               ]
+              }
+             }
+            ]
+           }
+          ]
+         }
+        ]
+       },
+       {
+        "name": "content",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0,
+            0
+           ],
+           "maxAnchor": [
+            1,
+            1
+           ],
+           "sizeDelta": [
+            0,
+            0
+           ],
+           "anchoredPos": [
+            0,
+            0
+           ]
+          }
+         }
+        ],
+        "children": [
+         {
+          "name": "moves_bg",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0,
+              1
+             ],
+             "maxAnchor": [
+              0,
+              1
+             ],
+             "sizeDelta": [
+              170,
+              150
+             ],
+             "anchoredPos": [
+              105,
+              -95
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/counter_slot",
+             "hitTarget": false
+            }
+           }
+          ],
+          "children": [
+           {
+            "name": "LevelText",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0,
+                1
+               ],
+               "maxAnchor": [
+                1,
+                1
+               ],
+               "sizeDelta": [
+                0,
+                44
+               ],
+               "anchoredPos": [
+                0,
+                -30
+               ]
+              }
+             },
+             {
+              "type": "Label",
+              "fields": {
+               "text": "",
+               "fontSize": 32,
+               "alignment": 4,
+               "color": [
+                1,
+                1,
+                1,
+                1
+               ]
+              }
+             }
+            ]
+           },
+           {
+            "name": "moveCount",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0,
+                0
+               ],
+               "maxAnchor": [
+                1,
+                0
+               ],
+               "sizeDelta": [
+                0,
+                80
+               ],
+               "anchoredPos": [
+                0,
+                52
+               ]
+              }
+             },
+             {
+              "type": "Label",
+              "fields": {
+               "text": "",
+               "fontSize": 64,
+               "alignment": 4,
+               "color": [
+                1,
+                0.93,
+                0.6,
+                1
+               ]
+              }
+             }
+            ]
+           }
+          ]
+         },
+         {
+          "name": "goal_bg",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              1,
+              1
+             ],
+             "maxAnchor": [
+              1,
+              1
+             ],
+             "sizeDelta": [
+              480,
+              150
+             ],
+             "anchoredPos": [
+              -270,
+              -95
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/counter_slot",
+             "hitTarget": false
+            }
+           }
+          ],
+          "children": [
+           {
+            "name": "GoalText",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0,
+                1
+               ],
+               "maxAnchor": [
+                1,
+                1
+               ],
+               "sizeDelta": [
+                0,
+                40
+               ],
+               "anchoredPos": [
+                0,
+                -26
+               ]
+              }
+             },
+             {
+              "type": "Label",
+              "fields": {
+               "text": "",
+               "fontSize": 30,
+               "alignment": 4,
+               "color": [
+                1,
+                1,
+                1,
+                1
+               ]
+              }
+             }
+            ]
+           },
+           {
+            "name": "goals",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0,
+                0
+               ],
+               "maxAnchor": [
+                1,
+                0
+               ],
+               "sizeDelta": [
+                -20,
+                100
+               ],
+               "anchoredPos": [
+                0,
+                58
+               ]
+              }
+             },
+             {
+              "type": "HorizontalLayout",
+              "fields": {
+               "childAlignment": 4,
+               "spacing": 0
+              }
+             }
+            ]
+           }
+          ]
+         },
+         {
+          "name": "progressBG",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0
+             ],
+             "maxAnchor": [
+              0.5,
+              0
+             ],
+             "sizeDelta": [
+              560,
+              28
+             ],
+             "anchoredPos": [
+              0,
+              42
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/bar_slot",
+             "hitTarget": false
+            }
+           }
+          ]
+         },
+         {
+          "name": "progress",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0
+             ],
+             "maxAnchor": [
+              0.5,
+              0
+             ],
+             "sizeDelta": [
+              560,
+              28
+             ],
+             "anchoredPos": [
+              0,
+              42
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/bar_fill",
+             "hitTarget": false,
+             "fill": 1,
+             "fillAmount": 0,
+             "fillOrigin": 0
+            }
+           }
+          ],
+          "children": [
+           {
+            "name": "star1",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0,
+                0.5
+               ],
+               "maxAnchor": [
+                0,
+                0.5
+               ],
+               "sizeDelta": [
+                44,
+                44
+               ],
+               "anchoredPos": [
+                186,
+                2
+               ]
+              }
+             },
+             {
+              "type": "Image",
+              "fields": {
+               "sprite": "Texture/UI/star_on",
+               "hitTarget": false
+              }
+             }
+            ],
+            "children": [
+             {
+              "name": "star11",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0,
+                  0
+                 ],
+                 "maxAnchor": [
+                  1,
+                  1
+                 ],
+                 "sizeDelta": [
+                  0,
+                  0
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/star_off",
+                 "hitTarget": false
+                }
+               }
+              ]
+             }
+            ]
+           },
+           {
+            "name": "star2",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0,
+                0.5
+               ],
+               "maxAnchor": [
+                0,
+                0.5
+               ],
+               "sizeDelta": [
+                44,
+                44
+               ],
+               "anchoredPos": [
+                373,
+                2
+               ]
+              }
+             },
+             {
+              "type": "Image",
+              "fields": {
+               "sprite": "Texture/UI/star_on",
+               "hitTarget": false
+              }
+             }
+            ],
+            "children": [
+             {
+              "name": "star22",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0,
+                  0
+                 ],
+                 "maxAnchor": [
+                  1,
+                  1
+                 ],
+                 "sizeDelta": [
+                  0,
+                  0
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/star_off",
+                 "hitTarget": false
+                }
+               }
+              ]
+             }
+            ]
+           },
+           {
+            "name": "star3",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                1,
+                0.5
+               ],
+               "maxAnchor": [
+                1,
+                0.5
+               ],
+               "sizeDelta": [
+                44,
+                44
+               ],
+               "anchoredPos": [
+                0,
+                2
+               ]
+              }
+             },
+             {
+              "type": "Image",
+              "fields": {
+               "sprite": "Texture/UI/star_on",
+               "hitTarget": false
+              }
+             }
+            ],
+            "children": [
+             {
+              "name": "star33",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0,
+                  0
+                 ],
+                 "maxAnchor": [
+                  1,
+                  1
+                 ],
+                 "sizeDelta": [
+                  0,
+                  0
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/star_off",
+                 "hitTarget": false
+                }
+               }
+              ]
+             }
+            ]
+           }
+          ]
+         },
+         {
+          "name": "ScoreText",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0,
+              0
+             ],
+             "maxAnchor": [
+              0,
+              0
+             ],
+             "sizeDelta": [
+              300,
+              36
+             ],
+             "anchoredPos": [
+              160,
+              70
+             ]
+            }
+           },
+           {
+            "type": "Label",
+            "fields": {
+             "text": "Score:0",
+             "fontSize": 28,
+             "alignment": 3,
+             "color": [
+              1,
+              1,
+              1,
+              1
+             ]
+            }
+           }
+          ],
+          "active": false
+         },
+         {
+          "name": "LevelBonus",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              120,
+              60
+             ],
+             "anchoredPos": [
+              0,
+              0
+             ]
+            }
+           }
+          ],
+          "active": false,
+          "children": [
+           {
+            "name": "Coin",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0.5,
+                0.5
+               ],
+               "maxAnchor": [
+                0.5,
+                0.5
+               ],
+               "sizeDelta": [
+                60,
+                60
+               ],
+               "anchoredPos": [
+                0,
+                0
+               ]
+              }
+             }
+            ]
+           }
+          ]
+         }
+        ]
+       },
+       {
+        "name": "RocketDirection",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            1,
+            0
+           ],
+           "maxAnchor": [
+            1,
+            0
+           ],
+           "sizeDelta": [
+            60,
+            60
+           ],
+           "anchoredPos": [
+            -40,
+            40
+           ]
+          }
+         },
+         {
+          "type": "Image",
+          "fields": {
+           "sprite": "Texture/UI/button_setting",
+           "hitTarget": true
+          }
+         },
+         {
+          "type": "Button"
+         }
+        ],
+        "active": false
+       }
+      ]
+     },
+     {
+      "name": "LevelBottom",
+      "components": [
+       {
+        "type": "Rect",
+        "fields": {
+         "minAnchor": [
+          0,
+          0
+         ],
+         "maxAnchor": [
+          1,
+          0
+         ],
+         "sizeDelta": [
+          0,
+          150
+         ],
+         "anchoredPos": [
+          0,
+          0
+         ],
+         "pivot": [
+          0.5,
+          0
+         ]
+        }
+       },
+       {
+        "type": "LevelBottom"
+       }
+      ],
+      "children": [
+       {
+        "name": "bg",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0,
+            0
+           ],
+           "maxAnchor": [
+            1,
+            1
+           ],
+           "sizeDelta": [
+            0,
+            0
+           ],
+           "anchoredPos": [
+            0,
+            0
+           ]
+          }
+         },
+         {
+          "type": "Image",
+          "fields": {
+           "sprite": "Texture/UI/bottom_bar",
+           "hitTarget": false
+          }
+         }
+        ],
+        "children": [
+         {
+          "name": "content",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0,
+              0
+             ],
+             "maxAnchor": [
+              1,
+              1
+             ],
+             "sizeDelta": [
+              -200,
+              -20
+             ],
+             "anchoredPos": [
+              40,
+              0
+             ]
+            }
+           },
+           {
+            "type": "HorizontalLayout",
+            "fields": {
+             "childAlignment": 4,
+             "spacing": 20
+            }
+           }
+          ]
+         },
+         {
+          "name": "SettingButton",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0,
+              0.5
+             ],
+             "maxAnchor": [
+              0,
+              0.5
+             ],
+             "sizeDelta": [
+              96,
+              96
+             ],
+             "anchoredPos": [
+              80,
+              0
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/button_setting",
+             "hitTarget": true
+            }
+           },
+           {
+            "type": "Button"
+           }
+          ]
+         }
+        ]
+       }
+      ]
+     },
+     {
+      "name": "BoosterTip",
+      "components": [
+       {
+        "type": "Rect",
+        "fields": {
+         "minAnchor": [
+          0,
+          0
+         ],
+         "maxAnchor": [
+          1,
+          0
+         ],
+         "sizeDelta": [
+          0,
+          120
+         ],
+         "anchoredPos": [
+          0,
+          220
+         ]
+        }
+       },
+       {
+        "type": "BoosterTip"
+       }
+      ]
+     }
+    ]
+   },
+   {
+    "name": "SkipTip",
+    "components": [
+     {
+      "type": "Rect",
+      "fields": {
+       "minAnchor": [
+        0,
+        0
+       ],
+       "maxAnchor": [
+        1,
+        0
+       ],
+       "sizeDelta": [
+        0,
+        60
+       ],
+       "anchoredPos": [
+        0,
+        260
+       ]
+      }
+     },
+     {
+      "type": "Label",
+      "fields": {
+       "text": "",
+       "fontSize": 40,
+       "alignment": 4,
+       "color": [
+        1,
+        1,
+        1,
+        0.9
+       ]
+      }
+     },
+     {
+      "type": "UITextLanguage",
+      "fields": {
+       "langKey": "tap_to_skip"
+      }
+     }
+    ],
+    "active": false
+   }
+  ]
+ }
+}

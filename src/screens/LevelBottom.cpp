@@ -1,0 +1,49 @@
+#include "screens/LevelBottom.h"
+
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
+#include "level/LevelRule.h"
+#include "level/SessionInfo.h"
+#include "ui/SoundPlay.h"
+#include "ui/UIManager.h"
+#include "ui/UIModuleEnum.h"
+
+namespace {
+constexpr int kClickSound = 100106;
+
+PlayingMode Mode(SessionInfo* session) {
+    return session && session->rule ? session->rule->GetMode() : PlayingMode::NA;
+}
+}  // namespace
+
+void LevelBottom::Init() {
+    if (!inited) {
+        if (engine::Node* node = GetNode()->Find("bg/SettingButton"))
+            settings_ = engine::Ref<engine::ui::Button>(node->GetComponent<engine::ui::Button>());
+        GetNode()->SetLocalScale({1, 1, 1});
+        inited = true;
+    }
+    if (settings_) {
+        settings_->Clicked().RemoveListener({this, &LevelBottom::SettingButtonClick});
+        settings_->Clicked().AddListener({this, &LevelBottom::SettingButtonClick});
+    }
+}
+
+void LevelBottom::Clear() {
+    if (settings_) settings_->Clicked().RemoveListener({this, &LevelBottom::SettingButtonClick});
+}
+
+void LevelBottom::SettingButtonClick() {
+    SessionInfo* session = SessionInfo::current();
+    if (!session || !session->mBooster.empty() || Mode(session) != PlayingMode::Wait) return;
+    if (UIManager* ui = UIManager::Inst()) ui->ShowUI(UIModuleEnum::GameSettingView);
+}
+
+void LevelBottom::HomeButtonClick() {
+    SoundPlay::PlaySFX(kClickSound);
+    SessionInfo* session = SessionInfo::current();
+    const PlayingMode mode = Mode(session);
+    if (mode == PlayingMode::Bonus || mode == PlayingMode::YouWin || mode == PlayingMode::YouLose) return;
+    if (session && session->IsCompleteTarget()) return;
+    if (UIManager* ui = UIManager::Inst()) ui->ShowUI(UIModuleEnum::GameQuitPanel);
+}
