@@ -119,14 +119,7 @@ void GrayBomb::sortingLayer(int layer) {
 // ---- CrossGrayBomb
 
 std::vector<Side> CrossGrayBomb::Sides() const {
-    std::vector<Side> sides;
-    const std::pair<bool, Side> flags[] = {{top, Side::Top},       {topRight, Side::TopRight},
-                                           {right, Side::Right},   {bottomRight, Side::BottomRight},
-                                           {bottom, Side::Bottom}, {bottomLeft, Side::BottomLeft},
-                                           {left, Side::Left},     {topLeft, Side::TopLeft}};
-    for (const auto& [on, side] : flags)
-        if (on) sides.push_back(side);
-    return sides;
+    return SetSides(top, topRight, right, bottomRight, bottom, bottomLeft, left, topLeft);
 }
 
 std::vector<Side> CrossGrayBomb::SidesInBoardOrder() const {
