@@ -83,8 +83,8 @@ public:
             if (c->destroyRequested_) continue;
             if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
                 // A final type is the component's own type or none: one compare instead of a cast.
-                // The engine links statically, so each type has one type_info object.
-                if (&typeid(*c) == &typeid(T)) return static_cast<T*>(c.get());
+                const Component& component = *c;
+                if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }
