@@ -12,7 +12,7 @@
 #include "level/LevelsManager.h"
 #include "tables/Table.h"
 
-std::unique_ptr<engine::Engine> StartLevelOne(std::uint32_t seed) {
+std::unique_ptr<engine::Engine> StartBenchLevel(std::int32_t level, std::uint32_t seed) {
     engine::Log::SetConsoleEnabled(false);
     GameComponents();
     engine::EngineOptions o;
@@ -25,6 +25,6 @@ std::unique_ptr<engine::Engine> StartLevelOne(std::uint32_t seed) {
     Framework::Storage::StorageManager::Inst()->Init();
     DataManager::Inst()->SetDefaultValue();
     RegisterScenes(*engine);  // as the game does: the level scene also hides the splash
-    LevelsManager::Inst()->StartLevel(1);
+    LevelsManager::Inst()->StartLevel(level);
     return engine;
 }

@@ -1,19 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "app/GameComponents.h"
-#include "app/GameScene.h"
-#include "assets/Res.h"
+#include "BenchLevel.h"
 #include "board/FieldAssistant.h"
 #include "board/Slot.h"
-#include "data/DataManager.h"
-#include "data/StorageManager.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "level/LevelRule.h"
-#include "level/LevelsManager.h"
 #include "level/MovesFinder.h"
 #include "level/SessionInfo.h"
 #include "tables/Table.h"
@@ -25,19 +18,7 @@ using namespace Vexmor::GameCore;
 // Level 10 (9 x 9, six colours) waiting for its first move, with special chips put on the board: a
 // rocket next to a bomb, a colour bomb alone, a rocket pair and a bomb under a row of cells.
 std::unique_ptr<engine::Engine> StartFullBoard() {
-    engine::Log::SetConsoleEnabled(false);
-    GameComponents();
-    engine::EngineOptions o;
-    o.memoryPrefs = true;
-    o.seed = 7;
-    o.projectDataPath = (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
-    auto engine = std::make_unique<engine::Engine>(o);
-    Framework::Asset::Res::Init();
-    Table::Init();
-    Framework::Storage::StorageManager::Inst()->Init();
-    DataManager::Inst()->SetDefaultValue();
-    engine->RegisterScene("Game", BuildGameScene);
-    LevelsManager::Inst()->StartLevel(10);
+    auto engine = StartBenchLevel(10, 7);
     for (int i = 0; i < 3000; ++i) {
         SessionInfo* s = SessionInfo::current();
         if (s && s->rule && s->isPlaying() && s->rule->GetMode() == PlayingMode::Wait && i > 60) break;

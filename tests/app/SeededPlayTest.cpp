@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/LevelPlay.h"
 #include "app/PlayFixture.h"
 #include "app/ScriptedPlayer.h"
 #include "board/IChip.h"
@@ -17,31 +18,7 @@
 namespace playtest {
 namespace {
 
-using Vexmor::GameCore::IColored;
-using Vexmor::GameCore::ISlotContent;
 using Vexmor::GameCore::Slot;
-
-// FNV-1a over every cell: its position, the element and colour of its chip, the element of its block.
-std::uint64_t BoardHash() {
-    std::uint64_t h = 14695981039346656037ull;
-    auto mix = [&h](std::int64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xffu;
-            h *= 1099511628211ull;
-        }
-    };
-    for (const auto& [at, slot] : Slot::all) {
-        mix(at.x);
-        mix(at.y);
-        const ISlotContent* chip = slot ? slot->chip() : nullptr;
-        const IColored* colour = chip ? chip->colored() : nullptr;
-        mix(chip ? chip->elementId : -1);
-        mix(colour ? static_cast<std::int64_t>(colour->color()) : -1);
-        const ISlotContent* block = slot ? slot->block() : nullptr;
-        mix(block ? block->elementId : -1);
-    }
-    return h;
-}
 
 struct Play {
     std::uint64_t firstBoard = 0;

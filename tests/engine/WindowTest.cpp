@@ -43,10 +43,8 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c) {
     return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-// A square picture of one colour; white, so a tint shows as it is.
-std::string WhitePng(int size, Uint8 r = 255, Uint8 g = 255, Uint8 b = 255) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+// The surface as PNG bytes; frees the surface.
+std::string EncodePng(SDL_Surface* s) {
     std::vector<char> buffer(64 * 1024);
     SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
     IMG_SavePNG_RW(s, rw, 0);
@@ -56,19 +54,20 @@ std::string WhitePng(int size, Uint8 r = 255, Uint8 g = 255, Uint8 b = 255) {
     return std::string(buffer.data(), size_written);
 }
 
+// A square picture of one colour; white, so a tint shows as it is.
+std::string WhitePng(int size, Uint8 r = 255, Uint8 g = 255, Uint8 b = 255) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    return EncodePng(s);
+}
+
 // A white square whose right half is see-through.
 std::string HalfClearPng(int size) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
     const SDL_Rect left{0, 0, size / 2, size};
     SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-    std::vector<char> buffer(64 * 1024);
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    IMG_SavePNG_RW(s, rw, 0);
-    const auto size_written = static_cast<size_t>(SDL_RWtell(rw));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return std::string(buffer.data(), size_written);
+    return EncodePng(s);
 }
 
 // Draws into a 180x320 surface: the engine's 720x1280 screen at a quarter of its size.

@@ -5,7 +5,7 @@
 #include "board/IChip.h"
 #include "core/EventManager.h"
 #include "engine/Delegate.h"
-#include "pieces/SpecialChipFixture.h"
+#include "pieces/BombChipFixture.h"
 
 namespace playtest {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "pieces/ChipMixes.h"
-#include "pieces/SpecialChipFixture.h"
+#include "pieces/BombChipFixture.h"
 
 namespace playtest {
 namespace {

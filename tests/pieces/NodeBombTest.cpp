@@ -4,7 +4,7 @@
 #include "board/IChip.h"
 #include "board/SlotContentInterfaces.h"
 #include "pieces/NodeBomb.h"
-#include "pieces/SpecialChipFixture.h"
+#include "pieces/BombChipFixture.h"
 
 namespace playtest {
 namespace {
