@@ -10,6 +10,8 @@
 #include "pieces/NodeBomb.h"
 #include "screens/BoosterTip.h"
 #include "screens/GameFailPanel.h"
+#include "screens/GameQuitPanel.h"
+#include "screens/GameSettingView.h"
 #include "screens/GameStartPanel.h"
 #include "screens/GameTargetPanel.h"
 #include "screens/ResultPanels.h"
@@ -37,6 +39,8 @@ void RegisterPlayComponents() {
     RegisterPanel<GameFailPanel>("GameFailPanel");
     RegisterPanel<GameWinPanel>("GameWinPanel");
     RegisterPanel<GameRetryPanel>("GameRetryPanel");
+    RegisterPanel<GameSettingView>("GameSettingView");
+    RegisterPanel<GameQuitPanel>("GameQuitPanel");
     RegisterPanel<GameStartPanel>("GameStartPanel");
     RegisterPanel<AllGoalCompletePanel>("AllGoalCompletePanel");
     ComponentRegistry::Register<BoosterTip>("BoosterTip", field("selected", &BoosterTip::selected));

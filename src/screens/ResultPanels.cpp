@@ -6,6 +6,9 @@
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "screens/GameStartPanel.h"
+#include "ui/LanguageTool.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -31,4 +34,20 @@ void GameWinPanel::SetData(const UIArgs& args) {
         label->SetText(std::to_string(score));
 }
 
-void GameRetryPanel::OnAwake() { CloseOnClick(*this, "root/BtnRetry"); }
+void GameRetryPanel::OnAwake() {
+    engine::Node* root = GetNode();
+    const std::string retry = LanguageTool::Get("retry");
+    for (const char* path : {"root/TitleText", "root/RetryBtn/Text"})
+        if (auto* label = ChildComponent<engine::ui::Label>(root, path).Get()) label->SetText(retry);
+    if (auto* label = ChildComponent<engine::ui::Label>(root, "root/content/description").Get())
+        label->SetText(LanguageTool::Get("no_cube"));
+    for (const char* path : {"root/CloseButton", "root/RetryBtn"})
+        if (auto* button = ChildComponent<engine::ui::Button>(root, path).Get())
+            button->Clicked().AddListener({this, &GameRetryPanel::RetryClick});
+}
+
+void GameRetryPanel::RetryClick() {
+    Close(false);
+    if (UIManager* ui = UIManager::Inst())
+        ui->ShowUI(LevelPanels::kGameStartPanel, false, {std::any(GameStartPanel::GameStartType::Retry)});
+}

@@ -449,5 +449,85 @@ PICTURES.update({
 })
 
 
+# ---- in-level settings, quit and retry panels: the switch buttons, the leave button, a sunk box
+
+SKY = (64, 150, 220)
+MUTED = (122, 128, 144)
+
+
+def speaker_mark(u, v):
+    body = min(sd_box(u, v, 0.33, 0.5, 0.06, 0.08), sd_polygon(u, v, [(0.36, 0.42), (0.52, 0.29), (0.52, 0.71), (0.36, 0.58)]))
+    return body < 0
+
+
+def waves_mark(u, v):
+    if u < 0.56 or abs(v - 0.5) > (u - 0.5) * 1.1:
+        return False
+    r = math.hypot(u - 0.5, v - 0.5)
+    return abs(r - 0.13) < 0.025 or abs(r - 0.22) < 0.025
+
+
+def sound_on_mark(u, v):
+    return speaker_mark(u, v) or waves_mark(u, v)
+
+
+def sound_off_mark(u, v):
+    cross = min(sd_capsule(u, v, 0.6, 0.42, 0.74, 0.58, 0.03), sd_capsule(u, v, 0.74, 0.42, 0.6, 0.58, 0.03))
+    return speaker_mark(u, v) or cross < 0
+
+
+def note_sd(u, v):
+    head = math.hypot((u - 0.43) / 1.25, v - 0.65) - 0.075
+    stem = sd_capsule(u, v, 0.5, 0.64, 0.5, 0.3, 0.028)
+    flag = sd_capsule(u, v, 0.5, 0.3, 0.64, 0.42, 0.032)
+    return min(head, stem, flag)
+
+
+def slash_sd(u, v):
+    return sd_capsule(u, v, 0.3, 0.3, 0.7, 0.7, 0.035)
+
+
+def music_on_mark(u, v):
+    return note_sd(u, v) < 0
+
+
+def music_off_mark(u, v):
+    # A gap round the slash keeps it apart from the note.
+    return slash_sd(u, v) < 0 or (note_sd(u, v) < 0 and slash_sd(u, v) > 0.03)
+
+
+def leave_mark(u, v):
+    door = max(sd_box(u, v, 0.41, 0.5, 0.13, 0.2), -sd_box(u, v, 0.41, 0.5, 0.09, 0.16))
+    if door < 0 and not (u > 0.5 and 0.42 < v < 0.58):
+        return True
+    arrow = min(sd_capsule(u, v, 0.46, 0.5, 0.7, 0.5, 0.03), sd_polygon(u, v, [(0.68, 0.39), (0.8, 0.5), (0.68, 0.61)]))
+    return arrow < 0
+
+
+def inset_shade(width, height):
+    """A sunk box inside a panel: dark rim, a light line, the cell colour shaded from the top."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, 24)
+        if d < 0:
+            return (0, 0, 0, 0)
+        if d < 4:
+            return FRAME_EDGE + (1.0,)
+        if d < 7:
+            return FRAME_LIGHT + (0.8,)
+        return mix(mix(CELL_FILL, (0, 0, 0), 0.4), mix(CELL_FILL, (0, 0, 0), 0.1), min(1.0, y / height * 2)) + (0.92,)
+    return shade
+
+
+PUBLIC = "Match3Submodule/Export/Texture/public/"
+PICTURES.update({
+    PUBLIC + "ui_ingame_btn_sound01": (round_button, 140, SKY, sound_on_mark),
+    PUBLIC + "ui_ingame_btn_sound02": (round_button, 140, MUTED, sound_off_mark),
+    PUBLIC + "ui_ingame_btn_music01": (round_button, 140, SKY, music_on_mark),
+    PUBLIC + "ui_ingame_btn_music02": (round_button, 140, MUTED, music_off_mark),
+    PUBLIC + "ui_ingame_btn_home": (round_button, 140, ORANGE, leave_mark),
+    "Texture/UI/inset": (backdrop, 500, 230, inset_shade),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)
