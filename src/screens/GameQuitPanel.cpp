@@ -8,7 +8,6 @@
 #include "level/LevelPanels.h"
 #include "screens/GameStartPanel.h"
 #include "screens/InLevelPanelParts.h"
-#include "ui/LanguageTool.h"
 #include "ui/SoundPlay.h"
 #include "ui/UIManager.h"
 
@@ -29,9 +28,9 @@ void GameQuitPanel::SetData(const UIArgs&) {
     valid = true;
     inlevel::Bind(close_, {this, &GameQuitPanel::CloseClick});
     inlevel::Bind(quit_, {this, &GameQuitPanel::QuitClick});
-    if (title_) title_->SetText(LanguageTool::Get("tip_sure"));
-    if (loseText_) loseText_->SetText(LanguageTool::Get("you_will_lose") + " 1 " + LanguageTool::Get("life"));
-    if (quitText_) quitText_->SetText(LanguageTool::Get("quit"));
+    if (title_) title_->SetText(inlevel::Text("tip_sure"));
+    if (loseText_) loseText_->SetText(inlevel::Text("you_will_lose") + " 1 " + inlevel::Text("life"));
+    if (quitText_) quitText_->SetText(inlevel::Text("quit"));
 }
 
 void GameQuitPanel::QuitClick() {

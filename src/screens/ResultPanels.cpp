@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "screens/GameStartPanel.h"
-#include "ui/LanguageTool.h"
+#include "screens/InLevelPanelParts.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -36,11 +36,11 @@ void GameWinPanel::SetData(const UIArgs& args) {
 
 void GameRetryPanel::OnAwake() {
     engine::Node* root = GetNode();
-    const std::string retry = LanguageTool::Get("retry");
+    const std::string retry = inlevel::Text("retry");
     for (const char* path : {"root/TitleText", "root/RetryBtn/Text"})
         if (auto* label = ChildComponent<engine::ui::Label>(root, path).Get()) label->SetText(retry);
     if (auto* label = ChildComponent<engine::ui::Label>(root, "root/content/description").Get())
-        label->SetText(LanguageTool::Get("no_cube"));
+        label->SetText(inlevel::Text("no_cube"));
     for (const char* path : {"root/CloseButton", "root/RetryBtn"})
         if (auto* button = ChildComponent<engine::ui::Button>(root, path).Get())
             button->Clicked().AddListener({this, &GameRetryPanel::RetryClick});

@@ -73,7 +73,8 @@ public:
     }
     // Seven moves, a goal far out of reach, two pairs that a tap leaves apart.
     bool EnterLongLevel() {
-        return Enter(FixedLevel({"RRGG", "BBYY", "RRGG", "BBYY"}, 4, 7, Json::array({ColorGoal({{"Red", 40}})})));
+        return Enter(
+            FixedLevel({"RRGG", "BBYY", "RRGG", "BBYY"}, 4, 7, Json::array({ColorGoal({{"Red", 40}})})));
     }
     void PressBack() {
         engine::Input::InjectBackKey();
@@ -203,13 +204,15 @@ TEST_F(InLevelPanelsTest, RetryFromTheQuitRestartsTheLevelInTheSameScreen) {
 
 TEST_F(InLevelPanelsTest, NothingAsksToQuitOnceTheGoalsAreComplete) {
     // One tap on the red pair reaches the goal.
-    ASSERT_TRUE(Enter(FixedLevel({"RRGG", "BBYY", "GGRR", "BBYY"}, 4, 7, Json::array({ColorGoal({{"Red", 2}})}))));
+    ASSERT_TRUE(
+        Enter(FixedLevel({"RRGG", "BBYY", "GGRR", "BBYY"}, 4, 7, Json::array({ColorGoal({{"Red", 2}})}))));
     Tap(0, 3);
     for (int i = 0; i < 120 && !Session()->IsCompleteTarget(); ++i) StepFrames(1);
     ASSERT_TRUE(Session()->IsCompleteTarget());
 
     ClickSettingsButton();
-    EXPECT_EQ(Open<GameSettingView>(GameSettingView::kPath), nullptr) << "the settings button waits for a tap";
+    EXPECT_EQ(Open<GameSettingView>(GameSettingView::kPath), nullptr)
+        << "the settings button waits for a tap";
     PressBack();
     EXPECT_EQ(Open<GameQuitPanel>(GameQuitPanel::kPath), nullptr);
     auto* settings = dynamic_cast<GameSettingView*>(UIManager::Inst()->ShowUI(GameSettingView::kPath));
@@ -236,7 +239,9 @@ TEST_F(InLevelPanelsTest, TheSwitchesOfTheSettingsViewFlipTheStoredSettingsAndTh
         ClickSettingsButton();
         auto* view = Open<GameSettingView>(GameSettingView::kPath);
         ASSERT_NE(view, nullptr);
-        auto sprite = [&] { return view->GetNode()->Find(s.button)->GetComponent<engine::ui::Image>()->SpritePath(); };
+        auto sprite = [&] {
+            return view->GetNode()->Find(s.button)->GetComponent<engine::ui::Image>()->SpritePath();
+        };
         ASSERT_FALSE(view->Sprite(s.offSprite).empty()) << "the pictures are shipped";
         ASSERT_TRUE(s.open());
         EXPECT_EQ(sprite(), view->Sprite(s.onSprite));
@@ -292,6 +297,9 @@ TEST_F(InLevelPanelsTest, TheNoMovePanelsButtonsLeadToTheStartPanelInRetryMode) 
         EXPECT_EQ(Text(retry, "root/RetryBtn/Text"), "Retry");
         EXPECT_EQ(Text(retry, "root/content/description"), LanguageTool::Get("no_cube"));
         EXPECT_NE(LanguageTool::Get("no_cube"), "id:no_cube");
+        PressBack();
+        EXPECT_EQ(Open<GameRetryPanel>(GameRetryPanel::kPath), retry) << "only its buttons leave the panel";
+        EXPECT_EQ(Open<GameQuitPanel>(GameQuitPanel::kPath), nullptr);
         Click(retry, button);
         StepFrames(30);
         EXPECT_EQ(Open<GameRetryPanel>(GameRetryPanel::kPath), nullptr) << button;

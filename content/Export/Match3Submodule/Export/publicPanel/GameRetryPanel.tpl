@@ -24,7 +24,10 @@
         }
       },
       {
-        "type": "GameRetryPanel"
+        "type": "GameRetryPanel",
+        "fields": {
+          "CanCloseByBgMask": false
+        }
       }
     ],
     "children": [
