@@ -17,11 +17,19 @@
 #include "level/LevelsManager.h"
 #include "tables/Table.h"
 #include "ui/LanguageTool.h"
+#include "ui/UiTables.h"
 
 namespace {
 
 constexpr int kOpenSoundRow = 48;
 constexpr int kCloseSoundRow = 49;
+
+void PlayCue(int row) {
+    if (Table::Inited) PlayEffectSound(row);
+}
+
+// A panel opened before the game has read its tables shows the text's key.
+std::string Lang(const char* key) { return UiTables::Inited() ? LanguageTool::Get(key) : key; }
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -73,7 +81,9 @@ void GameTargetPanel::OnAwake() {
 void GameTargetPanel::SetData(const UIArgs&) {
     End = false;
     ClearCells();
-    auto design = LevelsManager::Inst()->currLevelDesign();
+    // Outside a game that has read its tables there is no level to show.
+    auto design = Table::Inited ? LevelsManager::Inst()->currLevelDesign() : nullptr;
+    if (!design) engine::Log::Warning("GameTargetPanel: no level design; the banner shows no goals");
     if (design && TargetContainer) {
         for (const auto& record : design->goals) {
             if (!record) continue;
@@ -101,7 +111,7 @@ void GameTargetPanel::SetData(const UIArgs&) {
             }
         }
     }
-    PlayEffectSound(kOpenSoundRow);
+    PlayCue(kOpenSoundRow);
     closeRoutine_ = StartRoutine(CloseRoutine());
 }
 
@@ -129,7 +139,7 @@ void GameTargetPanel::ClearCells() {
 
 void GameTargetPanel::OnClose() {
     ClearCells();
-    PlayEffectSound(kCloseSoundRow);
+    PlayCue(kCloseSoundRow);
     End = true;
     if (closeRoutine_.Valid()) StopRoutine(std::exchange(closeRoutine_, {}));
 }
@@ -138,5 +148,5 @@ void AllGoalCompletePanel::OnStart() {
     if (textSet_) return;
     textSet_ = true;
     targetCompleteText = ChildComponent<engine::ui::Label>(GetNode(), "root/AllCompleteText");
-    if (targetCompleteText) targetCompleteText->SetText(LanguageTool::Get("goals_complete"));
+    if (targetCompleteText) targetCompleteText->SetText(Lang("goals_complete"));
 }

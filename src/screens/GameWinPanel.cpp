@@ -6,6 +6,7 @@
 #include "assets/Res.h"
 #include "data/DataManager.h"
 #include "data/ServerDataManager.h"
+#include "data/StorageManager.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
@@ -18,6 +19,7 @@
 #include "level/SessionInfo.h"
 #include "level/TargetCounter.h"
 #include "ui/LanguageTool.h"
+#include "ui/UiTables.h"
 
 namespace {
 
@@ -25,6 +27,9 @@ constexpr float kStarDropHeight = 600;
 constexpr float kStarDropSeconds = 0.3f;
 constexpr float kStarDropDelays[3] = {0.0f, 0.1f, 0.2f};
 constexpr float kCounterScale = 1.4f;
+
+// A panel opened before the game has read its tables shows the text's key.
+std::string Lang(const char* key) { return UiTables::Inited() ? LanguageTool::Get(key) : key; }
 
 void SetLabel(const engine::Ref<engine::ui::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -73,9 +78,9 @@ void GameWinPanel::SetData(const UIArgs& args) {
     dropped_ = false;
     HideStars();
     SessionInfo* session = SessionInfo::current();
-    SetLabel(continueText_, LanguageTool::Get("continue"));
-    SetLabel(title_, LanguageTool::Get("level") + " " + std::to_string(session ? session->level() : 0));
-    SetLabel(scoreText_, LanguageTool::Get("scroe") + ": " + std::to_string(score));
+    SetLabel(continueText_, Lang("continue"));
+    SetLabel(title_, Lang("level") + " " + std::to_string(session ? session->level() : 0));
+    SetLabel(scoreText_, Lang("scroe") + ": " + std::to_string(score));
     GenerateGoals();
     OnOpenLister.AddListener({this, &GameWinPanel::DropStars});
     RequestFriends();
@@ -136,6 +141,8 @@ void GameWinPanel::DropStars() {
 }
 
 void GameWinPanel::RequestFriends() {
+    // Without a profile there is no account to ask for, as the request itself would find.
+    if (!Framework::Storage::StorageManager::Inst()->Inited()) return;
     UserInfo* user = DataManager::Inst()->userInfo();
     SessionInfo* session = SessionInfo::current();
     engine::Ref<GameWinPanel> self(this);

@@ -152,9 +152,10 @@ TEST_F(GoalBannerTest, CellsFollowTheGoalRecordsMissingCountsReadZeroAndUnknownG
 TEST_F(GoalBannerTest, TheGoalsCompleteBannerAppearsOnceWhenTheGoalsCompleteAndClosesBeforeTheWin) {
     ASSERT_TRUE(EnterDesign(FixedLevel({"RRGG", "BBYY", "RRGG", "BBYY"}, 4, 3, Json::array({ColorGoal({{"Red", 2}})}))));
     int shown = 0;
-    UIManager::Inst()->OnUIShow.AddListener(engine::Delegate<void(BaseUI*)>([&shown](BaseUI* panel) {
+    const engine::Delegate<void(BaseUI*)> count([&shown](BaseUI* panel) {
         if (panel && panel->m_TemplateName == AllGoalCompletePanel::kPath) ++shown;
-    }));
+    });
+    UIManager::Inst()->OnUIShow.AddListener(count);
     Tap(0, 3);  // the two reds: the whole goal
     BaseUI* banner = nullptr;
     for (int i = 0; i < 600 && !banner; ++i) {
@@ -172,6 +173,7 @@ TEST_F(GoalBannerTest, TheGoalsCompleteBannerAppearsOnceWhenTheGoalsCompleteAndC
     for (int i = 0; i < 60 * 30 && !UIManager::Inst()->GetUI(LevelPanels::kGameWinPanel); ++i) StepFrames(1);
     EXPECT_NE(UIManager::Inst()->GetUI(LevelPanels::kGameWinPanel), nullptr);
     EXPECT_EQ(shown, 1);
+    UIManager::Inst()->OnUIShow.RemoveListener(count);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@
             "type": "Image",
             "fields": {
               "hitTarget": false,
-              "sprite": ""
+              "sprite": "Match3Submodule/Export/Texture/public/fetureIcon_red"
             }
           }
         ]
