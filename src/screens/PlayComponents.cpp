@@ -14,6 +14,7 @@
 #include "screens/GameSettingView.h"
 #include "screens/GameStartPanel.h"
 #include "screens/GameTargetPanel.h"
+#include "screens/GameWinPanel.h"
 #include "screens/ResultPanels.h"
 #include "ui/BaseUI.h"
 
@@ -35,7 +36,9 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<NodeGrayBomb>("NodeGrayBomb", field("mixingPriority", &NodeGrayBomb::mixingPriority),
                                               field("rocketEffect", &NodeGrayBomb::rocketEffect));
 
-    RegisterPanel<GameTargetPanel>("GameTargetPanel", field("showSeconds", &GameTargetPanel::showSeconds));
+    RegisterPanel<GameTargetPanel>("GameTargetPanel");
+    ComponentRegistry::Register<GoalItem>("GoalItem");
+    ComponentRegistry::Register<FriendItem>("FriendItem");
     RegisterPanel<GameFailPanel>("GameFailPanel");
     RegisterPanel<GameWinPanel>("GameWinPanel");
     RegisterPanel<GameRetryPanel>("GameRetryPanel");

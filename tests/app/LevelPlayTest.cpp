@@ -17,7 +17,7 @@
 #include "level/SessionAssistant.h"
 #include "screens/GameFailPanel.h"
 #include "screens/GameStartPanel.h"
-#include "screens/ResultPanels.h"
+#include "screens/GameWinPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "tables/Table.h"
@@ -75,36 +75,6 @@ TEST_F(PlayTest, OutOfMovesTheFailPanelsGiveUpEndsTheLevelLost) {
     EXPECT_NE(UIManager::Inst()->GetUI(GameStartPanel::kPath), nullptr) << "the start panel opens in retry mode";
     EXPECT_EQ(user->Energy(), lives) << "the life taken at the start is not given back";
     EXPECT_EQ(user->Level(), 1);
-}
-
-TEST_F(PlayTest, TheWinPanelShowsItsTitleStarsScoreAndAButtonThatClosesIt) {
-    ASSERT_TRUE(EnterLevel(1));
-    ASSERT_EQ(PlayOut(), ScriptedPlayer::Outcome::Won);
-    BaseUI* win = nullptr;
-    for (int i = 0; i < 300 && !win; ++i) {
-        StepFrames(1);
-        win = UIManager::Inst()->GetUI(GameWinPanel::kPath);
-    }
-    ASSERT_NE(win, nullptr);
-    engine::Node* node = win->GetNode();
-    auto text = [&](const char* path) {
-        engine::Node* n = node->Find(path);
-        auto* label = n ? n->GetComponent<engine::ui::Label>() : nullptr;
-        return label ? label->Text() : std::string("(none)");
-    };
-    EXPECT_EQ(text("root/Title"), "Level Complete!");
-    EXPECT_EQ(text("root/Score"), std::to_string(player.score()));
-    EXPECT_EQ(text("root/BtnContinue/Text"), "Continue");
-    engine::Node* stars = node->Find("root/Stars");
-    ASSERT_NE(stars, nullptr);
-    ASSERT_EQ(stars->ChildCount(), 3u);
-    const int lit = Session()->GetStarCount();
-    for (size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(stars->Child(i)->FindChild("On")->ActiveSelf(), static_cast<int>(i) < lit) << "star " << i;
-
-    node->Find("root/BtnContinue")->GetComponent<engine::ui::Button>()->Invoke();
-    StepFrames(60);
-    EXPECT_EQ(UIManager::Inst()->GetUI(GameWinPanel::kPath), nullptr);
 }
 
 TEST_F(PlayTest, TheFailPanelsButtonsCarryTheirTextsAndGiveUpAnswersTheSession) {

@@ -529,5 +529,109 @@ PICTURES.update({
 })
 
 
+
+# ---- goal banner, goals-complete ribbon, win panel and its friends rows
+
+def ribbon_shade(width, height):
+    """A gold-rimmed band with notched tails folded behind it at both ends."""
+    tail = height * 0.55
+    band_top, band_bottom = height * 0.12, height * 0.88
+    back = mix(ORANGE, (0, 0, 0), 0.35)
+
+    def shade(x, y):
+        # The band between the tails.
+        if tail * 0.6 <= x <= width - tail * 0.6 and band_top <= y <= band_bottom:
+            d = min(x - tail * 0.6, width - tail * 0.6 - x, y - band_top, band_bottom - y)
+            if d < 4:
+                return FRAME_EDGE + (1.0,)
+            if d < 10:
+                return GOLD + (1.0,)
+            t = (y - band_top) / (band_bottom - band_top)
+            return mix(mix(ORANGE, (255, 255, 255), 0.25), mix(ORANGE, (0, 0, 0), 0.15), t) + (1.0,)
+        # The tails: lower and darker, each with a V notch at its outer end.
+        lo, hi = height * 0.3, height
+        if lo <= y <= hi and (x < tail or x > width - tail):
+            u = x if x < tail else width - x
+            notch = abs(y - (lo + hi) / 2) / ((hi - lo) / 2)
+            if u < (1 - notch) * tail * 0.35:
+                return (0, 0, 0, 0)
+            return back + (1.0,)
+        return (0, 0, 0, 0)
+    return shade
+
+
+def goal_slot_shade(width, height):
+    """A sunk rounded square a goal of the banner stands in."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, 24)
+        if d < 0:
+            return (0, 0, 0, 0)
+        if d < 4:
+            return FRAME_EDGE + (1.0,)
+        if d < 7:
+            return FRAME_LIGHT + (1.0,)
+        return mix(mix(CELL_FILL, (0, 0, 0), 0.35), CELL_FILL, min(1.0, y / height * 1.5)) + (1.0,)
+    return shade
+
+
+def win_frame_shade(width, height, title_height):
+    """The panel's frame with a gold line under the title band, where the stars sit."""
+    base = panel_shade(width, height, title_height)
+
+    def shade(x, y):
+        c = base(x, y)
+        if c[3] > 0 and rounded_distance(x, y, width, height, 36) >= 23 and title_height <= y < title_height + 6:
+            return GOLD + (1.0,)
+        return c
+    return shade
+
+
+def self_frame_shade(width, height):
+    """Only a gold rim: laid over the player's own row."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, height / 2)
+        if d < 0 or d >= 6:
+            return (0, 0, 0, 0)
+        return mix(GOLD, (255, 255, 255), 0.3 if d > 3 else 0.0) + (1.0,)
+    return shade
+
+
+def avatar_shade(size):
+    """A friend's default head: a light disc with a dark rim and a head-and-shoulders figure."""
+    figure = mix(PANEL_FILL, (255, 255, 255), 0.15)
+
+    def shade(x, y):
+        u, v = x / size, y / size
+        d = sd_circle(u, v, 0.5, 0.5, 0.47)
+        if d > 0:
+            return (0, 0, 0, 0)
+        if d > -0.05:
+            return FRAME_EDGE + (1.0,)
+        if sd_circle(u, v, 0.5, 0.4, 0.17) < 0 or (v > 0.62 and sd_circle(u, v, 0.5, 0.98, 0.33) < 0):
+            return figure + (1.0,)
+        return mix((200, 220, 245), (150, 180, 225), v) + (1.0,)
+    return shade
+
+
+def win_frame(width, height, title_height):
+    return width, height, render(width, height, win_frame_shade(width, height, title_height), SAMPLES)
+
+
+def avatar(size):
+    return size, size, render(size, size, avatar_shade(size), SAMPLES)
+
+
+PICTURES.update({
+    "Texture/UI/win_frame": (win_frame, 640, 700, 120),
+    "Texture/UI/friends_frame": (panel, 640, 400, 70),
+    "Texture/UI/target_frame": (panel, 640, 340, 90),
+    "Texture/UI/ribbon": (backdrop, 680, 180, ribbon_shade),
+    "Texture/UI/goal_slot": (backdrop, 140, 170, goal_slot_shade),
+    "Texture/UI/friend_row": (backdrop, 600, 60, counter_slot_shade),
+    "Texture/UI/friend_self": (backdrop, 600, 60, self_frame_shade),
+    "Texture/UI/friend_head": (avatar, 48),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)
