@@ -139,16 +139,19 @@ void TargetCounterColor::color(Vexmor::GameCore::ItemColor value) {
     SetIcon(name);
 }
 
-void TargetCounterIngredient::SetSprite(std::int32_t goalId) {
-    auto row = Framework::Tables::TableMatchElement::Get(goalId);
-    if (!row || !row->goalIcon) {
-        ReportOnce("element " + std::to_string(goalId),
-                   "TargetCounter: element " + std::to_string(goalId) + " has no table row or icon");
+bool TargetCounter::SetElementIcon(std::int32_t elementId) {
+    auto row = Framework::Tables::TableMatchElement::Get(elementId);
+    if (!row || !row->goalIcon || row->goalIcon->empty()) {
+        ReportOnce("element " + std::to_string(elementId),
+                   "TargetCounter: element " + std::to_string(elementId) +
+                       " has no table row or goal icon; the counter shows its number only");
         if (engine::Node* icon = GetNode()->Find("Icon")) icon->SetActive(false);
-        return;
+        return false;
     }
-    SetIcon(*row->goalIcon);
+    return SetIcon(*row->goalIcon);
 }
+
+void TargetCounterIngredient::SetSprite(std::int32_t goalId) { SetElementIcon(goalId); }
 
 void RegisterTargetCounterComponents() {
     using engine::field;

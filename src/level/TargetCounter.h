@@ -47,6 +47,9 @@ public:
     // Shows "fetureIcon_" + name on the child "Icon"; without a name or a picture the counter shows
     // its number alone and the fault is logged once per name.
     bool SetIcon(const std::string& iconName);
+    // Shows the goal icon of an element's table row; an element without a row or an icon leaves the
+    // number alone, logged once per element.
+    bool SetElementIcon(std::int32_t elementId);
     // How often the change effect played (the effect itself may be missing).
     int effectsPlayed() const { return effects_; }
 
