@@ -7,6 +7,7 @@
 #include "board/GameCamera.h"
 #include "core/EventManager.h"
 #include "engine/Camera.h"
+#include "engine/DrawPasses.h"
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -35,6 +36,19 @@ protected:
     float BoxY() { return engine::ui::Rect::Of(*tip->GetNode()->Find("infoBg")).AnchoredPosition().y; }
     float MaskAlpha() { return tip->GetNode()->Find("Image")->GetComponent<engine::ui::Image>()->MaterialAlpha(); }
     float FieldDepth() { return Vexmor::GameCore::GameCamera::main()->fieldCamera->depth; }
+    // Whether the board's contents draw after the panels (and so over the tip's mask).
+    bool BoardOverPanels() {
+        const engine::Camera* board = Vexmor::GameCore::GameCamera::main()->fieldCamera2.Get();
+        const engine::Camera* panels = UIManager::Inst()->UICamera->GetComponent<engine::Camera>();
+        int boardPass = -1, panelsPass = -1, i = 0;
+        for (const auto& pass : engine::BuildDrawPasses()) {
+            if (pass.camera == board) boardPass = i;
+            if (pass.camera == panels) panelsPass = i;
+            ++i;
+        }
+        EXPECT_TRUE(boardPass >= 0 && panelsPass >= 0);
+        return boardPass > panelsPass;
+    }
     void Fire(EventManagerType key, std::any arg = {}) { EventManager::Inst()->Fire(key, arg); }
 
     BoosterTip* tip = nullptr;
@@ -42,6 +56,7 @@ protected:
 
 TEST_F(BoosterTipTest, ShowsTheArmedBoostersTextsAndHidesOnLaunchAndCancel) {
     EXPECT_FALSE(tip->GetNode()->ActiveSelf()) << "hidden until a booster is armed";
+    EXPECT_FALSE(BoardOverPanels());
     const float home = BoxY();
     const float normalDepth = FieldDepth();
     struct Case {
@@ -64,7 +79,7 @@ TEST_F(BoosterTipTest, ShowsTheArmedBoostersTextsAndHidesOnLaunchAndCancel) {
         EXPECT_EQ(Text("infoBg/title"), LanguageTool::Get(c.title));
         EXPECT_EQ(Text("infoBg/description"), LanguageTool::Get(c.description));
         EXPECT_NE(LanguageTool::Get(c.title), c.title) << "the title has a table row";
-        EXPECT_GT(FieldDepth(), 100.0f) << "the board's cameras are raised above the mask";
+        EXPECT_TRUE(BoardOverPanels()) << "the board's cameras are raised above the mask";
         StepFrames(60);
         EXPECT_FLOAT_EQ(BoxY(), home) << "the box has slid in to its place";
         EXPECT_FLOAT_EQ(MaskAlpha(), BoosterTip::kMaskAlpha);
@@ -76,6 +91,7 @@ TEST_F(BoosterTipTest, ShowsTheArmedBoostersTextsAndHidesOnLaunchAndCancel) {
         EXPECT_FLOAT_EQ(BoxY(), tip->hideTargetPos.y);
         EXPECT_FLOAT_EQ(MaskAlpha(), 0.0f);
         EXPECT_FLOAT_EQ(FieldDepth(), normalDepth) << "the cameras are back";
+        EXPECT_FALSE(BoardOverPanels());
     }
     EXPECT_GT(tip->hideTargetPos.y, home) << "hidden one box height higher";
 }
@@ -96,7 +112,7 @@ TEST_F(BoosterTipTest, ASecondBoosterRestartsTheSlideAndAnUnknownOneKeepsTheText
     Fire(EventManagerType::BoosterSelected, std::int32_t{203});
     StepFrames(60);
     EXPECT_TRUE(tip->GetNode()->ActiveSelf());
-    EXPECT_GT(FieldDepth(), 100.0f);
+    EXPECT_TRUE(BoardOverPanels());
 }
 
 }  // namespace

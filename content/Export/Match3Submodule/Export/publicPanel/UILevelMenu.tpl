@@ -1086,6 +1086,7 @@
          {
           "type": "Image",
           "fields": {
+           "sprite": "Texture/UI/dimmer",
            "color": [
             0.02,
             0.03,

@@ -62,6 +62,7 @@
      {
       "type": "Image",
       "fields": {
+       "sprite": "Match3Submodule/Export/Texture/public/fetureIcon_ingredient",
        "hitTarget": false
       }
      }
