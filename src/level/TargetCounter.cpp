@@ -7,6 +7,7 @@
 #include <set>
 
 #include "assets/Res.h"
+#include "board/ContentAnimator.h"
 #include "board/EffectManager.h"
 #include "board/SetSpriteColor.h"
 #include "engine/ComponentRegistry.h"
@@ -41,6 +42,7 @@ void ReportOnce(const std::string& key, const std::string& line) {
 }  // namespace
 
 void TargetCounter::OnCreate() {
+    animator = GetComponent<Vexmor::GameCore::ContentAnimator>();
     targetComplete = GetNode()->Find("CompleteBG");
     if (!counter)
         if (engine::Node* number = GetNode()->Find("Number")) counter = number->GetComponent<engine::ui::Label>();

@@ -14,6 +14,9 @@ class ILevelGoal;
 namespace engine::ui {
 class Label;
 }
+namespace Vexmor::GameCore {
+class ContentAnimator;
+}
 
 // A goal counter of the level screens: an icon and a number until the goal is done, then the
 // complete mark.
@@ -28,6 +31,8 @@ public:
     engine::Ref<engine::Node> nodeTarget;
     // The complete mark, child "CompleteBG".
     engine::Ref<engine::Node> targetComplete;
+    // The counter's own clip player, null when its template has none.
+    engine::Ref<Vexmor::GameCore::ContentAnimator> animator;
     // The goal it shows.
     ILevelGoal* mode = nullptr;
     bool complete = false;
