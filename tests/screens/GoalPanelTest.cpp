@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/PlayFixture.h"
+#include "assets/Res.h"
+#include "engine/Sprite.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
@@ -12,6 +14,7 @@
 #include "level/TargetCounter.h"
 #include "level/TargetPanel.h"
 #include "screens/LevelTop.h"
+#include "tables/TableMatchElement.h"
 #include "screens/UILevelMenu.h"
 #include "ui/UIManager.h"
 
@@ -130,6 +133,22 @@ TEST_F(GoalPanelTest, ACollectableGoalShowsItsElementIconAndOneWithoutARowAPlain
     }
     EXPECT_EQ(log_->Count(engine::LogLevel::Error), 1u) << "the missing row is logged once";
     EXPECT_EQ(Number(bombs), "2") << "the plain counter keeps its number";
+}
+
+TEST_F(GoalPanelTest, EveryCollectableElementHasAGoalIconPicture) {
+    int collectables = 0;
+    ASSERT_GT(Framework::Tables::TableMatchElement::Count(), 0);
+    for (const auto& row : Framework::Tables::TableMatchElement::Items) {
+        if (!row || row->collection != "yes") continue;
+        ++collectables;
+        SCOPED_TRACE(row->Id);
+        ASSERT_TRUE(row->goalIcon && !row->goalIcon->empty());
+        EXPECT_NE(Framework::Asset::Res::LoadResource<engine::Sprite>(
+                      TargetCounter::kIconFolder + "/fetureIcon_" + *row->goalIcon, true),
+                  nullptr)
+            << *row->goalIcon;
+    }
+    EXPECT_GT(collectables, 20);
 }
 
 }  // namespace
