@@ -98,6 +98,9 @@ TEST_F(GoalPanelTest, ThePanelFillsOnEachShowCountsDownAsTapsLandAndTicksADoneGo
         EXPECT_EQ(Number(counters[1]), "30") << "the blue goal is not touched";
         EXPECT_FALSE(Ticked(counters[1]));
     }
+    EXPECT_GT(counters[0]->effectsPlayed(), 0);
+    for (const auto& entry : log_->Entries())
+        EXPECT_EQ(entry.text.find("Can't find prafab"), std::string::npos) << "the change effect has its template";
 }
 
 TEST_F(GoalPanelTest, ThePreviewPanelEmptiesItsContainer) {
