@@ -158,12 +158,14 @@ namespace playtest {
 namespace {
 void CollectCameras(engine::Node* node, std::vector<engine::Camera*>& out) {
     if (!node->ActiveInHierarchy()) return;
-    if (auto* camera = node->GetComponent<engine::Camera>()) out.push_back(camera);
+    // The panels' camera draws no layer of the board.
+    if (auto* camera = node->GetComponent<engine::Camera>(); camera && camera->cullingMask != 0) out.push_back(camera);
     for (engine::Node* child : node->Children()) CollectCameras(child, out);
 }
 }  // namespace
 
-// What a window draws through (the camera drawn last) and what taps are read through agree.
+// What a window draws the board through (the last camera that draws a layer) and what taps are read
+// through agree.
 TEST_F(PlayTest, TheBoardIsDrawnWhereItsTapsAreRead) {
     ASSERT_TRUE(EnterLevel(1));
     std::vector<engine::Camera*> cameras;

@@ -394,6 +394,12 @@ PICTURES = {
     GOODS + "tnt": (icon, "tnt"),
     GOODS + "tornado": (icon, "tornado"),
     GOODS + "show_glove": (icon, "glove"),
+    GOODS + "show_cropper": (icon, "cropper"),
+    GOODS + "show_weight": (icon, "weight"),
+    GOODS + "show_tornado": (icon, "tornado"),
+    GOODS + "show_tnt": (icon, "tnt"),
+    # The armed booster's tip: a frame without a title band.
+    "Texture/UI/booster_tip": (panel, 700, 230, 0),
     GOODS + "moves5": (icon, "moves"),
 }
 
@@ -630,6 +636,120 @@ PICTURES.update({
     "Texture/UI/friend_row": (backdrop, 600, 60, counter_slot_shade),
     "Texture/UI/friend_self": (backdrop, 600, 60, self_frame_shade),
     "Texture/UI/friend_head": (avatar, 48),
+})
+
+
+# ---- goal icons of the collectables: the sticker style of the goods icons, one per goal icon name of
+# the element table (rockets, bombs and colour bombs wear their board look).
+from draw_board_art import ring, special_chip, stripe  # noqa: E402
+from draw_board_art import star as star_mark_shape  # noqa: E402
+
+WOOD = (196, 140, 80)
+IRON = (150, 160, 180)
+HONEY = (246, 180, 40)
+SLIME_GREEN = (120, 200, 80)
+BUBBLE_BLUE = (150, 210, 250)
+CAN_RED = (220, 80, 70)
+PEARL = (240, 236, 250)
+RAINBOW = ((220, 50, 50), (245, 130, 35), (240, 200, 40), (60, 180, 75), (50, 110, 220), (150, 70, 200))
+
+
+def crate(colour, bands):
+    """A square crate with darker planks across it."""
+    plank = mix(colour, (0, 0, 0), 0.3)
+    return [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.38, 0.38, 0.05), colour),
+            (lambda u, v: min(sd_box(u, v, 0.5, y, 0.38, 0.04) for y in bands), plank),
+            (lambda u, v: sd_capsule(u, v, 0.2, 0.8, 0.8, 0.2, 0.04), plank)]
+
+
+def balloon(colour):
+    return [(lambda u, v: sd_capsule(u, v, 0.5, 0.66, 0.5, 0.94, 0.015), (90, 90, 100)),
+            (lambda u, v: sd_polygon(u, v, [(0.44, 0.74), (0.56, 0.74), (0.5, 0.66)]), colour),
+            (lambda u, v: sd_box(u, v, 0.5, 0.4, 0.26, 0.32, 0.25), colour),
+            (lambda u, v: sd_circle(u, v, 0.4, 0.28, 0.06), mix(colour, WHITE, 0.6))]
+
+
+def stripes_of(colours, cx, cy, half):
+    """Rows of colour across a box centred at cx, cy."""
+    step = 2 * half / len(colours)
+    return [(lambda u, v, i=i: sd_box(u, v, cx, cy - half + step * (i + 0.5), half, step / 2), c)
+            for i, c in enumerate(colours)]
+
+
+COLLECTABLES = {
+    "box": crate(WOOD, (0.3, 0.7)),
+    "iron_box": crate(IRON, (0.26, 0.5, 0.74)) + [
+        (lambda u, v: min(sd_circle(u, v, x, y, 0.04) for x in (0.22, 0.78) for y in (0.22, 0.78)), (90, 96, 110))],
+    "color_box": [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.38, 0.38, 0.05), WHITE)]
+                 + stripes_of(RAINBOW[:3], 0.5, 0.5, 0.3),
+    "balloon": balloon(RED),
+    "color_balloon": balloon((150, 70, 200)) + [(lambda u, v: sd_circle(u, v, 0.58, 0.46, 0.08), GOLD)],
+    "slime": [(lambda u, v: min(sd_box(u, v, 0.5, 0.62, 0.38, 0.22, 0.2), sd_circle(u, v, 0.38, 0.42, 0.16),
+                                sd_circle(u, v, 0.62, 0.38, 0.18)), SLIME_GREEN),
+              (lambda u, v: min(sd_circle(u, v, 0.4, 0.52, 0.05), sd_circle(u, v, 0.6, 0.52, 0.05)), (30, 60, 30))],
+    "iron_cage": [(lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.3), (220, 50, 50)),
+                  (lambda u, v: min(min(sd_box(u, v, x, 0.5, 0.035, 0.42) for x in (0.22, 0.41, 0.59, 0.78)),
+                                    sd_box(u, v, 0.5, 0.12, 0.4, 0.05), sd_box(u, v, 0.5, 0.88, 0.4, 0.05)), IRON)],
+    "bubble": [(lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.4), BUBBLE_BLUE),
+               (lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.24), (50, 110, 220)),
+               (lambda u, v: sd_circle(u, v, 0.36, 0.32, 0.08), WHITE)],
+    "can_tower": [(lambda u, v, y=y: sd_box(u, v, 0.5, y, 0.2, 0.12, 0.04), CAN_RED) for y in (0.24, 0.5, 0.76)]
+                 + [(lambda u, v: min(sd_box(u, v, 0.5, y, 0.2, 0.025) for y in (0.24, 0.5, 0.76)), WHITE)],
+    "egg": [(lambda u, v: sd_box(u, v, 0.5, 0.52, 0.3, 0.4, 0.28), (250, 240, 220)),
+            (lambda u, v: sd_capsule(u, v, 0.3, 0.5, 0.7, 0.5, 0.02), (200, 170, 120))],
+    "shell": [(lambda u, v: max(sd_circle(u, v, 0.5, 0.66, 0.4), v - 0.7), (250, 170, 160)),
+              (lambda u, v: min(sd_capsule(u, v, 0.5, 0.68, x, 0.34, 0.02) for x in (0.26, 0.38, 0.5, 0.62, 0.74)),
+               (200, 110, 110)),
+              (lambda u, v: sd_circle(u, v, 0.5, 0.76, 0.12), PEARL)],
+    "pearl": [(lambda u, v: sd_circle(u, v, 0.5, 0.52, 0.32), PEARL),
+              (lambda u, v: sd_circle(u, v, 0.4, 0.4, 0.08), WHITE)],
+    "soda_bottle": [(lambda u, v: min(sd_box(u, v, 0.5, 0.6, 0.18, 0.3, 0.08), sd_box(u, v, 0.5, 0.22, 0.07, 0.12)),
+                     (90, 200, 140)),
+                    (lambda u, v: sd_box(u, v, 0.5, 0.1, 0.09, 0.04), CAN_RED),
+                    (lambda u, v: sd_box(u, v, 0.5, 0.6, 0.18, 0.08), WHITE)],
+    "watermelon": [(lambda u, v: max(sd_circle(u, v, 0.5, 0.36, 0.44), 0.36 - v), (60, 150, 60)),
+                   (lambda u, v: max(sd_circle(u, v, 0.5, 0.36, 0.36), 0.36 - v), (236, 80, 90)),
+                   (lambda u, v: min(sd_circle(u, v, x, 0.5, 0.03) for x in (0.36, 0.5, 0.64)), (40, 30, 30))],
+    "bulb": [(lambda u, v: sd_circle(u, v, 0.5, 0.4, 0.28), (250, 230, 120)),
+             (lambda u, v: sd_box(u, v, 0.5, 0.78, 0.13, 0.12, 0.03), IRON),
+             (lambda u, v: sd_capsule(u, v, 0.44, 0.5, 0.56, 0.5, 0.02), ORANGE)],
+    "honey_pot": [(lambda u, v: sd_box(u, v, 0.5, 0.6, 0.32, 0.28, 0.18), (200, 130, 60)),
+                  (lambda u, v: sd_box(u, v, 0.5, 0.28, 0.26, 0.06, 0.03), (150, 90, 40)),
+                  (lambda u, v: sd_box(u, v, 0.5, 0.4, 0.3, 0.06, 0.05), HONEY)],
+    "honey": [(lambda u, v: sd_polygon(u, v, [(0.5 + 0.38 * math.cos(a), 0.5 + 0.38 * math.sin(a))
+                                               for a in [math.pi / 3 * i for i in range(6)]]), HONEY),
+              (lambda u, v: sd_circle(u, v, 0.4, 0.38, 0.07), mix(HONEY, WHITE, 0.6))],
+    "ingredient": [(lambda u, v: sd_circle(u, v, 0.5, 0.56, 0.32), (140, 90, 50)),
+                   (lambda u, v: sd_capsule(u, v, 0.5, 0.26, 0.58, 0.12, 0.04), (90, 60, 30)),
+                   (lambda u, v: sd_box(u, v, 0.62, 0.16, 0.1, 0.04, 0.03), SLIME_GREEN)],
+    "big_ingredient": [(lambda u, v: sd_box(u, v, 0.5, 0.56, 0.38, 0.32, 0.12), (140, 90, 50)),
+                       (lambda u, v: sd_box(u, v, 0.5, 0.4, 0.38, 0.05), (250, 236, 200)),
+                       (lambda u, v: sd_box(u, v, 0.5, 0.66, 0.38, 0.05), (250, 236, 200))],
+    "rainbow_horse": [(lambda u, v: min(sd_box(u, v, 0.5, 0.58, 0.28, 0.16, 0.1), sd_box(u, v, 0.72, 0.34, 0.1, 0.18, 0.08),
+                                        *(sd_box(u, v, x, 0.82, 0.05, 0.1) for x in (0.3, 0.66))), WHITE)]
+                     + [(lambda u, v, i=i, c=c: sd_capsule(u, v, 0.6 - i * 0.04, 0.2 + i * 0.06, 0.5 - i * 0.06,
+                                                           0.3 + i * 0.06, 0.03), c) for i, c in enumerate(RAINBOW[:4])],
+    "rainbow_sheep": [(lambda u, v: min(sd_circle(u, v, x, y, 0.14) for x, y in
+                                        ((0.36, 0.44), (0.5, 0.38), (0.64, 0.44), (0.42, 0.6), (0.58, 0.6))), WHITE),
+                      (lambda u, v: sd_circle(u, v, 0.76, 0.48, 0.1), (70, 60, 70))]
+                     + [(lambda u, v, i=i, c=c: sd_circle(u, v, 0.3 + i * 0.08, 0.5, 0.035), c)
+                        for i, c in enumerate(RAINBOW[:5])],
+    "light_group": [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.38, 0.38, 0.08), (60, 70, 100)),
+                    (lambda u, v: min(sd_circle(u, v, x, y, 0.11) for x in (0.32, 0.68) for y in (0.32, 0.68)),
+                     (250, 230, 120))],
+}
+
+
+def collectable(name, size=96):
+    return size, size, render(size, size, sticker_shade(size, COLLECTABLES[name]), SAMPLES)
+
+
+FEATURE = "Match3Submodule/Export/Texture/public/fetureIcon_"
+PICTURES.update({
+    FEATURE + "rocket": (special_chip, stripe),
+    FEATURE + "bomb": (special_chip, ring),
+    FEATURE + "disco": (special_chip, star_mark_shape),
+    **{FEATURE + name: (collectable, name) for name in COLLECTABLES},
 })
 
 
