@@ -151,6 +151,44 @@ TEST_F(PlayTest, EveryShippedLevelIsWonWithLargestGroupTapsForSomeSeed) {
     }
 }
 
+// Cells that can take a chip but hold none.
+int EmptyCells() {
+    int empty = 0;
+    for (const auto& [at, slot] : Slot::allActive)
+        if (!slot->chip() && !slot->block()) ++empty;
+    return empty;
+}
+
+// Level 1 is played twice in one run, the second time after the first one's quit or started over it
+// while it is still played; each time the tap's cells are refilled by the column generators.
+TEST_F(PlayTest, ALevelPlayedAgainInTheSameRunRefillsItsBoard) {
+    for (const bool quitFirst : {true, false}) {
+        SCOPED_TRACE(quitFirst ? "after its quit" : "over the running play");
+        for (int play = 1; play <= 2; ++play) {
+            SCOPED_TRACE("play " + std::to_string(play));
+            DataManager::Inst()->userInfo()->Energy(5);
+            log_->Clear();
+            ASSERT_TRUE(EnterLevel(1));
+            EXPECT_FALSE(log_->ContainsSubstring("already has a generator"));
+            const int moves = Session()->GetMovesCount();
+            player = ScriptedPlayer{};
+            for (int i = 0; i < 900 && player.taps() < 2; ++i) {
+                player.Step();
+                StepFrames(1);
+            }
+            ASSERT_EQ(player.taps(), 2);
+            ASSERT_TRUE(StepUntilWait());
+            EXPECT_EQ(Session()->GetMovesCount(), moves - 2);
+            EXPECT_EQ(EmptyCells(), 0) << "the column generators dropped new chips";
+            if (quitFirst || play == 2) {
+                SessionAssistant::main()->Quit();
+                UIManager::Inst()->Clear(0);
+                StepFrames(2);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace playtest
 
