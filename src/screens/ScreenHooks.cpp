@@ -9,6 +9,7 @@
 #include "board/GameCamera.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
+#include "engine/ui/Label.h"
 #include "level/CollectionFlight.h"
 #include "level/LevelScene.h"
 #include "screens/BoosterTip.h"
@@ -17,6 +18,7 @@
 #include "screens/GuideManager.h"
 #include "screens/LevelAnimStateMachine.h"
 #include "screens/LevelStart.h"
+#include "screens/LevelTop.h"
 #include "screens/UILevelMenu.h"
 
 namespace {
@@ -70,6 +72,11 @@ void InstallScreenHooks() {
             SetActive(menu->levelTop, false);
             SetActive(menu->levelBottom, false);
         }
+    };
+    level.movesCounter = []() -> engine::Node* {
+        UILevelMenu* menu = Menu();
+        LevelTop* top = menu ? menu->levelTop.Get() : nullptr;
+        return top && top->moveCount ? top->moveCount->GetNode() : nullptr;
     };
     CollectionFlight::levelScreenRoot = LevelScreenRoot;
 }
