@@ -83,8 +83,7 @@ public:
             if (c->destroyRequested_) continue;
             if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
                 // A final type is the component's own type or none: one compare instead of a cast.
-                const Component& component = *c;
-                if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
+                if (c->typeKey_ == TypeKeyOf<T>()) return static_cast<T*>(c.get());
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }
