@@ -358,6 +358,12 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
     return made;
 }
 
+void Template::ForgetParsed() {
+    auto& parsed = Parsed();
+    std::lock_guard lock(parsed.mutex);
+    parsed.byText.clear();
+}
+
 std::shared_ptr<Template> Template::ParseText(std::string_view text, const std::string& name,
                                               std::string& error) {
     json doc;

@@ -26,6 +26,10 @@ public:
     static std::shared_ptr<Template> Parse(std::string_view json, const std::string& name,
                                            std::string& error);
 
+    // Forgets the templates parsed so far, so the next parse of each reads its text (benchmarks of a
+    // first load).
+    static void ForgetParsed();
+
     AssetKind Kind() const override { return AssetKind::Template; }
 
     // Builds the tree under parent (a root of the active scene when null) and returns its root, which

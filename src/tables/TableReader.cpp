@@ -236,6 +236,12 @@ std::shared_ptr<const Json> Parse(const std::string& fileName, const std::string
 }
 }  // namespace
 
+void ForgetParsedDocuments() {
+    auto& parsed = Parsed();
+    std::lock_guard lock(parsed.mutex);
+    parsed.byText.clear();
+}
+
 void ForEachRow(const std::string& fileName, const std::string& text,
                 const std::function<void(const Json& child, size_t index)>& each) {
     const auto doc = Parse(fileName, text);
