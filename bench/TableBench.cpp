@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "tables/Table.h"
+#include "tables/TableReader.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void BM_LoadAllTables(benchmark::State& state) {
     }
     for (auto _ : state) {
         Table::Clear();
+        Framework::Tables::ForgetParsedDocuments();
         Table::Init();
     }
     state.counters["languageRows"] = Table::Language.Count();

@@ -62,6 +62,7 @@ struct Fixture {
 void BM_LoadTemplateFromBundle(benchmark::State& state) {
     Fixture f;
     for (auto _ : state) {
+        engine::Template::ForgetParsed();
         auto bundle = engine::Bundle::Open(f.path);
         auto tpl = bundle->Load<engine::Template>("Board");
         benchmark::DoNotOptimize(tpl);

@@ -1,14 +1,24 @@
 #include "engine/Component.h"
 
+#include <mutex>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/TypeName.h"
 
-
 namespace engine {
+
+std::uint32_t InternType(const std::type_info& type) {
+    static std::mutex mutex;
+    static std::unordered_map<std::type_index, std::uint32_t> keys;
+    std::lock_guard lock(mutex);
+    auto [it, added] = keys.try_emplace(std::type_index(type), static_cast<std::uint32_t>(keys.size() + 1));
+    return it->second;
+}
 
 Component::~Component() = default;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <string>
+#include <typeinfo>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -11,6 +12,15 @@ namespace engine {
 
 class Node;
 class Engine;
+
+// A small number per type, the same for the same type however its type_info was reached: compared
+// where a type_info compare would compare names.
+std::uint32_t InternType(const std::type_info& type);
+template <class T>
+std::uint32_t TypeKeyOf() {
+    static const std::uint32_t key = InternType(typeid(T));
+    return key;
+}
 
 // Behaviour attached to a node. The engine calls the hooks:
 //   OnCreate      once, when the component first exists on an active node
@@ -71,6 +81,7 @@ private:
     bool destroyRequested_ = false;
     bool destroyHooksRun_ = false;  // OnDisable/OnDestroy of its destruction ran: never twice
     size_t registryIndex_ = 0;
+    std::uint32_t typeKey_ = 0;  // of its own type, set when attached
     static constexpr std::uint8_t kQuietUpdate = 1, kQuietLateUpdate = 2, kQuietFixedUpdate = 4, kBegun = 8;
     std::uint8_t quietPasses_ = 0;
 };

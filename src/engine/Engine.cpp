@@ -102,15 +102,25 @@ void Engine::ForgetComponent(Component* c) {
 
 void Engine::CompactComponents() {
     if (!componentsDirty_) return;
+    // The pass lists keep their order and follow the entries to their new places.
+    constexpr std::uint32_t kGone = UINT32_MAX;
+    std::vector<std::uint32_t> moved(components_.size(), kGone);
     size_t out = 0;
     for (size_t i = 0; i < components_.size(); ++i) {
         if (!components_[i].component) continue;
+        moved[i] = static_cast<std::uint32_t>(out);
         components_[i].component->registryIndex_ = out;
         components_[out++] = components_[i];
     }
     components_.resize(out);
     componentsDirty_ = false;
-    InvalidatePassLists();
+    for (auto& list : passLists_) {
+        if (!list.valid) continue;
+        size_t kept = 0;
+        for (const std::uint32_t i : list.indices)
+            if (i < moved.size() && moved[i] != kGone) list.indices[kept++] = moved[i];
+        list.indices.resize(kept);
+    }
 }
 
 int Engine::PassSlot(std::uint8_t skipQuiet) {
@@ -121,6 +131,13 @@ int Engine::PassSlot(std::uint8_t skipQuiet) {
         case Component::kBegun: return 3;
         default: return -1;
     }
+}
+
+// Created, enabled, on an active node and not going: the components the frame passes call.
+bool Engine::Live(const Component& c) {
+    const Node* node = c.node_;
+    return c.created_ && c.enabled_ && !c.destroyRequested_ && node && node->activeInHierarchy_ &&
+           !node->destroying_;
 }
 
 template <class F>
@@ -141,7 +158,7 @@ void Engine::ForEachLive(F&& f, std::uint8_t skipQuiet) {
             const size_t i = list.indices[k];
             if (i >= components_.size() || (components_[i].quiet & skipQuiet)) continue;
             Component* c = components_[i].component;
-            if (!c || !c->created_ || !c->IsActiveAndEnabled() || c->node_->destroying_) continue;
+            if (!c || !Live(*c)) continue;
             f(c);
             if (c->registryIndex_ < components_.size() && components_[c->registryIndex_].component == c &&
                 components_[c->registryIndex_].quiet != c->quietPasses_) {
@@ -149,14 +166,18 @@ void Engine::ForEachLive(F&& f, std::uint8_t skipQuiet) {
                 quietChanged = true;
             }
         }
-        if (quietChanged) InvalidatePassLists();
+        // Quiet flags are only ever set, so the other lists still hold every entry they need.
+        if (quietChanged)
+            std::erase_if(list.indices, [&](std::uint32_t i) {
+                return i >= components_.size() || (components_[i].quiet & skipQuiet);
+            });
         return;
     }
     size_t count = components_.size();
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
         if (components_[i].quiet & skipQuiet) continue;
         Component* c = components_[i].component;
-        if (!c || !c->created_ || !c->IsActiveAndEnabled() || c->node_->destroying_) continue;
+        if (!c || !Live(*c)) continue;
         f(c);
         // The hook may have added or dropped components; the entry is found again by its index.
         if (skipQuiet && c->registryIndex_ < components_.size() && components_[c->registryIndex_].component == c)

@@ -151,6 +151,7 @@ private:
     void CompactComponents();
     template <class F>
     void ForEachLive(F&& f, std::uint8_t skipQuiet = 0);
+    static bool Live(const Component& c);
 
     EngineOptions options_;
     std::vector<std::unique_ptr<Node>> roots_;

@@ -49,6 +49,7 @@ void Node::MarkDestroying() {
 void Node::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->node_ = this;
+    c->typeKey_ = InternType(typeid(*c));
     components_.push_back(std::move(component));
     Engine::Current().RegisterComponent(c);
     if (activeInHierarchy_ && !destroying_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -79,16 +80,9 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_) {
-            if (c->destroyRequested_) continue;
-            if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-                // A final type is the component's own type or none: one compare instead of a cast.
-                const Component& component = *c;
-                if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
-            } else if (auto* t = dynamic_cast<T*>(c.get())) {
-                return t;
-            }
-        }
+        for (auto& c : components_)
+            if (!c->destroyRequested_)
+                if (auto* t = As<T>(*c)) return t;
         return nullptr;
     }
 
@@ -97,7 +91,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroyRequested_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(*c)) out.push_back(t);
         return out;
     }
 
@@ -133,6 +127,24 @@ private:
     friend class Component;
 
     explicit Node(std::string name) : name_(std::move(name)) {}
+
+    // The attached component as a T, or null: what dynamic_cast answers, with the answer for each
+    // component type kept, so a type that is no T is passed over without a cast.
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            // A final type is the component's own type or none: one compare instead of a cast.
+            return c.typeKey_ == TypeKeyOf<T>() ? static_cast<T*>(&c) : nullptr;
+        } else {
+            static std::vector<std::int8_t> answers;  // by type key: 0 not asked yet, 1 a T, -1 none
+            const std::uint32_t key = c.typeKey_;
+            if (key < answers.size() && answers[key] < 0) return nullptr;
+            T* t = dynamic_cast<T*>(&c);
+            if (key >= answers.size()) answers.resize(key + 1, 0);
+            answers[key] = t ? 1 : -1;
+            return t;
+        }
+    }
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -165,22 +165,26 @@ bool RoutineScheduler::Ready(RoutineTask& t, uint64_t frame, double time, double
 void RoutineScheduler::ResumeReady(uint64_t frame, double time, double realTime) {
     ++passDepth_;
     size_t count = tasks_.size();
+    // Tasks are only appended during a pass, so an entry is read in place until it has to run.
     for (size_t i = 0; i < count && i < tasks_.size(); ++i) {
-        auto task = tasks_[i];
-        if (task->done || task->running) continue;
-        if (!task->hostToken->alive || !task->host->CanHostRoutines()) {
+        RoutineTask* t = tasks_[i].get();
+        if (t->done || t->running) continue;
+        if (!t->hostToken->alive || !t->host->CanHostRoutines()) {
+            auto task = tasks_[i];  // a copy: finishing may start routines and move the list
             Finish(task, false);
             continue;
         }
         bool ready = false;
         try {
-            ready = Ready(*task, frame, time, realTime);
+            ready = Ready(*t, frame, time, realTime);
         } catch (...) {
-            Log::Exception(std::current_exception(), HostName(*task));
+            Log::Exception(std::current_exception(), HostName(*t));
+            auto task = tasks_[i];
             Finish(task, true);
             continue;
         }
         if (!ready) continue;
+        auto task = tasks_[i];
         if (task->wait == RoutineTask::Wait::Routine && task->awaited && task->awaited->failed) {
             // A routine waiting on one that failed ends too; the failure was logged once already.
             Finish(task, true);
@@ -209,9 +213,10 @@ void RoutineScheduler::ResumeEndOfFrame(uint64_t frame) {
     ++passDepth_;
     size_t count = tasks_.size();
     for (size_t i = 0; i < count && i < tasks_.size(); ++i) {
+        const RoutineTask* t = tasks_[i].get();
+        if (t->done || t->running || t->wait != RoutineTask::Wait::EndOfFrame) continue;
+        if (t->yieldFrame > frame) continue;
         auto task = tasks_[i];
-        if (task->done || task->running || task->wait != RoutineTask::Wait::EndOfFrame) continue;
-        if (task->yieldFrame > frame) continue;
         if (!task->hostToken->alive || !task->host->CanHostRoutines()) {
             Finish(task, false);
             continue;

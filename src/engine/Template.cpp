@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/Files.h"
 #include "engine/JsonNumber.h"
@@ -24,6 +26,28 @@ constexpr int kMaxJsonDepth = 2 * kMaxNodeDepth + 8;
 struct ParseError {
     std::string text;
 };
+
+// Templates parsed so far, by name and text: a template reads the same each time its text is the same
+// (registered types never go away), so engines that come one after another parse each file once.
+constexpr size_t kMaxKeptTemplates = 1024;
+
+struct ParsedTemplates {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::shared_ptr<Template>> byText;
+};
+
+ParsedTemplates& Parsed() {
+    static ParsedTemplates parsed;
+    return parsed;
+}
+
+std::string ParsedKey(std::string_view text, const std::string& name) {
+    std::string key;
+    key.reserve(name.size() + 1 + text.size());
+    key.append(name).push_back('\0');
+    key.append(text);
+    return key;
+}
 
 std::string Quote(const std::string& s) {
     return "'" + s + "'";
@@ -318,6 +342,30 @@ Template::Template(Key, std::string name, std::vector<NodeSpec> nodes)
 
 std::shared_ptr<Template> Template::Parse(std::string_view text, const std::string& name,
                                           std::string& error) {
+    const std::string key = ParsedKey(text, name);
+    {
+        auto& parsed = Parsed();
+        std::lock_guard lock(parsed.mutex);
+        if (auto it = parsed.byText.find(key); it != parsed.byText.end()) return it->second;
+    }
+    auto made = ParseText(text, name, error);
+    if (made) {
+        auto& parsed = Parsed();
+        std::lock_guard lock(parsed.mutex);
+        if (parsed.byText.size() >= kMaxKeptTemplates) parsed.byText.clear();
+        parsed.byText.emplace(key, made);
+    }
+    return made;
+}
+
+void Template::ForgetParsed() {
+    auto& parsed = Parsed();
+    std::lock_guard lock(parsed.mutex);
+    parsed.byText.clear();
+}
+
+std::shared_ptr<Template> Template::ParseText(std::string_view text, const std::string& name,
+                                              std::string& error) {
     json doc;
     auto limit = [](int depth, json::parse_event_t event, json&) {
         if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&

@@ -21,9 +21,14 @@ class Template final : public Asset {
 public:
     // name is the template's file name; when empty the "name" member names it. Null, with the reason in
     // error, for broken JSON, an unknown component type or field, a value of the wrong type or a
-    // reference to something that is not in the template.
+    // reference to something that is not in the template. The same name and text give the same
+    // template again: each is parsed once per process.
     static std::shared_ptr<Template> Parse(std::string_view json, const std::string& name,
                                            std::string& error);
+
+    // Forgets the templates parsed so far, so the next parse of each reads its text (benchmarks of a
+    // first load).
+    static void ForgetParsed();
 
     AssetKind Kind() const override { return AssetKind::Template; }
 
@@ -59,6 +64,9 @@ public:
     Template(Key, std::string name, std::vector<NodeSpec> nodes);
 
 private:
+    static std::shared_ptr<Template> ParseText(std::string_view json, const std::string& name,
+                                               std::string& error);
+
     std::vector<NodeSpec> nodes_;  // depth first, the root first, so parents come before their children
 };
 

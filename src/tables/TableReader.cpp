@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/TypeName.h"
 #include "tables/Table.h"
@@ -196,26 +199,61 @@ void ReadCell(const Json* cell, std::optional<std::vector<int>>& column) {
 }
 
 namespace {
-Json Parse(const std::string& fileName, const std::string& text) {
+// Table texts read so far, by file name and text: the tables are read again with every engine, and the
+// same text gives the same document.
+constexpr size_t kMaxKeptDocuments = 256;
+
+struct ParsedDocuments {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::shared_ptr<const Json>> byText;
+};
+
+ParsedDocuments& Parsed() {
+    static ParsedDocuments parsed;
+    return parsed;
+}
+
+std::shared_ptr<const Json> Parse(const std::string& fileName, const std::string& text) {
+    std::string key;
+    key.reserve(fileName.size() + 1 + text.size());
+    key.append(fileName).push_back('\0');
+    key.append(text);
+    auto& parsed = Parsed();
+    {
+        std::lock_guard lock(parsed.mutex);
+        if (auto it = parsed.byText.find(key); it != parsed.byText.end()) return it->second;
+    }
+    std::shared_ptr<const Json> doc;
     try {
-        return Json::parse(text);
+        doc = std::make_shared<const Json>(Json::parse(text));
     } catch (const Json::exception& e) {
         throw TableError(fileName, fileName + ": broken JSON: " + e.what());
     }
+    std::lock_guard lock(parsed.mutex);
+    if (parsed.byText.size() >= kMaxKeptDocuments) parsed.byText.clear();
+    parsed.byText.emplace(std::move(key), doc);
+    return doc;
 }
 }  // namespace
 
+void ForgetParsedDocuments() {
+    auto& parsed = Parsed();
+    std::lock_guard lock(parsed.mutex);
+    parsed.byText.clear();
+}
+
 void ForEachRow(const std::string& fileName, const std::string& text,
                 const std::function<void(const Json& child, size_t index)>& each) {
-    Json root = Parse(fileName, text);
+    const auto doc = Parse(fileName, text);
+    const Json& root = *doc;
     if (!root.is_array() && !root.is_object()) return;
     size_t index = 0;
     for (const auto& child : root) each(child, index++);
 }
 
 void ReadObject(const std::string& fileName, const std::string& text, const std::function<void(const Json& root)>& read) {
-    Json root = Parse(fileName, text);
-    if (root.is_object()) read(root);
+    const auto doc = Parse(fileName, text);
+    if (doc->is_object()) read(*doc);
 }
 
 void RethrowForFile(const std::string& fileName) {

@@ -71,11 +71,15 @@ void ReadCell(const Json* cell, std::optional<List_Triangle_int_int_int>& column
 void ReadCell(const Json* cell, std::optional<std::vector<int>>& column);
 
 // Parses a file's text and hands over the root's children (array elements or object values) in
-// order, with their index. Broken JSON throws before any child is handed over.
+// order, with their index. Broken JSON throws before any child is handed over. A text read before
+// under the same file name is not parsed again.
 void ForEachRow(const std::string& fileName, const std::string& text,
                 const std::function<void(const Json& child, size_t index)>& each);
 // Parses a file's text and hands over its root when that is an object.
 void ReadObject(const std::string& fileName, const std::string& text, const std::function<void(const Json& root)>& read);
+
+// Forgets the texts parsed so far, so the next read of each parses it (benchmarks of a first read).
+void ForgetParsedDocuments();
 
 // Inside a catch block: rethrows the failure as a TableError naming the file.
 [[noreturn]] void RethrowForFile(const std::string& fileName);

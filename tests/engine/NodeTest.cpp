@@ -235,3 +235,62 @@ TEST_F(NodeTest, TeardownRunsEveryDestroyHookOnceBeforeAnythingIsFreed) {
     EXPECT_EQ(count("w:destroy, other alive"), 1) << "every root's hooks run before any root is freed";
     EXPECT_EQ(count("p:create"), 1) << "a node made by a teardown hook goes through the hooks too (tagged after its create)";
 }
+
+namespace {
+
+class Shape : public Component {};
+class Square : public Shape {};
+class Round final : public Shape {};
+class Plain final : public Component {};
+class Tappable {
+public:
+    virtual ~Tappable() = default;
+};
+class TapTarget final : public Component, public Tappable {};
+
+}  // namespace
+
+TEST_F(NodeTest, LookupsByTypeFindEachKindThatIsOneAfterMissesOnOthers) {
+    auto* n = Node::Create("n");
+    n->AddComponent<Plain>();
+    // The misses come first, so each type's answer is asked before the matching kinds exist.
+    EXPECT_EQ(n->GetComponent<Shape>(), nullptr);
+    EXPECT_EQ(n->GetComponent<Tappable>(), nullptr);
+    EXPECT_EQ(n->GetComponent<Round>(), nullptr);
+    auto* square = n->AddComponent<Square>();
+    auto* round = n->AddComponent<Round>();
+    auto* tap = n->AddComponent<TapTarget>();
+    EXPECT_EQ(n->GetComponent<Shape>(), square);
+    EXPECT_EQ(n->GetComponents<Shape>(), (std::vector<Shape*>{square, round}));
+    EXPECT_EQ(n->GetComponent<Round>(), round);
+    EXPECT_EQ(n->GetComponent<Square>(), square) << "a non-final type matches itself";
+    EXPECT_EQ(n->GetComponent<Tappable>(), static_cast<Tappable*>(tap)) << "a cross-cast to a second base";
+    EXPECT_EQ(n->GetComponent<Plain>(), n->Components()[0].get());
+    Node::Destroy(square);
+    EXPECT_EQ(n->GetComponent<Shape>(), round) << "a component being destroyed is passed over at once";
+    auto* m = Node::Create("m");
+    auto* other = m->AddComponent<Square>();
+    EXPECT_EQ(m->GetComponent<Shape>(), other);
+    EXPECT_EQ(m->GetComponentInParent<Plain>(), nullptr);
+}
+
+TEST_F(NodeTest, UpdatesKeepTheOrderOfAddingAcrossDestroysAndNewcomers) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 6; ++i) {
+        nodes.push_back(Node::Create("n" + std::to_string(i)));
+        nodes.back()->AddComponent<Probe>()->tag = "p" + std::to_string(i);
+    }
+    StepFrames(1);
+    Node::Destroy(nodes[1]);
+    Node::Destroy(nodes[4]);
+    StepFrames(1);
+    Node::Create("n6")->AddComponent<Probe>()->tag = "p6";
+    Node::Destroy(nodes[0]);
+    StepFrames(1);
+    calls.clear();
+    StepFrames(1);
+    std::vector<std::string> updates;
+    for (auto& c : calls)
+        if (c.ends_with(":update")) updates.push_back(c);
+    EXPECT_EQ(updates, (std::vector<std::string>{"p2:update", "p3:update", "p5:update", "p6:update"}));
+}

@@ -335,3 +335,20 @@ TEST_F(TemplateCloneTest, CopyPlacedInsideItsSourceIsACopyOfTheSourceOnly) {
     EXPECT_EQ(copy->Find("Face")->ChildCount(), 1u) << "the copy holds no copy of itself";
     EXPECT_EQ(copy->GetComponent<Dial>()->target.Get(), copy->Find("Face/Title"));
 }
+
+TEST_F(TemplateTest, TheSameNameAndTextGiveOneTemplateAndAChangedTextANewOne) {
+    auto first = MustParse(kCard, "Card");
+    EXPECT_EQ(MustParse(kCard, "Card"), first);
+    std::string changed = kCard;
+    changed.replace(changed.find("\"count\": 7"), 10, "\"count\": 8");
+    auto second = MustParse(changed, "Card");
+    ASSERT_NE(second, first);
+    EXPECT_EQ(first->Instantiate()->GetComponent<Dial>()->count, 7);
+    EXPECT_EQ(second->Instantiate()->GetComponent<Dial>()->count, 8);
+    // A refused text is read again each time, and says why each time.
+    for (int i = 0; i < 2; ++i) {
+        std::string error;
+        EXPECT_EQ(Template::Parse(R"({"root": {"components": [{"type": "Nowhere"}]}})", "Card", error), nullptr);
+        EXPECT_NE(error.find("Nowhere"), std::string::npos) << error;
+    }
+}

@@ -13,6 +13,7 @@
 #include "tables/TableCommonLevel.h"
 #include "tables/TableGun.h"
 #include "tables/TableMail.h"
+#include "tables/TableReader.h"
 
 using namespace Framework::Tables;
 using Framework::Storage::StorageAccountInfo;
@@ -445,4 +446,17 @@ TEST_F(TableTest, UnregisteredReadersReadMissingKeys) {
     EXPECT_TRUE(TableCommonLevel::dic.at(4)->GiftGoods->empty());
     static_assert(ReadsText<TableCommonLevel> && ReadsText<TableFun>);
     static_assert(!ReadsText<TableGun> && !ReadsText<TableMail>);
+}
+
+TEST_F(TableTest, ARowReaderSeesATextReadAgainAndAChangedText) {
+    auto ids = [](const std::string& text) {
+        std::vector<int> out;
+        ForEachRow("Table/Probe", text, [&](const Json& row, size_t) { out.push_back(row.at("Id").get<int>()); });
+        return out;
+    };
+    const std::string text = R"([{"Id": 1}, {"Id": 2}])";
+    EXPECT_EQ(ids(text), (std::vector<int>{1, 2}));
+    EXPECT_EQ(ids(text), (std::vector<int>{1, 2}));
+    EXPECT_EQ(ids(R"([{"Id": 3}])"), (std::vector<int>{3}));
+    for (int i = 0; i < 2; ++i) EXPECT_THROW(ids("[{"), TableError) << "broken JSON throws every time";
 }

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiState.h"
 
 namespace engine::ui {
@@ -54,6 +55,7 @@ void HitTester::Collect(Vec2 screen, std::vector<Hit>& out) const {
 
 std::vector<Hit> HitTester::HitAll(Vec2 screen) {
     Canvas::SyncAll();
+    const Rect::BoxCache boxes;
     std::vector<Hit> hits;
     auto testers = internal::State().testers;
     std::vector<const Canvas*> seen;

@@ -76,6 +76,7 @@ void LayoutGroup::Place(Rect& child, float x, float yDown, Vec2 size) {
 }
 
 size_t LayoutGroup::Signature() const {
+    const Rect::BoxCache boxes;
     size_t seed = 0;
     auto* own = GetComponent<Rect>();
     if (!own) return seed;

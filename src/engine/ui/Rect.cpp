@@ -40,7 +40,10 @@ Box Rect::ParentBox() const {
 }
 
 Vec2 Rect::AnchorReference() const {
-    Box pb = ParentBox();
+    return AnchorReferenceIn(ParentBox());
+}
+
+Vec2 Rect::AnchorReferenceIn(const Box& pb) const {
     Vec2 lo{pb.x + pb.width * anchorMin_.x, pb.y + pb.height * anchorMin_.y};
     Vec2 hi{pb.x + pb.width * anchorMax_.x, pb.y + pb.height * anchorMax_.y};
     return {lo.x + (hi.x - lo.x) * pivot_.x, lo.y + (hi.y - lo.y) * pivot_.y};
@@ -55,10 +58,22 @@ void Rect::Absorb() const {
     written_ = local;
 }
 
+void Rect::AbsorbIn(const Box& parentBox) const {
+    Vec2 local = GetNode()->LocalPosition().xy();
+    if (bound_ && local == written_) return;
+    bound_ = true;
+    anchored_ = local - AnchorReferenceIn(parentBox);
+    written_ = local;
+}
+
 void Rect::Write() {
     if (!GetNode()) return;
+    WriteIn(ParentBox());
+}
+
+void Rect::WriteIn(const Box& parentBox) {
     Vec3 local = GetNode()->LocalPosition();
-    Vec2 want = AnchorReference() + anchored_;
+    Vec2 want = AnchorReferenceIn(parentBox) + anchored_;
     if (local.x != want.x || local.y != want.y) GetNode()->SetLocalPosition({want.x, want.y, local.z});
     written_ = want;
     bound_ = true;
@@ -82,22 +97,46 @@ void Rect::Sync() {
     Write();
 }
 
+Rect::BoxCache::BoxCache() {
+    if (syncDepth++ == 0) ++syncEpoch;
+}
+
+Rect::BoxCache::~BoxCache() { --syncDepth; }
+
 void Rect::SyncTree() {
-    struct Pass {
-        Pass() {
-            if (syncDepth++ == 0) ++syncEpoch;
-        }
-        ~Pass() { --syncDepth; }
-    } pass;
+    BoxCache pass;
     Sync();
-    if (!GetNode()) return;
-    auto children = GetNode()->Children();
-    std::vector<Node*> stack(children.rbegin(), children.rend());
+    Node* node = GetNode();
+    if (!node) return;
+    // Each node gets its parent's box from the walk. Below an enabled canvas no canvas is a root, so no
+    // rect there is driven by one and each box follows from the parent's alone.
+    const bool underCanvas = FindCanvas() != nullptr;
+    struct Item {
+        Node* node;
+        Box parentBox;
+    };
+    std::vector<Item> stack;
+    stack.reserve(64);
+    const Box own = LocalBox();
+    for (size_t i = node->ChildCount(); i-- > 0;) stack.push_back({node->Child(i), own});
     while (!stack.empty()) {
-        Node* n = stack.back();
+        const Item item = stack.back();
         stack.pop_back();
-        if (auto* r = n->GetComponent<Rect>()) r->Sync();
-        for (size_t i = n->ChildCount(); i-- > 0;) stack.push_back(n->Child(i));
+        Node* n = item.node;
+        Box box{};
+        if (auto* r = n->GetComponent<Rect>()) {
+            if (!underCanvas && r->DrivingCanvas()) {
+                r->Sync();
+                box = r->LocalBox();
+            } else {
+                r->AbsorbIn(item.parentBox);
+                r->WriteIn(item.parentBox);
+                box = r->BoxIn(item.parentBox);
+                r->boxEpoch_ = syncEpoch;
+                r->box_ = box;
+            }
+        }
+        for (size_t i = n->ChildCount(); i-- > 0;) stack.push_back({n->Child(i), box});
     }
 }
 
@@ -183,16 +222,29 @@ void Rect::SetOffsetMax(Vec2 v) {
 
 Vec2 Rect::Size() const {
     if (auto* canvas = DrivingCanvas()) return canvas->Size();
-    Vec2 ps = ParentBox().Size();
+    return SizeIn(ParentBox());
+}
+
+Vec2 Rect::SizeIn(const Box& parentBox) const {
+    Vec2 ps = parentBox.Size();
     return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
             ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
 
+Box Rect::BoxIn(const Box& parentBox) const {
+    Vec2 s = SizeIn(parentBox);
+    return {-s.x * pivot_.x, -s.y * pivot_.y, s.x, s.y};
+}
+
 Box Rect::LocalBox() const {
     if (syncDepth > 0 && boxEpoch_ == syncEpoch) return box_;
-    Vec2 s = Size();
-    Vec2 p = DrivingCanvas() ? Vec2{0.5f, 0.5f} : pivot_;
-    const Box box{-s.x * p.x, -s.y * p.y, s.x, s.y};
+    Box box;
+    if (auto* canvas = DrivingCanvas()) {
+        const Vec2 s = canvas->Size();
+        box = {-s.x * 0.5f, -s.y * 0.5f, s.x, s.y};
+    } else {
+        box = BoxIn(ParentBox());
+    }
     if (syncDepth > 0) {
         boxEpoch_ = syncEpoch;
         box_ = box;

@@ -91,6 +91,16 @@ public:
     Canvas* FindCanvas() const;
     Canvas* RootCanvas() const;
 
+    // While one lives, each box is computed once (and again after a size changes): for a run of reads
+    // that moves no node to another parent and adds or drops no rect or canvas.
+    class BoxCache final {
+    public:
+        BoxCache();
+        ~BoxCache();
+        BoxCache(const BoxCache&) = delete;
+        BoxCache& operator=(const BoxCache&) = delete;
+    };
+
     // Writes the node's local position from the anchors; the frame does it before input and drawing.
     void Sync();
     void SyncTree();
@@ -105,6 +115,12 @@ private:
     // Takes in a move of the node made behind the rect's back.
     void Absorb() const;
     void Write();
+    // The same with the parent's box known, for a rect not driven by a canvas.
+    Vec2 AnchorReferenceIn(const Box& parentBox) const;
+    void AbsorbIn(const Box& parentBox) const;
+    void WriteIn(const Box& parentBox);
+    Vec2 SizeIn(const Box& parentBox) const;
+    Box BoxIn(const Box& parentBox) const;
     void Changed();
     const Canvas* DrivingCanvas() const;
     // Boxes are kept for the length of one tree sync, and forgotten when a size changes meanwhile.
