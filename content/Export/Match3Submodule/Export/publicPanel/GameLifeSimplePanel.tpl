@@ -521,11 +521,11 @@
                             0.5
                           ],
                           "sizeDelta": [
-                            190,
+                            170,
                             90
                           ],
                           "anchoredPos": [
-                            -40,
+                            -58,
                             0
                           ]
                         }
@@ -534,7 +534,7 @@
                         "type": "Label",
                         "fields": {
                           "text": "",
-                          "fontSize": 28,
+                          "fontSize": 26,
                           "alignment": 4,
                           "color": [
                             1,
@@ -572,7 +572,7 @@
                             88
                           ],
                           "anchoredPos": [
-                            140,
+                            146,
                             0
                           ]
                         }
@@ -754,11 +754,11 @@
                             0.5
                           ],
                           "sizeDelta": [
-                            190,
+                            170,
                             90
                           ],
                           "anchoredPos": [
-                            -40,
+                            -58,
                             0
                           ]
                         }
@@ -767,7 +767,7 @@
                         "type": "Label",
                         "fields": {
                           "text": "",
-                          "fontSize": 28,
+                          "fontSize": 26,
                           "alignment": 4,
                           "color": [
                             1,
@@ -805,7 +805,7 @@
                             88
                           ],
                           "anchoredPos": [
-                            140,
+                            146,
                             0
                           ]
                         }
@@ -1019,11 +1019,11 @@
                             0.5
                           ],
                           "sizeDelta": [
-                            190,
+                            170,
                             90
                           ],
                           "anchoredPos": [
-                            -40,
+                            -58,
                             0
                           ]
                         }
@@ -1032,7 +1032,7 @@
                         "type": "Label",
                         "fields": {
                           "text": "",
-                          "fontSize": 28,
+                          "fontSize": 26,
                           "alignment": 4,
                           "color": [
                             1,
@@ -1070,7 +1070,7 @@
                             88
                           ],
                           "anchoredPos": [
-                            140,
+                            146,
                             0
                           ]
                         }
