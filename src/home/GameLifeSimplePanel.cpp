@@ -142,6 +142,11 @@ void GameLifeSimplePanel::OnClose() {
     SystemClock::RemoveListener(engine::Action(this, &GameLifeSimplePanel::PassOneSecond));
 }
 
+void GameLifeSimplePanel::OnDestroy() {
+    SystemClock::RemoveListener(engine::Action(this, &GameLifeSimplePanel::PassOneSecond));
+    BaseUI::OnDestroy();
+}
+
 void GameLifeSimplePanel::PassOneSecond() {
     MLifeManager* lives = Lives();
     if (lives->InfiniteLife()) {
@@ -234,6 +239,11 @@ void GameLifeSimplePanel2::OnClose() {
     Unbind(close_, {this, &GameLifeSimplePanel2::ButtonCloseClick});
     Unbind(refillButton, {this, &GameLifeSimplePanel2::RefillLifeButtonClick});
     SystemClock::RemoveListener(engine::Action(this, &GameLifeSimplePanel2::PassOneSecond));
+}
+
+void GameLifeSimplePanel2::OnDestroy() {
+    SystemClock::RemoveListener(engine::Action(this, &GameLifeSimplePanel2::PassOneSecond));
+    BaseUI::OnDestroy();
 }
 
 void GameLifeSimplePanel2::RefreshPanel() {

@@ -42,6 +42,10 @@ public:
     void ButtonCloseClick();
     void RefillLifeButtonClick();
     void PassOneSecond();
+
+protected:
+    // The clock must not tick a panel that is gone, also when it went without a close.
+    void OnDestroy() override;
 };
 
 // The refill-to-full panel: lives back to the maximum for the goods bundle's price, or handed to
@@ -66,6 +70,9 @@ public:
     void PassOneSecond();
     void RefillLifeButtonClick();
     void ButtonCloseClick();
+
+protected:
+    void OnDestroy() override;
 
 private:
     engine::Ref<engine::ui::Button> close_;

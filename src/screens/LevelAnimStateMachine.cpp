@@ -137,8 +137,9 @@ void LevelAnimStateMachine::Exit() {
 }
 
 void LevelAnimStateMachine::Subscribe(bool on) {
+    // Leaving makes no bus of its own when it is already gone.
+    if (!on && !EventManager::Exists()) return;
     EventManager* events = EventManager::Inst();
-    if (!events) return;
     const std::pair<EventManagerType, EventManager::Listener> handlers[] = {
         {EventManagerType::MoveCountChange, {this, &LevelAnimStateMachine::OnMoveCountChange}},
         {EventManagerType::BoosterLaunch, {this, &LevelAnimStateMachine::OnBoosterLaunch}},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/SystemClock.h"
@@ -131,6 +132,48 @@ TEST_F(GameLifeSimplePanelTest, PacksAreBoughtWithEnoughCoinsElseTheShopOpens) {
         }
         engine::WallClock::SetFixed(kNow);
         if (BaseUI* shop = Manager()->GetUI(UIModuleEnum::UIShop)) Manager()->CloseUI(shop, nullptr, true);
+        StepFrames(2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The refill panel has no template of its own in the game: it is tried on a bare node.
+TEST_F(GameLifeSimplePanelTest, TheRefillFillsTheLivesOrHandsTheMaximumToTheCallback) {
+    auto* panel = engine::Node::Create("Refill", root_)->AddComponent<GameLifeSimplePanel2>();
+    const int full = MLife::LifeMaxCount();
+    struct Case {
+        const char* what;
+        int lives, coinsOverPrice;
+        bool withCallback;
+        int livesAfter, handed;
+        bool shop;
+    };
+    const Case cases[] = {
+        {"refill", 1, 0, false, full, 0, false},
+        {"refill into the callback", 1, 5, true, 1, full, false},
+        {"one coin short", 1, -1, false, 1, 0, true},
+        {"full lives", full, 0, false, full, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int handed = 0;
+        UIArgs args;
+        if (c.withCallback) args.push_back(std::function<void(int)>([&handed](int n) { handed = n; }));
+        user()->Energy(c.lives);
+        panel->SetData(args);
+        ASSERT_GT(panel->price, 0) << "the refill price comes from the goods bundle table";
+        user()->AddCoin(panel->price + c.coinsOverPrice - user()->Coins());
+        panel->RefillLifeButtonClick();
+        EXPECT_EQ(user()->Energy(), c.livesAfter);
+        const int spent = c.lives < full && c.coinsOverPrice >= 0 ? panel->price : 0;
+        EXPECT_EQ(user()->Coins(), panel->price + c.coinsOverPrice - spent);
+        EXPECT_EQ(handed, c.handed);
+        EXPECT_EQ(Manager()->GetUI(UIModuleEnum::UIShop) != nullptr, c.shop);
+        if (BaseUI* shop = Manager()->GetUI(UIModuleEnum::UIShop)) Manager()->CloseUI(shop, nullptr, true);
+        panel->OnClose();
         StepFrames(2);
     }
 }
