@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include <memory>
+
 #include "app/GameComponents.h"
+#include "app/SceneName.h"
 #include "app/Scenes.h"
 #include "assets/Res.h"
 #include "data/LoginManager.h"
@@ -15,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "engine/MixerAudio.h"
 #include "engine/Window.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -28,7 +32,7 @@ std::string ExecutableDir() {
 
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR] [--screenshot FILE]\n"
+                 "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR] [--screenshot FILE] [--open PANEL]\n"
                  "       chipfall (--level N | --level-file PATH) [--taps largest] [--frames N] [--seed S]\n"
                  "                [--screenshot FILE]\n"
                  "       chipfall --headless (--level N | --level-file PATH) (--taps largest | --autopilot)\n"
@@ -40,6 +44,7 @@ void PrintUsage(std::FILE* to) {
                  "  --seed S           seed of the game's random source\n"
                  "  --data DIR         folder for the saved game (default: PersistentData beside the executable)\n"
                  "  --screenshot FILE  with a window: save the last frame drawn as a PNG when the run ends\n"
+                 "  --open PANEL       open the panel template over the home or level screen once it stands\n"
                  "  --level N          open level N (in the window, or played by --taps when headless);\n"
                  "                     the saved game is not touched\n"
                  "  --level-file PATH  the same with a level file from disk\n"
@@ -109,6 +114,8 @@ std::optional<ApplicationOptions> ApplicationOptions::Parse(int argc, char** arg
             o.dataDir = argv[++i];
         } else if (arg == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
+        } else if (arg == "--open" && i + 1 < argc) {
+            o.openPanel = argv[++i];
         } else {
             std::fprintf(stderr, "chipfall: unknown or incomplete option '%s'\n", argv[i]);
             PrintUsage(stderr);
@@ -130,6 +137,19 @@ int RunApplication(const ApplicationOptions& options) {
     engine::Engine engine(eo);
     RegisterScenes(engine);
     engine.LoadScene(kFirstScene);
+    if (!options.openPanel.empty()) {
+        // One second after the first scene with panels (the home screen, or the level screen with
+        // --level) stands, so its entry has settled.
+        auto homeFrames = std::make_shared<int>(0);
+        engine.AddHook(engine::FramePhase::FrameEnd, [&engine, homeFrames, path = options.openPanel] {
+            UIManager* ui = UIManager::Inst();
+            const std::string& scene = engine.ActiveSceneName();
+            if (*homeFrames < 0 || (scene != SceneName::HomeScene && scene != SceneName::MatchScene) || !ui) return;
+            if (ui->UIList.empty() || ++*homeFrames < 60) return;
+            *homeFrames = -1;
+            if (!ui->ShowUI(path)) std::printf("chipfall: the panel %s did not open\n", path.c_str());
+        });
+    }
 
     if (options.headless) {
         RunHeadless(engine, options);

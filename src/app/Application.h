@@ -17,6 +17,7 @@ struct ApplicationOptions {
     uint32_t seed = 1;
     std::string dataDir;  // persistent folder; default beside the executable
     std::string screenshot;  // window: a PNG of the last frame drawn, written when the run ends
+    std::string openPanel;   // a panel template opened over the home screen once it stands
 
     static std::optional<ApplicationOptions> Parse(int argc, char** argv);
 };

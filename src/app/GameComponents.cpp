@@ -6,6 +6,7 @@
 #include "board/BoardComponents.h"
 #include "data/DataHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "home/GameLifeSimplePanel.h"
 #include "home/HomeHooks.h"
 #include "level/LevelComponents.h"
 #include "pieces/PieceComponents.h"
@@ -26,6 +27,7 @@ void GameComponents() {
     RegisterLevelComponents();
     RegisterPieceComponents();
     RegisterScreenComponents();
+    RegisterLifePanels();
     RegisterStartUpComponents();
     // Hooks by which lower folders reach higher ones, lowest first.
     InstallUiHooks();

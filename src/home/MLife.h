@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "data/WrenfoldPos.h"
 
 // The lives model over the stored life timers.
 class MLife final {
 public:
+    // Names kept beside the timers; the timers themselves live in the profile record.
+    static inline const std::string InfiniteLifeStartTimeKey = "InfiniteLifeStartTime";
+    static inline const std::string InfiniteLifeTimeSpanKey = "InfiniteLifeTimeSpanKey";
+
     // The lives maximum: the game constant "default_life", taken at the first read of a run.
     static int LifeMaxCount();
     static void LifeMaxCount(int value);

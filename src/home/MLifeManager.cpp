@@ -39,7 +39,10 @@ void MLifeManager::PassOneSecond() {
     const int64_t period = std::max(1, MLife::LifeRecoverTime());
     const int64_t elapsed = now - life.CountDownTime();
     if (elapsed < 0) {
-        RemainRecoverSecond = static_cast<int>(period - elapsed);
+        // A start ahead of now means the clock was set back: the running period restarts now, so
+        // nothing comes free and the wait is never longer than one period.
+        life.CountDownTime(static_cast<int>(now));
+        RemainRecoverSecond = static_cast<int>(period);
         return;
     }
     const int64_t periods = elapsed / period;

@@ -17,7 +17,7 @@ public:
     void StartCountDown();
     // The clock tick: gives back the lives whose refill periods have passed since the count-down start
     // (also those that passed while the game was closed), never beyond the maximum, and keeps the two
-    // remaining times up to date.
+    // remaining times up to date. A count-down start ahead of now (the clock set back) restarts at now.
     void PassOneSecond();
     void ResetCountDown();
     int GetCurCD() const { return RemainRecoverSecond; }

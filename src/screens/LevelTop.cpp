@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/NodeTweens.h"
 #include "engine/Tween.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -66,6 +67,45 @@ void LevelTop::OnCreate() {
         stars_[i] = root->Find(kStars[i]);
         marks_[i] = root->Find(kMarks[i]);
     }
+}
+
+engine::Skeleton* LevelTop::dog() {
+    if (dog_) return dog_.Get();
+    // Our level screen keeps the mascot one level higher, at "bg/pet".
+    for (const char* path : {"bg/bg/pet", "bg/pet"})
+        if (engine::Node* pet = GetNode()->Find(path); pet && !dog_) dog_ = pet->GetComponentInChildren<engine::Skeleton>(true);
+    return dog_.Get();
+}
+
+void LevelTop::PlayDogAnim(const std::string& animName, bool loop, std::function<void()> finishCallback) {
+    if (animName.empty()) {
+        dogFinish_.clear();
+        return;
+    }
+    engine::AnimationState* state = dog() ? dog_->State() : nullptr;
+    if (!state || !dog_->HasAnimation(animName)) {
+        engine::Log::Warning("LevelTop: the mascot has no animation " + animName);
+        return;
+    }
+    if (!dogListening_) {
+        state->Complete.AddListener({this, &LevelTop::OnDogComplete});
+        dogListening_ = true;
+    }
+    state->SetAnimation(0, animName, loop);
+    if (finishCallback && !loop) dogFinish_.push_back(std::move(finishCallback));
+}
+
+void LevelTop::OnDestroy() {
+    Clear();
+    if (dogListening_ && dog_ && dog_->State()) dog_->State()->Complete.RemoveListener({this, &LevelTop::OnDogComplete});
+    dogListening_ = false;
+}
+
+void LevelTop::OnDogComplete(engine::TrackEntry*) {
+    // Taken first: a callback may play the next animation and queue a new one.
+    std::vector<std::function<void()>> pending;
+    pending.swap(dogFinish_);
+    for (auto& finish : pending) finish();
 }
 
 float LevelTop::progress() const { return progress_ ? progress_->FillAmount() : 0.0f; }

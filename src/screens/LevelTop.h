@@ -4,12 +4,18 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+
+namespace engine {
+class Skeleton;
+class TrackEntry;
+}  // namespace engine
 
 namespace engine::ui {
 class Image;
@@ -36,19 +42,26 @@ public:
     // The quit action: opens the quit panel unless the level is ending or its goals are complete.
     void GotoLabby();
 
+    // Plays the mascot's animation on track 0. A non-looping animation's finish callback joins the
+    // pending ones, which all run once at the next completion of any pass; an empty name only drops them.
+    void PlayDogAnim(const std::string& animName, bool loop, std::function<void()> finishCallback = {});
+    // Found on first use: the skeleton under the mascot's node.
+    engine::Skeleton* dog();
+
     engine::Node* goals() const { return goals_.Get(); }
     engine::Node* last5MovesTip() const { return tip_.Get(); }
     float progress() const;
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override { Clear(); }
+    void OnDestroy() override;
 
 private:
     void GenerateGoals();
     void ApplyRocketRotation();
     void OnRocketClick();
     engine::Routine Last5Moves();
+    void OnDogComplete(engine::TrackEntry*);
 
     engine::Ref<engine::Node> tip_;
     engine::Vec3 tipHome_{};
@@ -63,4 +76,7 @@ private:
     engine::Ref<engine::Node> stars_[3];
     engine::Ref<engine::Node> marks_[3];
     bool subscribed_ = false;
+    engine::Ref<engine::Skeleton> dog_;
+    std::vector<std::function<void()>> dogFinish_;
+    bool dogListening_ = false;
 };

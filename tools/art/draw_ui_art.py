@@ -753,5 +753,38 @@ PICTURES.update({
 })
 
 
+# ---- lives panels: the infinity sign over the heart, the video button, the pack rows
+
+def infinity_sd(u, v):
+    """Two loops side by side, crossing in the middle."""
+    return min(abs(math.hypot((u - 0.34) / 1.1, v - 0.5) - 0.15), abs(math.hypot((u - 0.66) / 1.1, v - 0.5) - 0.15)) - 0.045
+
+
+def play_mark(u, v):
+    return sd_polygon(u, v, [(0.4, 0.32), (0.7, 0.5), (0.4, 0.68)]) < 0
+
+
+def video_button_shade(width, height):
+    """The green pill with a white film frame and play sign on its left."""
+    base = button_shade(width, height, SKY)
+
+    def shade(x, y):
+        u, v = (x - 16) / (height - 32), (y - 14) / (height - 28)
+        if 0 <= u <= 1 and 0 <= v <= 1:
+            frame = max(sd_box(u, v, 0.5, 0.5, 0.42, 0.34), -sd_box(u, v, 0.5, 0.5, 0.34, 0.26))
+            if frame < 0 or play_mark(u, v):
+                return WHITE + (1.0,)
+        return base(x, y)
+    return shade
+
+
+PIECES["infinity"] = [(infinity_sd, WHITE)]
+PICTURES.update({
+    PUBLIC + "ui_life_infinity": (icon, "infinity"),
+    "Texture/UI/button_video": (backdrop, 210, 88, video_button_shade),
+    "Texture/UI/life_row": (backdrop, 520, 124, inset_shade),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

@@ -149,6 +149,55 @@
              ]
             }
            }
+          ],
+          "children": [
+          {
+           "name": "dog",
+           "components": [
+            {
+             "type": "Rect",
+             "fields": {
+              "minAnchor": [
+               0,
+               0
+              ],
+              "maxAnchor": [
+               0,
+               0
+              ],
+              "sizeDelta": [
+               0,
+               0
+              ],
+              "anchoredPos": [
+               0,
+               0
+              ]
+             }
+            },
+            {
+             "type": "Skeleton",
+             "fields": {
+              "animations": [
+               "Idle",
+               "Feared_Loop",
+               "Look",
+               "Fighting",
+               "Excited"
+              ],
+              "durations": [
+               2.0,
+               1.2,
+               1.0,
+               1.2,
+               1.5
+              ],
+              "startingAnimation": "Idle",
+              "startingLoop": true
+             }
+            }
+           ]
+          }
           ]
          },
          {
