@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -22,7 +21,6 @@
 #include "ui/PanelTestKit.h"
 #include "ui/UIModuleEnum.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,13 +31,7 @@ class GameLifeSimplePanelTest : public paneltest::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        engine::WallClock::SetFixed(kNow);
-        fs::remove_all(ContentDir());
-        fs::copy(std::string(CHIPFALL_SOURCE_DIR) + "/content", ContentDir(), fs::copy_options::recursive);
-        BootUI();
-        Table::Init();
-        Framework::Storage::StorageManager::Inst()->SetInitedForTest(true);
-        engine::Node::Create("Tips", root_->FindChild("Canvas"));
+        BootShippedGame(kNow);
         SystemClock::Inst();  // the once-a-second tick
     }
     UserInfo* user() { return DataManager::Inst()->userInfo(); }

@@ -1,5 +1,12 @@
 #include "ui/PanelTestKit.h"
 
+#include <filesystem>
+#include <string>
+
+#include "data/StorageManager.h"
+#include "engine/WallClock.h"
+#include "tables/Table.h"
+
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
@@ -65,6 +72,21 @@ void PanelTest::BootUI() {
     manager->BgMask = engine::Ref<engine::Node>(mask_);
     root_->SetActive(true);
     ASSERT_EQ(UIManager::Inst(), manager);
+}
+
+void PanelTest::BootShippedUI() {
+    namespace fs = std::filesystem;
+    fs::remove_all(ContentDir());
+    fs::copy(std::string(CHIPFALL_SOURCE_DIR) + "/content", ContentDir(), fs::copy_options::recursive);
+    BootUI();
+}
+
+void PanelTest::BootShippedGame(std::int64_t now) {
+    engine::WallClock::SetFixed(now);
+    BootShippedUI();
+    Table::Init();
+    Framework::Storage::StorageManager::Inst()->SetInitedForTest(true);
+    engine::Node::Create("Tips", root_->FindChild("Canvas"));
 }
 
 }  // namespace paneltest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,6 +69,10 @@ protected:
     void TearDown() override;
     // Packs, boots the cache and builds the manager.
     void BootUI();
+    // BootUI over a copy of the shipped content instead of the probe panels.
+    void BootShippedUI();
+    // BootShippedUI at a fixed wall clock, with the tables read, the profile in memory and a tips node.
+    void BootShippedGame(std::int64_t now);
 
     static std::string Path(const std::string& name) { return "Prefab/UI/" + name; }
     ProbePanel* Show(const std::string& name, UIArgs args = {}) {

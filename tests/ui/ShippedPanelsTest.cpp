@@ -35,9 +35,7 @@ class ShippedPanelsTest : public paneltest::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        fs::remove_all(ContentDir());
-        fs::copy(std::string(CHIPFALL_SOURCE_DIR) + "/content", ContentDir(), fs::copy_options::recursive);
-        BootUI();
+        BootShippedUI();
     }
     // "Prefab/UI/Shop/UIShop" for every template below the folder of Export.
     static std::vector<std::string> Templates(const std::string& folder) {

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
 #include "data/StorageUserInfo.h"
 #include "engine/Node.h"
-#include "engine/WallClock.h"
 #include "engine/ui/Label.h"
 #include "home/HomeTab.h"
 #include "home/MLife.h"
@@ -21,7 +19,6 @@
 
 using Framework::Storage::StorageManager;
 using Framework::Storage::StorageUserInfo;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,13 +30,7 @@ class TopBarTest : public paneltest::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        engine::WallClock::SetFixed(kNow);
-        fs::remove_all(ContentDir());
-        fs::copy(std::string(CHIPFALL_SOURCE_DIR) + "/content", ContentDir(), fs::copy_options::recursive);
-        BootUI();
-        Table::Init();
-        StorageManager::Inst()->SetInitedForTest(true);
-        engine::Node::Create("Tips", root_->FindChild("Canvas"));
+        BootShippedGame(kNow);
         bar_ = root_->AddComponent<TopBarManager>();
         User()->GoodsCount().Item(kCoin, 120);
         User()->GoodsCount().Item(kEnergy, MLife::LifeMaxCount());

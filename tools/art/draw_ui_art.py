@@ -510,8 +510,9 @@ def leave_mark(u, v):
     return arrow < 0
 
 
-def inset_shade(width, height):
-    """A sunk box inside a panel: dark rim, a light line, the cell colour shaded from the top."""
+def sunk_shade(width, height, light=0.8, top=0.4, bottom=0.1, fade=2.0, alpha=0.92):
+    """A sunk rounded box: dark rim, a light line, the cell colour darkened at the top (by `top`) and
+    lighter toward the bottom (darkened by `bottom`), reached over 1 / `fade` of the height."""
     def shade(x, y):
         d = rounded_distance(x, y, width, height, 24)
         if d < 0:
@@ -519,9 +520,15 @@ def inset_shade(width, height):
         if d < 4:
             return FRAME_EDGE + (1.0,)
         if d < 7:
-            return FRAME_LIGHT + (0.8,)
-        return mix(mix(CELL_FILL, (0, 0, 0), 0.4), mix(CELL_FILL, (0, 0, 0), 0.1), min(1.0, y / height * 2)) + (0.92,)
+            return FRAME_LIGHT + (light,)
+        t = min(1.0, y / height * fade)
+        return mix(mix(CELL_FILL, (0, 0, 0), top), mix(CELL_FILL, (0, 0, 0), bottom), t) + (alpha,)
     return shade
+
+
+def inset_shade(width, height):
+    """A sunk box inside a panel."""
+    return sunk_shade(width, height)
 
 
 PUBLIC = "Match3Submodule/Export/Texture/public/"
@@ -568,16 +575,7 @@ def ribbon_shade(width, height):
 
 def goal_slot_shade(width, height):
     """A sunk rounded square a goal of the banner stands in."""
-    def shade(x, y):
-        d = rounded_distance(x, y, width, height, 24)
-        if d < 0:
-            return (0, 0, 0, 0)
-        if d < 4:
-            return FRAME_EDGE + (1.0,)
-        if d < 7:
-            return FRAME_LIGHT + (1.0,)
-        return mix(mix(CELL_FILL, (0, 0, 0), 0.35), CELL_FILL, min(1.0, y / height * 1.5)) + (1.0,)
-    return shade
+    return sunk_shade(width, height, light=1.0, top=0.35, bottom=0.0, fade=1.5, alpha=1.0)
 
 
 def win_frame_shade(width, height, title_height):
