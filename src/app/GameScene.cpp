@@ -16,6 +16,7 @@
 #include "level/MoveAnimator.h"
 #include "level/SessionAssistant.h"
 #include "pieces/BoosterAssistant.h"
+#include "pieces/InLevelBoosters.h"
 #include "engine/SpriteRenderer.h"
 #include "screens/LevelStart.h"
 #include "ui/UIManager.h"
@@ -51,8 +52,8 @@ void BuildGameScene() {
     auto* cameras = engine::Node::Create("Cameras");
     auto* board = cameras->AddComponent<GameCamera>();
     // Each camera draws its own layers, in the order of their depths: the cell backgrounds (and what
-    // is on no layer of its own), the board's contents, then the effects. The background camera and
-    // the second effect camera have no layer yet.
+    // is on no layer of its own), the board's contents, then the effects; the second effect camera
+    // draws the flying hammer.
     using engine::Camera;
     board->fightBgCamera = CameraNode(cameras, "FightBgCamera", Camera::LayerBit(kBackgroundLayer));
     board->fightBgCamera->GetNode()->SetPosition({0, 0, -10});
@@ -67,7 +68,8 @@ void BuildGameScene() {
                                     Camera::LayerBit(0) | Camera::LayerBit(Match3::Display::DisplayCell::kSlotLayer));
     board->fieldCamera2 = CameraNode(cameras, "FieldCamera2", Camera::LayerBit(FieldAssistant::kField2Layer));
     board->fightEffectCamera = CameraNode(cameras, "FightEffectCamera", Camera::LayerBit(EffectManager::kFightEffectLayer));
-    board->fightEffectCamera2 = CameraNode(cameras, "FightEffectCamera2", 0);
+    board->fightEffectCamera2 =
+        CameraNode(cameras, "FightEffectCamera2", Camera::LayerBit(GloveBooster::kEffectLayer));
     auto* control = level->AddComponent<ControlAssistant>();
     control->controlCamera = board->fieldCamera;
 

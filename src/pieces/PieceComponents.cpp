@@ -4,6 +4,7 @@
 #include "engine/TrailRenderer.h"
 #include "pieces/BombChips.h"
 #include "pieces/ChipMixes.h"
+#include "pieces/InLevelBoosters.h"
 #include "pieces/SmallEffects.h"
 #include "pieces/StrikeEffect.h"
 
@@ -66,6 +67,7 @@ void RegisterPieceComponents() {
     ComponentRegistry::Register<RandomTransform>("RandomTransform");
     ComponentRegistry::Register<ShakeAnimator>("ShakeAnimator");
     RegisterMixComponents();
+    RegisterInLevelBoosters();
 }
 
 void RegisterMixComponents() {
