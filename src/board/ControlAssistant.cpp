@@ -56,9 +56,7 @@ void ControlAssistant::ClickControl() {
     if (!under) return;
     Slot* slot = under->GetComponent<Slot>();
     if (!slot) return;
-    auto handlers = onClick;
-    for (auto& handler : handlers)
-        if (handler) handler(slot);
+    onClick.Invoke(slot);
 }
 
 engine::Routine ControlAssistant::ControlRoutine(BoardRule* rule) {

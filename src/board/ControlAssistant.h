@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -33,7 +34,8 @@ public:
     std::function<bool()> isPress;
     std::function<engine::Vec2()> getPoint;
     ControlMode currentMode = ControlMode::Regular;
-    std::vector<std::function<void(Slot*)>> onClick;
+    // The pick handlers of a booster waiting for its cell.
+    engine::Event<Slot*> onClick;
 
     // Time runs, a session exists and it is playing.
     bool IsControl() const;

@@ -12,16 +12,22 @@ namespace Vexmor::GameCore {
 
 class IBooster;
 
-// The level scene's booster runner as the level rule sees it; BoosterAssistant is the one kind.
+// The level scene's booster runner as the level rule and the boosters see it; BoosterAssistant is the
+// one kind.
 class IBoosterAssistant : public SceneAssistant<IBoosterAssistant> {
 public:
-    // Set by a booster the player backed out of.
-    bool CancelBooster = false;
-    // A mode of the booster's own while it runs.
+    // While set, the rule answers this mode instead of Booster (the shuffle booster's Gravity).
     std::optional<PlayingMode> boosterMode;
+    // The booster object that is running; null between runs.
+    engine::Ref<IBooster> currentLogic;
+    // Set by Cancel; the rule reads it once the queue has run and clears it around Booster mode.
+    bool CancelBooster = false;
 
-    // Runs each queued booster in turn.
-    virtual engine::Routine Run(std::vector<engine::Ref<IBooster>> boosters) = 0;
+    // Runs the queue's entries one after the other; the count is read again before every entry, so
+    // the queue must outlive the run (it is the session's).
+    virtual engine::Routine Run(std::vector<engine::Ref<IBooster>>& boosters) = 0;
+    // Marks the cancel and cancels a running multiple-use booster.
+    virtual void Cancel() = 0;
 };
 
 }  // namespace Vexmor::GameCore

@@ -10,13 +10,13 @@ namespace Vexmor::GameCore {
 
 class IBooster;
 
-// Runs the boosters the session queued.
+// Runs the boosters the session queued, each from a fresh object of the entry's template.
 class BoosterAssistant final : public IBoosterAssistant {
 public:
     static BoosterAssistant* main() { return dynamic_cast<BoosterAssistant*>(IBoosterAssistant::main()); }
 
-    // Extra moves are added; other kinds come with their pieces.
-    engine::Routine Run(std::vector<engine::Ref<IBooster>> boosters) override;
+    engine::Routine Run(std::vector<engine::Ref<IBooster>>& boosters) override;
+    void Cancel() override;
 };
 
 }  // namespace Vexmor::GameCore

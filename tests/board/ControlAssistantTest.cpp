@@ -23,7 +23,7 @@ protected:
         EngineTest::SetUp();
         control_ = engine::Node::Create("control")->AddComponent<ControlAssistant>();
         control_->currentMode = ControlAssistant::ControlMode::Click;
-        control_->onClick.push_back([this](Slot* slot) { clicked_.push_back(slot); });
+        control_->onClick.AddListener([this](Slot* slot) { clicked_.push_back(slot); });
         engine::Node* cell = engine::Node::Create("cell");
         cell->SetPosition({100, 200, 0});
         slot_ = cell->AddComponent<Slot>();

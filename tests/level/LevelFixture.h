@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,11 @@ Json PlainLevel(int w, int h, int colours, int moves, Json goals = Json::array()
 Json ColorGoal(const std::vector<std::pair<std::string, int>>& colours);
 Json Param(const std::string& name, double value = 0, const std::string& color = "Unknown");
 
-class TestBooster final : public Vexmor::GameCore::IBooster {};
+class TestBooster final : public Vexmor::GameCore::ISingleUseBooster {
+public:
+    engine::Routine Logic() override { co_return; }
+    std::optional<std::string> FirstMessage() override { return std::nullopt; }
+};
 
 // Booted resource cache with the level folder, the rule, goal and counter templates and the tables
 // the session reads; levels are written with Level() before Boot().
