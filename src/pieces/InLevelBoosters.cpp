@@ -33,7 +33,9 @@ namespace {
 
 constexpr float kEffectLinger = 1.2f;
 
-bool IsBomb(const ISlotContent* content) { return dynamic_cast<const IBomb*>(content) != nullptr; }
+bool IsBomb(const ISlotContent* content) {
+    return dynamic_cast<const IBomb*>(content) != nullptr;
+}
 
 // The target rule of the hammer (without ingredients) and of the row, column and 3x3 boosters.
 bool ClearingTarget(Slot* slot, bool ingredients) {
@@ -63,12 +65,13 @@ void ClearBoosterMode() {
     if (IBoosterAssistant* assistant = IBoosterAssistant::main()) assistant->boosterMode.reset();
 }
 
-// The cue's effect for `time` seconds, calling `onEnd` with it then; null when the row or template is missing.
+// The cue's effect for `time` seconds, calling `onEnd` with it then; null when the row or template is
+// missing.
 engine::Node* ShowCueEffect(int row, float time, int layer, std::function<void(engine::Node*)> onEnd) {
     auto cue = Table::EffectAndSound.Get(row);
     if (!cue || !cue->effectName || cue->effectName->empty()) return nullptr;
-    return EffectManager::ShowFightOnceEffect(*cue->effectName, time, std::string(), false, std::move(onEnd), layer,
-                                              true);
+    return EffectManager::ShowFightOnceEffect(*cue->effectName, time, std::string(), false, std::move(onEnd),
+                                              layer, true);
 }
 
 void ClearTrails(engine::Node* effect) {
@@ -108,9 +111,13 @@ void HitAll(const std::vector<int2>& cells, ILiveContent* from) {
 
 // ---- hammer
 
-bool GloveBooster::IsTarget(Slot* s) { return ClearingTarget(s, false); }
+bool GloveBooster::IsTarget(Slot* s) {
+    return ClearingTarget(s, false);
+}
 
-bool GloveBooster::WaitsLonger(Slot* s) { return EmptyOrBomb(s, false); }
+bool GloveBooster::WaitsLonger(Slot* s) {
+    return EmptyOrBomb(s, false);
+}
 
 engine::Routine GloveBooster::Act(Slot* target) {
     slot = target;
@@ -153,9 +160,13 @@ void GloveBooster::OnFinish(engine::Node* effect) {
 
 // ---- row
 
-bool Cannon::IsTarget(Slot* s) { return ClearingTarget(s, true); }
+bool Cannon::IsTarget(Slot* s) {
+    return ClearingTarget(s, true);
+}
 
-bool Cannon::WaitsLonger(Slot* s) { return EmptyOrBomb(s, true); }
+bool Cannon::WaitsLonger(Slot* s) {
+    return EmptyOrBomb(s, true);
+}
 
 engine::Routine Cannon::Act(Slot* target) {
     slot = target;
@@ -178,8 +189,7 @@ engine::Routine Cannon::DestroyHSlot() {
     std::vector<int2> ordered = Positions(row);
     if (!row.empty())
         if (engine::Node* effect = ShowCueEffect(kCue, kEffectTime, -1, Finisher(this))) {
-            Place(effect, picked,
-                  {row.front()->GetNode()->Position().x, picked->GetNode()->Position().y, 0});
+            Place(effect, picked, {row.front()->GetNode()->Position().x, picked->GetNode()->Position().y, 0});
             ClearTrails(effect);
         }
     co_yield engine::WaitSeconds{0.2};
@@ -191,13 +201,19 @@ engine::Routine Cannon::DestroyHSlot() {
     co_yield engine::WaitFrame{};
 }
 
-void Cannon::OnFinish(engine::Node* effect) { Linger(effect); }
+void Cannon::OnFinish(engine::Node* effect) {
+    Linger(effect);
+}
 
 // ---- column
 
-bool Anchor::IsTarget(Slot* s) { return ClearingTarget(s, true); }
+bool Anchor::IsTarget(Slot* s) {
+    return ClearingTarget(s, true);
+}
 
-bool Anchor::WaitsLonger(Slot* s) { return EmptyOrBomb(s, true); }
+bool Anchor::WaitsLonger(Slot* s) {
+    return EmptyOrBomb(s, true);
+}
 
 engine::Routine Anchor::Act(Slot* target) {
     slot = target;
@@ -215,7 +231,8 @@ engine::Routine Anchor::DestroyVSlot() {
         if (s && at.x == picked->position.x) column.push_back(s);
     std::sort(column.begin(), column.end(), [](Slot* a, Slot* b) { return a->position.y > b->position.y; });
     const std::vector<int2> cells = Positions(column);
-    const float bottom = column.empty() ? picked->GetNode()->Position().y : column.back()->GetNode()->Position().y;
+    const float bottom =
+        column.empty() ? picked->GetNode()->Position().y : column.back()->GetNode()->Position().y;
     co_yield engine::WaitSeconds{0.2};
     if (slot)
         if (engine::Node* effect = ShowCueEffect(kCue, kEffectTime, -1, Finisher(this))) {
@@ -244,9 +261,13 @@ void BombBooster::Initialize() {
     slot.Reset();
 }
 
-bool BombBooster::IsTarget(Slot* s) { return ClearingTarget(s, true); }
+bool BombBooster::IsTarget(Slot* s) {
+    return ClearingTarget(s, true);
+}
 
-bool BombBooster::WaitsLonger(Slot* s) { return EmptyOrBomb(s, true); }
+bool BombBooster::WaitsLonger(Slot* s) {
+    return EmptyOrBomb(s, true);
+}
 
 engine::Routine BombBooster::Act(Slot* target) {
     slot = target;
@@ -264,7 +285,8 @@ engine::Routine BombBooster::Destroy3X3Slot() {
     if (!picked) co_return;
     std::vector<int2> cells{picked->position};
     for (Side side : Utils::allSides)
-        if (const int2 at = picked->position + Utils::ToInt2(side); Slot::allActive.Contains(at)) cells.push_back(at);
+        if (const int2 at = picked->position + Utils::ToInt2(side); Slot::allActive.Contains(at))
+            cells.push_back(at);
     targets.clear();
     for (const int2& at : cells) targets.emplace_back(Slot::HasSlot(at));
     Slot::occupy(cells);
@@ -277,7 +299,9 @@ engine::Routine BombBooster::Destroy3X3Slot() {
     co_yield engine::WaitFrame{};
 }
 
-void BombBooster::OnFinish(engine::Node* effect) { Linger(effect); }
+void BombBooster::OnFinish(engine::Node* effect) {
+    Linger(effect);
+}
 
 // ---- shuffle
 
@@ -298,9 +322,11 @@ void TornadoBooster::OnClick(Slot* s) {
 
 engine::Routine TornadoBooster::Act(Slot* target) {
     slot = target;
-    if (IBoosterAssistant* assistant = IBoosterAssistant::main()) assistant->boosterMode = PlayingMode::Gravity;
+    if (IBoosterAssistant* assistant = IBoosterAssistant::main())
+        assistant->boosterMode = PlayingMode::Gravity;
     co_yield engine::WaitSeconds{0.1};
-    if (SessionInfo* session = SessionInfo::current(); session && session->rule) co_yield session->rule->Shuffle(false);
+    if (SessionInfo* session = SessionInfo::current(); session && session->rule)
+        co_yield session->rule->Shuffle(false);
     co_yield engine::WaitSeconds{0.1};
     while (!ILiveContent::GetAll<IChip>([](IChip* chip) { return chip->falling; }).empty())
         co_yield engine::WaitSeconds{0.1};
@@ -315,9 +341,13 @@ void FireworkBooster::Initialize() {
     IMultipleUseBooster::Initialize();
 }
 
-engine::Routine FireworkBooster::Logic() { co_return; }
+engine::Routine FireworkBooster::Logic() {
+    co_return;
+}
 
-engine::Routine FireworkBooster::Act(Slot*) { co_return; }
+engine::Routine FireworkBooster::Act(Slot*) {
+    co_return;
+}
 
 void RegisterInLevelBoosters() {
     engine::ComponentRegistry::Register<GloveBooster>("GloveBooster");

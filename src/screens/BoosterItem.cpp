@@ -30,7 +30,9 @@ const char* const kGoodsCountChange = "StorageUserInfo_Change_GoodsCount";
 
 using Vexmor::GameCore::Content;
 
-UserInfo* User() { return DataManager::Inst()->userInfo(); }
+UserInfo* User() {
+    return DataManager::Inst()->userInfo();
+}
 
 UILevelMenu* Menu() {
     if (!LevelStart::HasMain()) return nullptr;
@@ -81,14 +83,15 @@ void BoosterItem::setData(int id, int bundleId, int) {
     ApplyLock();
     if (bound_) return;
     bound_ = true;
-    BackEventManager::Subscribe({this, &BoosterItem::OnBack}, kBackPriority, "UseBooster" + std::to_string(boosterId));
+    BackEventManager::Subscribe({this, &BoosterItem::OnBack}, kBackPriority,
+                                "UseBooster" + std::to_string(boosterId));
     if (EventManager* events = EventManager::Inst()) {
         events->Subscribe(EventManagerType::BoosterOver, {this, &BoosterItem::Disarm});
         events->Subscribe(EventManagerType::BoosterLaunch, {this, &BoosterItem::Disarm});
         events->Subscribe(EventManagerType::BuyBoosterSuccess, {this, &BoosterItem::OnBuySuccess});
     }
-    EventUtil::EventDispatcher::AddEventListener<int, int, int>(kGoodsCountChange,
-                                                                engine::Bind(this, &BoosterItem::OnGoodsCountChange));
+    EventUtil::EventDispatcher::AddEventListener<int, int, int>(
+        kGoodsCountChange, engine::Bind(this, &BoosterItem::OnGoodsCountChange));
 }
 
 void BoosterItem::OnDestroy() {
@@ -97,8 +100,8 @@ void BoosterItem::OnDestroy() {
     sequence.Kill();
     if (!bound_) return;
     bound_ = false;
-    EventUtil::EventDispatcher::RemoveEventListener<int, int, int>(kGoodsCountChange,
-                                                                   engine::Bind(this, &BoosterItem::OnGoodsCountChange));
+    EventUtil::EventDispatcher::RemoveEventListener<int, int, int>(
+        kGoodsCountChange, engine::Bind(this, &BoosterItem::OnGoodsCountChange));
     if (EventManager* events = EventManager::Inst()) {
         events->Unsubscribe(EventManagerType::BoosterOver, {this, &BoosterItem::Disarm});
         events->Unsubscribe(EventManagerType::BoosterLaunch, {this, &BoosterItem::Disarm});
@@ -120,10 +123,12 @@ bool BoosterItem::UseBooster() {
         EventManager::Inst()->Fire(EventManagerType::BoosterCancle);
         return true;
     }
-    if (!session || !session->mBooster.empty() || !session->rule || session->rule->GetMode() != PlayingMode::Wait)
+    if (!session || !session->mBooster.empty() || !session->rule ||
+        session->rule->GetMode() != PlayingMode::Wait)
         return false;
     if (User()->GetGoodsCount(boosterId) <= 0) {
-        engine::Log::Info("BoosterItem: no goods " + std::to_string(boosterId) + " left; opening the buy panel");
+        engine::Log::Info("BoosterItem: no goods " + std::to_string(boosterId) +
+                          " left; opening the buy panel");
         const UIArgs args{boosterId, goodsBundleId};
         if (openBuyPanel)
             openBuyPanel(args);
@@ -136,8 +141,8 @@ bool BoosterItem::UseBooster() {
     auto* booster = Content::GetInstance<Vexmor::GameCore::IBooster>(name, Content::ContentType::Booster);
     if (!booster) {
         // A goods row without a booster template arms nothing and spends nothing.
-        engine::Log::Error("BoosterItem: goods " + std::to_string(boosterId) + " names no booster template \"" + name +
-                           "\"");
+        engine::Log::Error("BoosterItem: goods " + std::to_string(boosterId) +
+                           " names no booster template \"" + name + "\"");
         return false;
     }
     selected = true;
@@ -166,7 +171,8 @@ void BoosterItem::hightLight(bool light) {
         Show(Holder(boosterPlus), false);
         return;
     }
-    if (menu && menu->levelBottomContentTransform) GetNode()->SetParent(menu->levelBottomContentTransform.Get(), true);
+    if (menu && menu->levelBottomContentTransform)
+        GetNode()->SetParent(menu->levelBottomContentTransform.Get(), true);
     Show(Holder(boosterAmount), true);
     Show(Holder(boosterPlus), true);
     ShowCount();

@@ -28,8 +28,8 @@ void LevelBottom::Init() {
             engine::Node* node = GetNode()->Find("bg/content/BoosterItem" + std::to_string(n));
             BoosterItem* item = node ? node->GetComponent<BoosterItem>() : nullptr;
             if (!item) {
-                engine::Log::Warning("LevelBottom: no button bg/content/BoosterItem" + std::to_string(n) + " for goods " +
-                                     std::to_string(boosterGoods[n - 1]));
+                engine::Log::Warning("LevelBottom: no button bg/content/BoosterItem" + std::to_string(n) +
+                                     " for goods " + std::to_string(boosterGoods[n - 1]));
                 continue;
             }
             item->setData(boosterGoods[n - 1], boosterGoods[n - 1], static_cast<int>(n) - 1);

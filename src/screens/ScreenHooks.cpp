@@ -8,9 +8,9 @@
 
 #include "board/FieldAssistant.h"
 #include "board/GameCamera.h"
+#include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
-#include "engine/Camera.h"
 #include "engine/ui/Rect.h"
 #include "level/CollectionFlight.h"
 #include "level/LevelScene.h"

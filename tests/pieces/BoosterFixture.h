@@ -5,11 +5,12 @@
 #include <tuple>
 #include <vector>
 
-#include "board/ControlAssistant.h"
 #include "board/Content.h"
+#include "board/ControlAssistant.h"
 #include "board/ISlotContent.h"
 #include "board/Project.h"
 #include "board/Slot.h"
+#include "board/SlotContentInterfaces.h"
 #include "core/EventDispatcher.h"
 #include "core/EventManager.h"
 #include "data/DataManager.h"
@@ -41,34 +42,42 @@ protected:
         listeners_.clear();
         User()->Level(20);
         for (int id : {kHammer, kRow, kColumn, kTnt, kShuffle}) User()->SetGoodsCount(id, 2);
-        hitListener_ = engine::Delegate<void(Vexmor::GameCore::ISlotContent*)>([this](Vexmor::GameCore::ISlotContent* c) {
-            if (c && c->slot && c->hitReason == Vexmor::GameCore::HitReason::Booster)
-                hits.push_back({c->slot->position, GetEngine().Time()});
-        });
+        hitListener_ = engine::Delegate<void(Vexmor::GameCore::ISlotContent*)>(
+            [this](Vexmor::GameCore::ISlotContent* c) {
+                // A cell's generator hears the hit too, and stays.
+                if (c && c->slot && c->hitReason == Vexmor::GameCore::HitReason::Booster &&
+                    dynamic_cast<Vexmor::GameCore::IDestroyable*>(c))
+                    hits.push_back({c->slot->position, GetEngine().Time()});
+            });
         Vexmor::GameCore::Project::onSlotContentPrepareToDestroy.AddListener(hitListener_);
         goodsListener_ = engine::Delegate<void(int, int, int)>(
             [this](int id, int from, int to) { goodsChanges.emplace_back(id, from, to); });
-        EventUtil::EventDispatcher::AddEventListener<int, int, int>("StorageUserInfo_Change_GoodsCount", goodsListener_);
+        EventUtil::EventDispatcher::AddEventListener<int, int, int>("StorageUserInfo_Change_GoodsCount",
+                                                                    goodsListener_);
     }
     // Enters the level, then listens to the booster events of its bus.
     void EnterBoard(const Json& level) {
         Enter(level);
+        goodsChanges.clear();
         if (!listeners_.empty()) return;
         for (auto type : {EventManagerType::BoosterSelected, EventManagerType::BoosterLaunch,
                           EventManagerType::BoosterCancle, EventManagerType::BoosterOver}) {
-            listeners_.emplace_back([this, type](const std::any&) { events.emplace_back(type, GetEngine().Time()); });
+            listeners_.emplace_back(
+                [this, type](const std::any&) { events.emplace_back(type, GetEngine().Time()); });
             EventManager::Inst()->Subscribe(type, listeners_.back());
         }
     }
     void TearDown() override {
         if (EventManager* bus = EventManager::Inst()) {
-            const EventManagerType types[] = {EventManagerType::BoosterSelected, EventManagerType::BoosterLaunch,
+            const EventManagerType types[] = {EventManagerType::BoosterSelected,
+                                              EventManagerType::BoosterLaunch,
                                               EventManagerType::BoosterCancle, EventManagerType::BoosterOver};
             for (size_t i = 0; i < listeners_.size(); ++i) bus->Unsubscribe(types[i], listeners_[i]);
         }
         listeners_.clear();
         Vexmor::GameCore::Project::onSlotContentPrepareToDestroy.RemoveListener(hitListener_);
-        EventUtil::EventDispatcher::RemoveEventListener<int, int, int>("StorageUserInfo_Change_GoodsCount", goodsListener_);
+        EventUtil::EventDispatcher::RemoveEventListener<int, int, int>("StorageUserInfo_Change_GoodsCount",
+                                                                       goodsListener_);
         SpecialChipTest::TearDown();
     }
 

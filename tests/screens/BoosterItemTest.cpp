@@ -34,10 +34,13 @@ protected:
         EnterBoard(FixedLevel(kBoard, 4, 20, Json::array({ColorGoal({{"Green", 90}})})));
         ASSERT_NE(Menu(), nullptr);
         selectedIds.clear();
-        selected_ = EventManager::Listener([this](const std::any& id) { selectedIds.push_back(std::any_cast<int>(id)); });
+        selected_ = EventManager::Listener(
+            [this](const std::any& id) { selectedIds.push_back(std::any_cast<int>(id)); });
         EventManager::Inst()->Subscribe(EventManagerType::BoosterSelected, selected_);
     }
-    static UILevelMenu* Menu() { return dynamic_cast<UILevelMenu*>(UIManager::Inst()->GetUI(UILevelMenu::kPath)); }
+    static UILevelMenu* Menu() {
+        return dynamic_cast<UILevelMenu*>(UIManager::Inst()->GetUI(UILevelMenu::kPath));
+    }
     static BoosterItem* Button(int goodsId) {
         for (auto& item : Menu()->levelBottom->boosterItems)
             if (item && item->boosterId == goodsId) return item.Get();
@@ -47,7 +50,9 @@ protected:
     static bool InBar(BoosterItem* item) {
         return item->GetNode()->Parent() == Menu()->levelBottomContentTransform.Get();
     }
-    static bool AboveTip(BoosterItem* item) { return item->GetNode()->Parent() == Menu()->boosterTip->GetNode(); }
+    static bool AboveTip(BoosterItem* item) {
+        return item->GetNode()->Parent() == Menu()->boosterTip->GetNode();
+    }
 
     std::vector<std::vector<int>> buyRequests;
     std::vector<int> selectedIds;
