@@ -26,9 +26,7 @@ namespace {
 // The level's backdrop, seen by the background camera alone.
 constexpr int kBackgroundLayer = 11;
 
-engine::Node* Child(engine::Node* parent, const char* name) {
-    return engine::Node::Create(name, parent);
-}
+engine::Node* Child(engine::Node* parent, const char* name) { return engine::Node::Create(name, parent); }
 
 engine::Camera* CameraNode(engine::Node* parent, const char* name, std::uint32_t layers) {
     auto* camera = Child(parent, name)->AddComponent<engine::Camera>();
@@ -66,12 +64,10 @@ void BuildGameScene() {
     const float cover = 2 * board->fightBgCamera->orthographicSize / 1.6f * 1.02f;
     backdrop->SetLocalScale({cover, cover, 1});
     backdrop->AddComponent<engine::SpriteRenderer>()->sprite = "Texture/UI/level_bg";
-    board->fieldCamera =
-        CameraNode(cameras, "FieldCamera",
-                   Camera::LayerBit(0) | Camera::LayerBit(Match3::Display::DisplayCell::kSlotLayer));
+    board->fieldCamera = CameraNode(cameras, "FieldCamera",
+                                    Camera::LayerBit(0) | Camera::LayerBit(Match3::Display::DisplayCell::kSlotLayer));
     board->fieldCamera2 = CameraNode(cameras, "FieldCamera2", Camera::LayerBit(FieldAssistant::kField2Layer));
-    board->fightEffectCamera =
-        CameraNode(cameras, "FightEffectCamera", Camera::LayerBit(EffectManager::kFightEffectLayer));
+    board->fightEffectCamera = CameraNode(cameras, "FightEffectCamera", Camera::LayerBit(EffectManager::kFightEffectLayer));
     board->fightEffectCamera2 =
         CameraNode(cameras, "FightEffectCamera2", Camera::LayerBit(GloveBooster::kEffectLayer));
     auto* control = level->AddComponent<ControlAssistant>();

@@ -1079,7 +1079,7 @@
                {
                 "type": "Image",
                 "fields": {
-                 "sprite": "",
+                 "sprite": "Match3Submodule/Export/Texture/public/goods_hammer",
                  "hitTarget": true
                 }
                },
@@ -1367,7 +1367,7 @@
                {
                 "type": "Image",
                 "fields": {
-                 "sprite": "",
+                 "sprite": "Match3Submodule/Export/Texture/public/goods_cropper",
                  "hitTarget": true
                 }
                },
@@ -1655,7 +1655,7 @@
                {
                 "type": "Image",
                 "fields": {
-                 "sprite": "",
+                 "sprite": "Match3Submodule/Export/Texture/public/goods_weight",
                  "hitTarget": true
                 }
                },
@@ -1943,7 +1943,7 @@
                {
                 "type": "Image",
                 "fields": {
-                 "sprite": "",
+                 "sprite": "Match3Submodule/Export/Texture/public/goods_tornado",
                  "hitTarget": true
                 }
                },
