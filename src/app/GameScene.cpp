@@ -17,7 +17,6 @@
 #include "level/MoveAnimator.h"
 #include "level/SessionAssistant.h"
 #include "pieces/BoosterAssistant.h"
-#include "pieces/InLevelBoosters.h"
 #include "screens/LevelStart.h"
 #include "ui/UIManager.h"
 
@@ -52,8 +51,8 @@ void BuildGameScene() {
     auto* cameras = engine::Node::Create("Cameras");
     auto* board = cameras->AddComponent<GameCamera>();
     // Each camera draws its own layers, in the order of their depths: the cell backgrounds (and what
-    // is on no layer of its own), the board's contents, then the effects; the second effect camera
-    // draws the flying hammer.
+    // is on no layer of its own), the board's contents, the effects, then the effects flying over the
+    // board.
     using engine::Camera;
     board->fightBgCamera = CameraNode(cameras, "FightBgCamera", Camera::LayerBit(kBackgroundLayer));
     board->fightBgCamera->GetNode()->SetPosition({0, 0, -10});
@@ -69,7 +68,7 @@ void BuildGameScene() {
     board->fieldCamera2 = CameraNode(cameras, "FieldCamera2", Camera::LayerBit(FieldAssistant::kField2Layer));
     board->fightEffectCamera = CameraNode(cameras, "FightEffectCamera", Camera::LayerBit(EffectManager::kFightEffectLayer));
     board->fightEffectCamera2 =
-        CameraNode(cameras, "FightEffectCamera2", Camera::LayerBit(GloveBooster::kEffectLayer));
+        CameraNode(cameras, "FightEffectCamera2", Camera::LayerBit(EffectManager::kFlightEffectLayer));
     auto* control = level->AddComponent<ControlAssistant>();
     control->controlCamera = board->fieldCamera;
 

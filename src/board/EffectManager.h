@@ -44,6 +44,9 @@ class EffectManager final {
 public:
     // The render layer "FightEffect".
     static constexpr int kFightEffectLayer = 9;
+    // The object layer of the effects that fly over the board (the end-of-level bonus's flights),
+    // drawn by the second effect camera.
+    static constexpr int kFlightEffectLayer = 17;
     static inline const std::string kEffectFolder = "Match3Submodule/Export/Match/LevelPrefabs/MatchEffect/";
 
     static EffectManager& Instance();

@@ -5,11 +5,13 @@
 
 namespace Vexmor::GameCore {
 
-// The end-of-level bonus that turns the moves left into bombs; the level's bonus mode runs Logic.
+// Base of the end-of-level bonuses; the level's bonus mode skips the bonus when IsComplete answers
+// true, else runs Logic and waits for it.
 class CompleteBonus : public ILiveContent {
 public:
-    virtual bool IsComplete() const { return true; }
-    virtual engine::Routine Logic() { co_return; }
+    virtual engine::Routine Logic() = 0;
+    // Nothing, or nothing more, to do.
+    virtual bool IsComplete() const = 0;
 };
 
 }  // namespace Vexmor::GameCore

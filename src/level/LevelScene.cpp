@@ -54,4 +54,6 @@ void HideBars() {
     if (Screens().hideBars) Screens().hideBars();
 }
 
+engine::Node* MovesCounter() { return Screens().movesCounter ? Screens().movesCounter() : nullptr; }
+
 }  // namespace LevelScene

@@ -8,6 +8,10 @@
 #include "engine/Routine.h"
 #include "level/ILevelAnimStateMachine.h"
 
+namespace engine {
+class Node;
+}
+
 // What the level rule asks of the level scene's board, camera and screens; each does nothing when the
 // scene lacks the part.
 namespace LevelScene {
@@ -34,6 +38,9 @@ struct ScreenHooks {
     // The level screen's bonus skip hint and its top and bottom bars.
     std::function<void(bool)> showSkipTip;
     std::function<void()> hideBars;
+    // The top bar's moves text, where the end-of-level bonus's flights start; unset or without a
+    // level screen, null.
+    std::function<engine::Node*()> movesCounter;
 };
 ScreenHooks& Screens();
 
@@ -45,5 +52,6 @@ std::any RetryStartArgument();
 void ShowSkipTip(bool show);
 // Hides the level screen's top and bottom bars.
 void HideBars();
+engine::Node* MovesCounter();
 
 }  // namespace LevelScene

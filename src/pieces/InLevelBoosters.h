@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/EffectManager.h"
 #include "board/Slot.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -25,8 +26,8 @@ public:
     static constexpr int kCue = 10;
     static constexpr float kEffectTime = 1.1f;
     static constexpr float kFlyTime = 0.53f;
-    // The render layer of the flying hammer, drawn by the second effect camera.
-    static constexpr int kEffectLayer = 17;
+    // The flying hammer is drawn over the board by the second effect camera.
+    static constexpr int kEffectLayer = EffectManager::kFlightEffectLayer;
     // World point the hammer flies from; unset or empty, it appears on its cell.
     static inline std::function<std::optional<engine::Vec3>()> startPoint;
 

@@ -3,8 +3,10 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/TrailRenderer.h"
 #include "pieces/BombChips.h"
+#include "pieces/BombsBonus.h"
 #include "pieces/ChipMixes.h"
 #include "pieces/InLevelBoosters.h"
+#include "pieces/SingleUseBoosters.h"
 #include "pieces/SmallEffects.h"
 #include "pieces/StrikeEffect.h"
 
@@ -67,7 +69,21 @@ void RegisterPieceComponents() {
     ComponentRegistry::Register<RandomTransform>("RandomTransform");
     ComponentRegistry::Register<ShakeAnimator>("ShakeAnimator");
     RegisterMixComponents();
+    RegisterBoosterComponents();
     RegisterInLevelBoosters();
+}
+
+void RegisterBoosterComponents() {
+    using namespace Vexmor::GameCore;
+    using engine::field;
+    engine::ComponentRegistry::Register<AddBombBooster>(
+        "AddBombBooster", field("matchElementId", &AddBombBooster::matchElementId),
+        field("boosterSoundName", &AddBombBooster::boosterSoundName));
+    engine::ComponentRegistry::Register<AddMoveBooster>(
+        "AddMoveBooster", field("movesCount", &AddMoveBooster::movesCount), field("bombIds", &AddMoveBooster::bombIds),
+        field("totalTime", &AddMoveBooster::totalTime), field("boosterSoundName", &AddMoveBooster::boosterSoundName));
+    engine::ComponentRegistry::Register<BombsBonus>("BombsBonus", field("bombTypes", &BombsBonus::bombTypes));
+    engine::ComponentRegistry::Register<LevelBonus>("LevelBonus");
 }
 
 void RegisterMixComponents() {

@@ -4,3 +4,5 @@
 void RegisterPieceComponents();
 // The mix objects and their template fields.
 void RegisterMixComponents();
+// The pre-level and extra-move boosters and the end-of-level bonus.
+void RegisterBoosterComponents();

@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "level/CollectionFlight.h"
 #include "level/LevelScene.h"
@@ -21,6 +22,7 @@
 #include "screens/GuideManager.h"
 #include "screens/LevelAnimStateMachine.h"
 #include "screens/LevelStart.h"
+#include "screens/LevelTop.h"
 #include "screens/UILevelMenu.h"
 
 namespace {
@@ -87,6 +89,11 @@ void InstallScreenHooks() {
             SetActive(menu->levelTop, false);
             SetActive(menu->levelBottom, false);
         }
+    };
+    level.movesCounter = []() -> engine::Node* {
+        UILevelMenu* menu = Menu();
+        LevelTop* top = menu ? menu->levelTop.Get() : nullptr;
+        return top && top->moveCount ? top->moveCount->GetNode() : nullptr;
     };
     CollectionFlight::levelScreenRoot = LevelScreenRoot;
     Vexmor::GameCore::GloveBooster::startPoint = FirstBoosterPoint;

@@ -353,5 +353,33 @@ PICTURES.update({
 })
 
 
+# Booster and bonus pictures: the glow under a placed pre-level chip, the sparkle of the extra moves,
+# the comet of a bonus flight and the flash where it lands.
+def plus_shade(x, y):
+    """A soft glow with a bright plus sign."""
+    arm = min(abs(x - 0.5), abs(y - 0.5))
+    reach = max(abs(x - 0.5), abs(y - 0.5))
+    a = max(0.0, 1 - arm / 0.07) if reach < 0.3 else 0.0
+    d = math.hypot(x - 0.5, y - 0.5) * 2
+    glow = max(0.0, 1 - d) ** 2 * 0.6
+    return mix((120, 220, 120), (255, 255, 255), a) + (max(a, glow),)
+
+
+def comet_shade(x, y):
+    """A white-hot head in a golden halo."""
+    d = math.hypot(x - 0.5, y - 0.5) * 2
+    if d >= 1:
+        return (0, 0, 0, 0)
+    return mix((255, 255, 240), (255, 190, 40), min(1.0, d * 1.6)) + ((1 - d) ** 1.1,)
+
+
+PICTURES.update({
+    "Texture/Effects/front_booster": (square, EFFECT_SIZE, glow_shade((120, 200, 255), 0.3, 0.5)),
+    "Texture/Effects/extra_moves": (square, EFFECT_SIZE, plus_shade),
+    "Texture/Effects/bonus_fly": (square, CHIP_SIZE, comet_shade),
+    "Texture/Effects/bonus_blast": (square, EFFECT_SIZE, burst_shade),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

@@ -1,0 +1,9 @@
+{
+  "name": "BombBonus",
+  "root": {
+    "components": [
+      {"type": "BombsBonus", "fields": {"bombTypes": ["HorVGrayBomb"]}},
+      {"type": "LevelBonus"}
+    ]
+  }
+}

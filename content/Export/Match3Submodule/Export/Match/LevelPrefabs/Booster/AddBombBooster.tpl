@@ -1,0 +1,8 @@
+{
+  "name": "AddBombBooster",
+  "root": {
+    "components": [
+      {"type": "AddBombBooster", "fields": {"matchElementId": 12}}
+    ]
+  }
+}

@@ -1,0 +1,8 @@
+{
+  "name": "AddFiveMovesBooster",
+  "root": {
+    "components": [
+      {"type": "AddMoveBooster", "fields": {"movesCount": 5, "totalTime": 0.2, "bombIds": []}}
+    ]
+  }
+}

@@ -1,0 +1,8 @@
+{
+  "name": "AddRainbowBallBooster",
+  "root": {
+    "components": [
+      {"type": "AddBombBooster", "fields": {"matchElementId": 13}}
+    ]
+  }
+}

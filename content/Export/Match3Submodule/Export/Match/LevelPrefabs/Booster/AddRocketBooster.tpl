@@ -1,0 +1,8 @@
+{
+  "name": "AddRocketBooster",
+  "root": {
+    "components": [
+      {"type": "AddBombBooster", "fields": {"matchElementId": 11}}
+    ]
+  }
+}
