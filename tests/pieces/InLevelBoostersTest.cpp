@@ -36,6 +36,10 @@ protected:
         Tap(x, y);
         ASSERT_TRUE(StepUntilWait(60 * 8)) << name;
     }
+    static bool Lit(int x, int y) {
+        Slot* slot = Slot::HasSlot(x, y);
+        return slot && slot->highlight && slot->highlight->GetNode()->ActiveSelf();
+    }
     std::vector<int2> HitCells() const {
         std::vector<int2> out;
         for (const auto& h : hits) out.push_back(h.at);
@@ -123,11 +127,14 @@ TEST_F(InLevelBoosterTest, APickThatIsNoTargetLeavesTheBoosterArmed) {
         Tap(c.pick.x, c.pick.y);
         Step(60);
         EXPECT_TRUE(Aiming()) << "still waiting for a target";
+        EXPECT_TRUE(Lit(0, 4)) << "the targets stay lit";
+        EXPECT_FALSE(Lit(c.pick.x, c.pick.y)) << "a bomb is no target";
         EXPECT_EQ(Count(EventManagerType::BoosterLaunch), 0);
         EXPECT_TRUE(hits.empty());
         Tap(0, 4);
         ASSERT_TRUE(StepUntilWait(60 * 8));
         EXPECT_EQ(Count(EventManagerType::BoosterLaunch), 1);
+        EXPECT_FALSE(Lit(0, 4));
         ASSERT_FALSE(hits.empty());
         const auto cells = HitCells();
         EXPECT_NE(std::find(cells.begin(), cells.end(), int2(0, 4)), cells.end());

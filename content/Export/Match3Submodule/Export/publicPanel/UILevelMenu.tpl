@@ -979,13 +979,6 @@
               0
              ]
             }
-           },
-           {
-            "type": "HorizontalLayout",
-            "fields": {
-             "childAlignment": 4,
-             "spacing": 20
-            }
            }
           ],
           "children": [
@@ -1008,7 +1001,7 @@
                 110
                ],
                "anchoredPos": [
-                0,
+                -195,
                 0
                ]
               }
@@ -1296,7 +1289,7 @@
                 110
                ],
                "anchoredPos": [
-                0,
+                -65,
                 0
                ]
               }
@@ -1584,7 +1577,7 @@
                 110
                ],
                "anchoredPos": [
-                0,
+                65,
                 0
                ]
               }
@@ -1872,7 +1865,7 @@
                 110
                ],
                "anchoredPos": [
-                0,
+                195,
                 0
                ]
               }
