@@ -175,8 +175,6 @@ void LevelRule::GenerateBoosters() {
         }
         auto* booster = Content::GetInstance<IBooster>(row->AddBoosterLogicName.value_or(""), Content::ContentType::Booster);
         if (!booster) return;
-        if (auto effect = Framework::Tables::TableEffectAndSound::Get(5))
-            booster->boosterSoundName = std::to_string(effect->Sound_ID);
         if (session) {
             session->mBooster.emplace_back(booster);
             session->boosterSelected = true;

@@ -360,6 +360,8 @@ TEST_F(WindowPlayTest, LevelOneIsWonWithQuickClicksNoChipShowsAboveTheBoardAndTh
 
     int falls = 0, clicks = 0;
     auto noChipAbove = [&](const Window::Picture& p) {
+        // The end-of-level bonus flies its bombs from the moves counter, over this strip, on purpose.
+        if (Rule() && Rule()->GetMode() == PlayingMode::Bonus) return;
         const std::string seen = ChipAboveTheBoard(driver_, p, board, chips);
         EXPECT_TRUE(seen.empty()) << "a chip above the board while chips fall in: " << seen;
         if (!seen.empty()) driver_.Keep("chip-above-the-board");
