@@ -127,13 +127,7 @@ bool BoosterItem::UseBooster() {
         session->rule->GetMode() != PlayingMode::Wait)
         return false;
     if (User()->GetGoodsCount(boosterId) <= 0) {
-        engine::Log::Info("BoosterItem: no goods " + std::to_string(boosterId) +
-                          " left; opening the buy panel");
-        const UIArgs args{boosterId, goodsBundleId};
-        if (openBuyPanel)
-            openBuyPanel(args);
-        else if (UIManager* ui = UIManager::Inst())
-            ui->ShowUI(kBuyPanel, false, args);
+        OpenBuyPanel(boosterId, goodsBundleId);
         return false;
     }
     auto row = Framework::Tables::TableGoods::Get(boosterId);
@@ -154,6 +148,15 @@ bool BoosterItem::UseBooster() {
     DataManager::Inst()->ChangedDataInLevel()->AddInLevelGoodsUseCount(boosterId);
     hightLight(true);
     return false;
+}
+
+void BoosterItem::OpenBuyPanel(int goodsId, int goodsBundleId) {
+    engine::Log::Info("BoosterItem: no goods " + std::to_string(goodsId) + " left; opening the buy panel");
+    const UIArgs args{goodsId, goodsBundleId};
+    if (openBuyPanel)
+        openBuyPanel(args);
+    else if (UIManager* ui = UIManager::Inst())
+        ui->ShowUI(kBuyPanel, false, args);
 }
 
 bool BoosterItem::OnBack() {

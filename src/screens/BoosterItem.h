@@ -25,6 +25,8 @@ public:
 
     // Opens the buy-item panel with [goods id, goods bundle id]; unset, the panel manager opens it by path.
     static inline std::function<void(const UIArgs&)> openBuyPanel;
+    // The buy path of the in-level buttons and the pre-level slots.
+    static void OpenBuyPanel(int goodsId, int goodsBundleId);
 
     int boosterId = 0;
     int goodsBundleId = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "screens/BoosterItem.h"
+#include "screens/FrontBoosterItem.h"
 #include "screens/LevelStart.h"
 #include "screens/PlayComponents.h"
 #include "screens/UILevelMenu.h"
@@ -14,4 +15,5 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<LevelTop>("LevelTop");
     engine::ComponentRegistry::Register<LevelBottom>("LevelBottom");
     engine::ComponentRegistry::Register<BoosterItem>("BoosterItem");
+    engine::ComponentRegistry::Register<FrontBoosterItem>("FrontBoosterItem");
 }
