@@ -12,6 +12,7 @@
 #include "level/SessionInfo.h"
 #include "screens/GameFailPanel.h"
 #include "screens/GameStartPanel.h"
+#include "screens/GameWinPanel.h"
 #include "screens/ResultPanels.h"
 #include "ui/UIManager.h"
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,9 @@
 #include "ui/UIManager.h"
 
 namespace {
+
+// Between the board's usual camera depths (up to 22) and their raised ones (from 102).
+constexpr float kUICameraDepth = 50;
 
 engine::Node* Child(engine::Node* parent, const char* name) {
     auto* node = engine::Node::Create(name, parent);
@@ -62,6 +66,14 @@ void BuildUIRoot() {
     root->SetActive(false);
     auto* canvasNode = engine::Node::Create("Canvas", root);
     auto* canvas = canvasNode->AddComponent<engine::ui::Canvas>();
+    // The panels draw through a camera of their own, above the board's cameras; a booster tip raises
+    // the board's cameras above it so that the tip's mask darkens everything but the board.
+    auto* uiCamera = engine::Node::Create("UICamera", root);
+    auto* camera = uiCamera->AddComponent<engine::Camera>();
+    camera->depth = kUICameraDepth;
+    camera->cullingMask = 0;
+    canvas->SetMode(engine::ui::CanvasMode::Camera);
+    canvas->SetCameraNode(uiCamera);
     canvasNode->AddComponent<engine::ui::Rect>();
     // The pointer reaches the panels' buttons through the canvas's hit tests and the event system.
     canvasNode->AddComponent<engine::ui::HitTester>();
@@ -88,6 +100,7 @@ void BuildUIRoot() {
 
     auto* manager = root->AddComponent<UIManager>();
     manager->UICanvas = engine::Ref<engine::ui::Canvas>(canvas);
+    manager->UICamera = engine::Ref<engine::Node>(uiCamera);
     manager->CommonLayer = engine::Ref<engine::Node>(common);
     manager->TipLayer = engine::Ref<engine::Node>(tips);
     manager->TransitionLayer = engine::Ref<engine::Node>(transition);

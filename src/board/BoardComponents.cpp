@@ -15,6 +15,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Physics2D.h"
+#include "engine/SortingLayers.h"
 #include "engine/SpriteRenderer.h"
 
 namespace Vexmor::GameCore {
@@ -23,12 +24,15 @@ void RegisterBoardComponents() {
     using engine::assetPath;
     using engine::ComponentRegistry;
     using engine::field;
+    using engine::sortingLayerField;
     // The board's drawables and hit boxes.
     ComponentRegistry::Register<engine::SpriteRenderer>("SpriteRenderer",
                                                         assetPath("sprite", &engine::SpriteRenderer::sprite),
+                                                        sortingLayerField("sortingLayer", &engine::SpriteRenderer::sortingLayer),
                                                         field("sortingOrder", &engine::SpriteRenderer::sortingOrder));
     ComponentRegistry::Register<engine::ParticleSystem>(
-        "ParticleSystem", field("sortingOrder", &engine::ParticleSystem::sortingOrder),
+        "ParticleSystem", sortingLayerField("sortingLayer", &engine::ParticleSystem::sortingLayer),
+        field("sortingOrder", &engine::ParticleSystem::sortingOrder),
         field("playOnAwake", &engine::ParticleSystem::playOnAwake));
     ComponentRegistry::Register<engine::BoxCollider2D>("BoxCollider2D", field("size", &engine::BoxCollider2D::size),
                                                        field("offset", &engine::BoxCollider2D::offset));
@@ -56,8 +60,9 @@ void RegisterBoardComponents() {
         field("sizeRight", &SlotRenderer::sizeRight), field("sizeTop", &SlotRenderer::sizeTop),
         field("sizeBottom", &SlotRenderer::sizeBottom));
     ComponentRegistry::Register<engine::MeshFilter>("MeshFilter");
-    ComponentRegistry::Register<engine::MeshRenderer>("MeshRenderer",
-                                                      field("sortingOrder", &engine::MeshRenderer::sortingOrder));
+    ComponentRegistry::Register<engine::MeshRenderer>(
+        "MeshRenderer", sortingLayerField("sortingLayer", &engine::MeshRenderer::sortingLayer),
+        field("sortingOrder", &engine::MeshRenderer::sortingOrder));
     ComponentRegistry::Register<Slot>("Slot", field("highlight", &Slot::highlight), field("gravity", &Slot::gravity));
     ComponentRegistry::Register<Project>(
         "Project", field("chip_acceleration", &Project::chip_acceleration),

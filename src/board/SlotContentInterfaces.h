@@ -72,8 +72,12 @@ public:
     virtual void OnSetupRandomElementInfo(Slot* slot, const ::SlotContent& record) = 0;
 };
 
+// A content that sets its own draw order from its row when it is attached to a cell.
 class ISortingLayer {
 public:
+    // The sorting layer of the special chips.
+    static constexpr const char* kChipsLayer = "Chips";
+
     virtual ~ISortingLayer() = default;
     virtual void sortingLayer(int layer) = 0;
 };

@@ -10,7 +10,8 @@ namespace engine {
 class ParticleSystem final : public Component {
 public:
     ui::Color startColor = ui::Color::White();
-    // Higher orders draw above lower ones.
+    // Higher layers draw above lower ones, then higher orders within a layer.
+    int sortingLayer = 0;
     int sortingOrder = 0;
     bool playOnAwake = true;
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-const std::array<std::string, 2> kLayers{"Default", "UI"};
+const std::array<std::string, 5> kLayers{"Default", "Chips", "FightEffect", "Top", "UI"};
 }
 
 int SortingLayers::IdOf(const std::string& name) {

@@ -102,6 +102,7 @@ ISlotContent* CollectionGoal::TargetContent() {
 std::vector<TargetCounter*> CollectionGoal::GetCurrentCounters(SessionInfo*, bool isTarget) {
     auto* c = NewCounter<TargetCounter>(counter);
     if (!c) return {};
+    c->SetElementIcon(goalId());
     if (isTarget) _counter = c;
     return {c};
 }
@@ -110,6 +111,7 @@ std::vector<TargetCounter*> CollectionGoal::GetPreviewCounters(ILevelGoal* goal,
                                                                LevelGoalInfo& record, PreviewType type) {
     auto* c = NewCounter<TargetCounter>(counter);
     if (!c) return {};
+    c->SetElementIcon(record.goalId);
     switch (type) {
         case PreviewType::Target: {
             std::int32_t n = 0;

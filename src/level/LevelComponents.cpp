@@ -8,6 +8,7 @@
 #include "level/MatchClickRule.h"
 #include "level/SessionAssistant.h"
 #include "level/TargetCounter.h"
+#include "level/TargetPanel.h"
 
 void RegisterLevelComponents() {
     using engine::ComponentRegistry;
@@ -28,4 +29,5 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<BigIngredientsGoal>("BigIngredientsGoal", field("counter", &BigIngredientsGoal::counter),
                                                     field("collectionEffect", &BigIngredientsGoal::collectionEffect));
     RegisterTargetCounterComponents();
+    RegisterTargetPanelComponents();
 }

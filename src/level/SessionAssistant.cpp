@@ -8,6 +8,7 @@
 #include "board/Project.h"
 #include "board/Slot.h"
 #include "core/GameConfig.h"
+#include "engine/Log.h"
 #include "level/LevelRule.h"
 #include "level/LevelScene.h"
 #include "level/LevelsManager.h"
@@ -22,6 +23,10 @@ void SessionAssistant::Initialize() {
 }
 
 void SessionAssistant::StartSession(const std::shared_ptr<LevelDesign>& design) {
+    if (SessionInfo* running = SessionInfo::current(); running && running->rule) {
+        engine::Log::Warning("SessionAssistant: a level starts while one is still played; that one is ended first");
+        EndSession();
+    }
     StartSession(std::make_shared<SessionInfo>(design));
 }
 
@@ -36,6 +41,12 @@ void SessionAssistant::StartSession(std::shared_ptr<SessionInfo> session) {
 }
 
 void SessionAssistant::Quit() {
+    EndSession();
+    LevelDesign::selected = nullptr;
+    LevelsManager::Inst()->currLevelDesign(nullptr);
+}
+
+void SessionAssistant::EndSession() {
     StopAllRoutines();
     LevelScene::RemoveField();
     Project::onLevelFailed.Invoke();
@@ -55,6 +66,4 @@ void SessionAssistant::Quit() {
         session->isPlaying(false);
         session->beginGravity(false);
     }
-    LevelDesign::selected = nullptr;
-    LevelsManager::Inst()->currLevelDesign(nullptr);
 }

@@ -16,8 +16,14 @@ public:
 
     // Starts the level manager's current design, when there is one.
     static void Initialize();
+    // A session still on the board (a level started again without its quit) is ended first, as a
+    // quit would, so its board, generators and reservations do not carry over to the new one.
     void StartSession(const std::shared_ptr<LevelDesign>& design) override;
     // A null session is made from LevelDesign::selected.
     void StartSession(std::shared_ptr<SessionInfo> session);
     void Quit() override;
+
+private:
+    // Quit without forgetting the selected design.
+    void EndSession();
 };

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "assets/Res.h"
+#include "board/ContentAnimator.h"
 #include "board/EffectManager.h"
 #include "board/SetSpriteColor.h"
 #include "engine/ComponentRegistry.h"
@@ -41,6 +42,7 @@ void ReportOnce(const std::string& key, const std::string& line) {
 }  // namespace
 
 void TargetCounter::OnCreate() {
+    animator = GetComponent<Vexmor::GameCore::ContentAnimator>();
     targetComplete = GetNode()->Find("CompleteBG");
     if (!counter)
         if (engine::Node* number = GetNode()->Find("Number")) counter = number->GetComponent<engine::ui::Label>();
@@ -139,16 +141,19 @@ void TargetCounterColor::color(Vexmor::GameCore::ItemColor value) {
     SetIcon(name);
 }
 
-void TargetCounterIngredient::SetSprite(std::int32_t goalId) {
-    auto row = Framework::Tables::TableMatchElement::Get(goalId);
-    if (!row || !row->goalIcon) {
-        ReportOnce("element " + std::to_string(goalId),
-                   "TargetCounter: element " + std::to_string(goalId) + " has no table row or icon");
+bool TargetCounter::SetElementIcon(std::int32_t elementId) {
+    auto row = Framework::Tables::TableMatchElement::Get(elementId);
+    if (!row || !row->goalIcon || row->goalIcon->empty()) {
+        ReportOnce("element " + std::to_string(elementId),
+                   "TargetCounter: element " + std::to_string(elementId) +
+                       " has no table row or goal icon; the counter shows its number only");
         if (engine::Node* icon = GetNode()->Find("Icon")) icon->SetActive(false);
-        return;
+        return false;
     }
-    SetIcon(*row->goalIcon);
+    return SetIcon(*row->goalIcon);
 }
+
+void TargetCounterIngredient::SetSprite(std::int32_t goalId) { SetElementIcon(goalId); }
 
 void RegisterTargetCounterComponents() {
     using engine::field;

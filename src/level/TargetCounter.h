@@ -14,6 +14,9 @@ class ILevelGoal;
 namespace engine::ui {
 class Label;
 }
+namespace Vexmor::GameCore {
+class ContentAnimator;
+}
 
 // A goal counter of the level screens: an icon and a number until the goal is done, then the
 // complete mark.
@@ -28,6 +31,8 @@ public:
     engine::Ref<engine::Node> nodeTarget;
     // The complete mark, child "CompleteBG".
     engine::Ref<engine::Node> targetComplete;
+    // The counter's own clip player, null when its template has none.
+    engine::Ref<Vexmor::GameCore::ContentAnimator> animator;
     // The goal it shows.
     ILevelGoal* mode = nullptr;
     bool complete = false;
@@ -47,6 +52,9 @@ public:
     // Shows "fetureIcon_" + name on the child "Icon"; without a name or a picture the counter shows
     // its number alone and the fault is logged once per name.
     bool SetIcon(const std::string& iconName);
+    // Shows the goal icon of an element's table row; an element without a row or an icon leaves the
+    // number alone, logged once per element.
+    bool SetElementIcon(std::int32_t elementId);
     // How often the change effect played (the effect itself may be missing).
     int effectsPlayed() const { return effects_; }
 

@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
+#include "engine/SortingLayers.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TrailRenderer.h"
 #include "level/LevelHelper.h"
@@ -107,12 +108,17 @@ bool GrayBomb::IsCompatibleWith(const LevelRule* rule) const {
 
 void GrayBomb::sortingLayer(int layer) {
     engine::Node* root = GetNode();
-    for (auto* sprite : root->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    const int chips = engine::SortingLayers::IdOf(kChipsLayer);
+    for (auto* sprite : root->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        sprite->sortingLayer = chips;
         sprite->sortingOrder = layer * 30 + 30;
+    }
     if (engine::Node* flame = root->Find("Icon/GrayBombFlame-FX")) {
         int i = 0;
-        for (auto* particles : flame->GetComponentsInChildren<engine::ParticleSystem>(false))
+        for (auto* particles : flame->GetComponentsInChildren<engine::ParticleSystem>(false)) {
+            particles->sortingLayer = chips;
             particles->sortingOrder = layer * 30 + i++ + 94;
+        }
     }
 }
 
@@ -292,8 +298,11 @@ void HorVCrossGrayBomb::ChooseDirection() {
 void HorVCrossGrayBomb::sortingLayer(int layer) {
     // Attached to its first cell: the chip is on the board, its direction is due.
     EnsureDirection();
-    for (auto* sprite : GetNode()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    const int chips = engine::SortingLayers::IdOf(kChipsLayer);
+    for (auto* sprite : GetNode()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        sprite->sortingLayer = chips;
         sprite->sortingOrder = layer * 30 + 30;
+    }
 }
 
 void HorVCrossGrayBomb::PlayDestroyCompleteEffect(Slot* at) {

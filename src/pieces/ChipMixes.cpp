@@ -14,6 +14,7 @@
 #include "core/RoutineManager.h"
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
+#include "pieces/SmallEffects.h"
 #include "tables/TableEffectAndSound.h"
 #include "ui/SoundPlay.h"
 
@@ -132,8 +133,8 @@ void CrossExplosionMix::Reset() {
 
 void CrossExplosionMix::mixSound() { PlayCueSound(53); }
 
-void CrossExplosionMix::OnCreateDestroyingEffect(IEffect*) {
-    // Line-explosion effects take no sides from a mix yet.
+void CrossExplosionMix::OnCreateDestroyingEffect(IEffect* effect) {
+    if (auto* line = dynamic_cast<LineExplosionEffect*>(effect)) line->SetSides(Sides());
 }
 
 void CrossExplosionMix::Prepare(IChip*, IChip* secondChip, std::vector<Slot*>, IChip* clickChip) {

@@ -17,6 +17,7 @@
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
 #include "engine/Random.h"
+#include "engine/SortingLayers.h"
 #include "engine/SpriteRenderer.h"
 #include "pieces/StrikeEffect.h"
 #include "tables/TableEffectAndSound.h"
@@ -327,11 +328,14 @@ void NodeGrayBomb::OnSetup(Slot*) {
     if (!colours.empty()) setColor(Utils::GetRandom(colours));
 }
 
-// The board's chips share one sorting layer; the order keeps the bomb and its overlays above the row.
+// On the chips' sorting layer; the order keeps the bomb and its overlays above the row.
 void NodeGrayBomb::sortingLayer(int layer) {
+    const int chips = engine::SortingLayers::IdOf(kChipsLayer);
     int i = 0;
-    for (auto* sprite : GetNode()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    for (auto* sprite : GetNode()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        sprite->sortingLayer = chips;
         sprite->sortingOrder = layer * 30 + i++ + 30;
+    }
 }
 
 std::vector<Slot*> NodeGrayBomb::GetTargets(IChip* secondChip) {

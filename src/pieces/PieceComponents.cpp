@@ -67,6 +67,7 @@ void RegisterPieceComponents() {
                                            field("deltaXMin", &Comp_Move::deltaXMin),
                                            field("deltaXMax", &Comp_Move::deltaXMax));
     ComponentRegistry::Register<RandomTransform>("RandomTransform");
+    ComponentRegistry::Register<MixAnimationEffect>("MixAnimationEffect");
     ComponentRegistry::Register<ShakeAnimator>("ShakeAnimator");
     RegisterMixComponents();
     RegisterBoosterComponents();

@@ -39,6 +39,14 @@ public:
     void SetSides(const std::vector<Side>& sides);
 };
 
+// The mix animation's effect: it has nothing to launch and is complete at once, so a template that
+// carries it plays and goes away without waiting.
+class MixAnimationEffect final : public IEffect {
+public:
+    bool IsComplete() override { return true; }
+    void Launch() override {}
+};
+
 class ShakeAnimator final : public engine::Component {
 public:
     // Moves the target by random points of the unit sphere times shakeAmount while time, lowered by

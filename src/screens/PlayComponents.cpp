@@ -10,8 +10,11 @@
 #include "pieces/NodeBomb.h"
 #include "screens/BoosterTip.h"
 #include "screens/GameFailPanel.h"
+#include "screens/GameQuitPanel.h"
+#include "screens/GameSettingView.h"
 #include "screens/GameStartPanel.h"
 #include "screens/GameTargetPanel.h"
+#include "screens/GameWinPanel.h"
 #include "screens/ResultPanels.h"
 #include "ui/BaseUI.h"
 
@@ -33,10 +36,14 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<NodeGrayBomb>("NodeGrayBomb", field("mixingPriority", &NodeGrayBomb::mixingPriority),
                                               field("rocketEffect", &NodeGrayBomb::rocketEffect));
 
-    RegisterPanel<GameTargetPanel>("GameTargetPanel", field("showSeconds", &GameTargetPanel::showSeconds));
+    RegisterPanel<GameTargetPanel>("GameTargetPanel");
+    ComponentRegistry::Register<GoalItem>("GoalItem");
+    ComponentRegistry::Register<FriendItem>("FriendItem");
     RegisterPanel<GameFailPanel>("GameFailPanel");
     RegisterPanel<GameWinPanel>("GameWinPanel");
     RegisterPanel<GameRetryPanel>("GameRetryPanel");
+    RegisterPanel<GameSettingView>("GameSettingView");
+    RegisterPanel<GameQuitPanel>("GameQuitPanel");
     RegisterPanel<GameStartPanel>("GameStartPanel");
     RegisterPanel<AllGoalCompletePanel>("AllGoalCompletePanel");
     ComponentRegistry::Register<BoosterTip>("BoosterTip", field("selected", &BoosterTip::selected));

@@ -3,6 +3,7 @@
 #include "assets/Res.h"
 #include "core/EventManager.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
 #include "level/SessionAssistant.h"
@@ -38,6 +39,7 @@ engine::Routine UILevelMenu::SetUp() {
     uiContainer = root->Find("UIContainer");
     levelBottomContentTransform = root->Find("UIContainer/LevelBottom/bg/content");
     if (levelBottom) levelBottom->Init();
+    if (boosterTip) boosterTip->Init();
 
     if (fightBg && Framework::Asset::Res::Inited()) {
         const std::string sprite = kChapterBackground + std::to_string(kChapter);
@@ -58,7 +60,13 @@ bool UILevelMenu::Back() {
     return true;
 }
 
-void UILevelMenu::BoosterSelected(const std::any&) {}
+void UILevelMenu::BoosterSelected(const std::any& goodsId) {
+    if (!boosterTip) return;
+    if (auto id = BoosterTip::GoodsIdOf(goodsId))
+        boosterTip->show(*id);
+    else
+        engine::Log::Error("UILevelMenu: BoosterSelected without a goods id");
+}
 
 void UILevelMenu::Refresh(const std::any&) {
     if (!levelTop) return;
@@ -68,6 +76,7 @@ void UILevelMenu::Refresh(const std::any&) {
 
 void UILevelMenu::OnClose() {
     if (levelTop) levelTop->Clear();
+    if (boosterTip) boosterTip->Clear();
     if (levelBottom) levelBottom->Clear();
     if (!ready_) return;
     ready_ = false;

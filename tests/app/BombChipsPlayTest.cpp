@@ -6,6 +6,11 @@
 #include "app/PlayFixture.h"
 #include "board/Slot.h"
 #include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SortingLayers.h"
+#include "engine/SpriteRenderer.h"
+#include "pieces/BombChipFixture.h"
 #include "pieces/BombChips.h"
 
 namespace playtest {
@@ -64,6 +69,35 @@ TEST_F(PlayTest, AShippedRocketAndBombGoOffWithinTheMoveAndThePlayRecordCountsTh
     for (int i = 0; i < 60; ++i) GetEngine().Step(1.0 / 60.0);
     EXPECT_TRUE(Vexmor::GameCore::ISlotContent::gravityLockers.empty());
     EXPECT_GT(Session()->score, score);
+}
+
+TEST_F(PlayTest, ShippedSpecialChipsDrawOnTheChipsSortingLayerAboveTheirRow) {
+    ASSERT_TRUE(EnterDesign(WithSpecials(RocketAndBombLevel(), {{"DiscoBomb", 3, 1, "Red"}})));
+    const int chips = engine::SortingLayers::IdOf("Chips");
+    ASSERT_NE(chips, 0);
+    struct Case {
+        int x, y;
+        int step;  // order added per renderer in tree order
+    };
+    for (const Case c : {Case{5, 5, 0}, Case{1, 3, 0}, Case{3, 1, 1}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        engine::Node* chip = Slot::HasSlot(c.x, c.y)->chip()->GetNode();
+        const auto sprites = chip->GetComponentsInChildren<engine::SpriteRenderer>(true);
+        ASSERT_FALSE(sprites.empty());
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            EXPECT_EQ(sprites[i]->sortingLayer, chips);
+            EXPECT_EQ(sprites[i]->sortingOrder, c.y * 30 + 30 + c.step * static_cast<int>(i));
+        }
+    }
+    engine::Node* flame = Slot::HasSlot(5, 5)->chip()->GetNode()->Find("Icon/GrayBombFlame-FX");
+    ASSERT_NE(flame, nullptr);
+    auto* spark = flame->GetComponentInChildren<engine::ParticleSystem>(false);
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->sortingLayer, chips);
+    EXPECT_EQ(spark->sortingOrder, 5 * 30 + 94);
+    EXPECT_EQ(Slot::HasSlot(0, 0)->chip()->GetNode()->GetComponentInChildren<engine::SpriteRenderer>(true)->sortingLayer,
+              engine::SortingLayers::IdOf("Default"))
+        << "plain chips keep their template's layer";
 }
 
 }  // namespace

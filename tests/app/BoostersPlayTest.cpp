@@ -341,6 +341,22 @@ TEST_F(BoostersPlay, TheBonusTurnsEveryMoveLeftIntoALineBombAndScoresThem) {
     EXPECT_TRUE(StepUntil([&] { return Rule()->GetMode() == PlayingMode::YouWin; }, 60));
 }
 
+TEST_F(BoostersPlay, WithNoMoveLeftTheBonusStillSetsOffTheBombsOnTheBoard) {
+    Json level = BonusLevel(1);
+    for (auto& slot : level["slots"])
+        if (slot["position"] == "(4, 4)")
+            slot["content"][0] = {{"name", "HorVGrayBomb"}, {"elementId", 11}, {"type", "Chip"}, {"modifier", ""},
+                                  {"layer", 1}, {"parameters", Json::array()}};
+    ASSERT_TRUE(EnterAs(3, level));
+    ASSERT_EQ(ActiveOnBoard<HorVCrossGrayBomb>().size(), 1u);
+    Tap(0, 0);
+    ASSERT_TRUE(StepUntil([&] { return Logged("LR:BombsBonus ,Start"); }, 60 * 10));
+    EventCount changes(EventManagerType::MoveCountChange);
+    ASSERT_TRUE(StepUntil([&] { return Logged("LR:BombsBonus ,Over"); }));
+    EXPECT_EQ(changes.count, 0) << "no move to spend, no bomb placed";
+    EXPECT_TRUE(ActiveOnBoard<HorVCrossGrayBomb>().empty()) << "the level's rocket went off";
+}
+
 class BonusTouch : public BoostersPlay, public testing::WithParamInterface<int> {};
 
 TEST_P(BonusTouch, SkipsTheBonusFromLevelThreeOn) {

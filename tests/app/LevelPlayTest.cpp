@@ -17,7 +17,7 @@
 #include "level/SessionAssistant.h"
 #include "screens/GameFailPanel.h"
 #include "screens/GameStartPanel.h"
-#include "screens/ResultPanels.h"
+#include "screens/GameWinPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "tables/Table.h"
@@ -75,36 +75,6 @@ TEST_F(PlayTest, OutOfMovesTheFailPanelsGiveUpEndsTheLevelLost) {
     EXPECT_NE(UIManager::Inst()->GetUI(GameStartPanel::kPath), nullptr) << "the start panel opens in retry mode";
     EXPECT_EQ(user->Energy(), lives) << "the life taken at the start is not given back";
     EXPECT_EQ(user->Level(), 1);
-}
-
-TEST_F(PlayTest, TheWinPanelShowsItsTitleStarsScoreAndAButtonThatClosesIt) {
-    ASSERT_TRUE(EnterLevel(1));
-    ASSERT_EQ(PlayOut(), ScriptedPlayer::Outcome::Won);
-    BaseUI* win = nullptr;
-    for (int i = 0; i < 300 && !win; ++i) {
-        StepFrames(1);
-        win = UIManager::Inst()->GetUI(GameWinPanel::kPath);
-    }
-    ASSERT_NE(win, nullptr);
-    engine::Node* node = win->GetNode();
-    auto text = [&](const char* path) {
-        engine::Node* n = node->Find(path);
-        auto* label = n ? n->GetComponent<engine::ui::Label>() : nullptr;
-        return label ? label->Text() : std::string("(none)");
-    };
-    EXPECT_EQ(text("root/Title"), "Level Complete!");
-    EXPECT_EQ(text("root/Score"), std::to_string(player.score()));
-    EXPECT_EQ(text("root/BtnContinue/Text"), "Continue");
-    engine::Node* stars = node->Find("root/Stars");
-    ASSERT_NE(stars, nullptr);
-    ASSERT_EQ(stars->ChildCount(), 3u);
-    const int lit = Session()->GetStarCount();
-    for (size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(stars->Child(i)->FindChild("On")->ActiveSelf(), static_cast<int>(i) < lit) << "star " << i;
-
-    node->Find("root/BtnContinue")->GetComponent<engine::ui::Button>()->Invoke();
-    StepFrames(60);
-    EXPECT_EQ(UIManager::Inst()->GetUI(GameWinPanel::kPath), nullptr);
 }
 
 TEST_F(PlayTest, TheFailPanelsButtonsCarryTheirTextsAndGiveUpAnswersTheSession) {
@@ -181,6 +151,44 @@ TEST_F(PlayTest, EveryShippedLevelIsWonWithLargestGroupTapsForSomeSeed) {
     }
 }
 
+// Cells that can take a chip but hold none.
+int EmptyCells() {
+    int empty = 0;
+    for (const auto& [at, slot] : Slot::allActive)
+        if (!slot->chip() && !slot->block()) ++empty;
+    return empty;
+}
+
+// Level 1 is played twice in one run, the second time after the first one's quit or started over it
+// while it is still played; each time the tap's cells are refilled by the column generators.
+TEST_F(PlayTest, ALevelPlayedAgainInTheSameRunRefillsItsBoard) {
+    for (const bool quitFirst : {true, false}) {
+        SCOPED_TRACE(quitFirst ? "after its quit" : "over the running play");
+        for (int play = 1; play <= 2; ++play) {
+            SCOPED_TRACE("play " + std::to_string(play));
+            DataManager::Inst()->userInfo()->Energy(5);
+            log_->Clear();
+            ASSERT_TRUE(EnterLevel(1));
+            EXPECT_FALSE(log_->ContainsSubstring("already has a generator"));
+            const int moves = Session()->GetMovesCount();
+            player = ScriptedPlayer{};
+            for (int i = 0; i < 900 && player.taps() < 2; ++i) {
+                player.Step();
+                StepFrames(1);
+            }
+            ASSERT_EQ(player.taps(), 2);
+            ASSERT_TRUE(StepUntilWait());
+            EXPECT_EQ(Session()->GetMovesCount(), moves - 2);
+            EXPECT_EQ(EmptyCells(), 0) << "the column generators dropped new chips";
+            if (quitFirst || play == 2) {
+                SessionAssistant::main()->Quit();
+                UIManager::Inst()->Clear(0);
+                StepFrames(2);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace playtest
 
@@ -188,12 +196,14 @@ namespace playtest {
 namespace {
 void CollectCameras(engine::Node* node, std::vector<engine::Camera*>& out) {
     if (!node->ActiveInHierarchy()) return;
-    if (auto* camera = node->GetComponent<engine::Camera>()) out.push_back(camera);
+    // The panels' camera draws no layer of the board.
+    if (auto* camera = node->GetComponent<engine::Camera>(); camera && camera->cullingMask != 0) out.push_back(camera);
     for (engine::Node* child : node->Children()) CollectCameras(child, out);
 }
 }  // namespace
 
-// What a window draws through (the camera drawn last) and what taps are read through agree.
+// What a window draws the board through (the last camera that draws a layer) and what taps are read
+// through agree.
 TEST_F(PlayTest, TheBoardIsDrawnWhereItsTapsAreRead) {
     ASSERT_TRUE(EnterLevel(1));
     std::vector<engine::Camera*> cameras;

@@ -27,12 +27,13 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Window.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "level/LevelsManager.h"
 #include "level/SessionInfo.h"
 #include "screens/GameFailPanel.h"
 #include "screens/GameStartPanel.h"
-#include "screens/ResultPanels.h"
+#include "screens/GameWinPanel.h"
 #include "support/EngineFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UIModuleEnum.h"
@@ -66,6 +67,12 @@ bool OneColour(const Window::Picture& p) {
                         p.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3), p.rgba.begin()))
             return false;
     return true;
+}
+
+// Where the screenshots for the docs go, when the environment names a folder.
+std::string ShotsDir() {
+    const char* dir = std::getenv("CHIPFALL_SHOTS_DIR");
+    return dir && *dir ? dir : "";
 }
 
 // Sets an environment variable for the life of the object, then puts the old value back.
@@ -129,6 +136,10 @@ public:
         std::filesystem::create_directories(dir);
         std::string error;
         EXPECT_TRUE(window_->SaveScreenshot(dir + "/" + name + ".png", error)) << error;
+        if (const std::string shots = ShotsDir(); !shots.empty()) {
+            std::filesystem::create_directories(shots);
+            EXPECT_TRUE(window_->SaveScreenshot(shots + "/" + name + ".png", error)) << error;
+        }
     }
 
     Vec2 ToWindow(Vec2 screen) const { return window_->ScreenToWindow(screen); }
@@ -217,6 +228,29 @@ Rgb ChipColour(const Slot* slot) {
     const Rgb rgb{static_cast<int>(p[0] * c.r), static_cast<int>(p[1] * c.g), static_cast<int>(p[2] * c.b)};
     SDL_FreeSurface(s);
     return rgb;
+}
+
+// The picture's pixel at (u, v) of its size, v from the top.
+Rgb SpritePixel(const std::string& path, float u, float v) {
+    auto sprite = LoadWindowSprite(path);
+    if (!sprite) return {-1000, -1000, -1000};
+    const std::string& bytes = sprite->Bytes();
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!s) return {-1000, -1000, -1000};
+    const int x = std::clamp(static_cast<int>(u * static_cast<float>(s->w)), 0, s->w - 1);
+    const int y = std::clamp(static_cast<int>(v * static_cast<float>(s->h)), 0, s->h - 1);
+    const auto* p = static_cast<const unsigned char*>(s->pixels) + y * s->pitch + x * 4;
+    const Rgb rgb{p[0], p[1], p[2]};
+    SDL_FreeSurface(s);
+    return rgb;
+}
+
+// The screen point at (u, v) of a UI node's rect, v from the top.
+Vec2 ScreenAt(engine::Node* node, float u, float v) {
+    const auto corners = engine::ui::Rect::Of(*node).WorldCorners();
+    return {corners[0].x + u * (corners[2].x - corners[0].x), corners[2].y - v * (corners[2].y - corners[0].y)};
 }
 
 // The board's cells on the screen: the rows' top edge and the columns' side edges.
@@ -379,14 +413,39 @@ TEST_F(WindowPlayTest, LevelOneIsWonWithQuickClicksNoChipShowsAboveTheBoardAndTh
             << "click " << clicks << " was not a tap";
         // The cleared cells fill from above: every frame is looked at until the board rests.
         FramesUntil([&] { return won() || WaitsForAMove(); }, 60 * 20, noChipAbove);
+        if (clicks == 2 && !won()) driver_.Keep("level-in-play");
     }
     ASSERT_TRUE(won()) << "after " << clicks << " clicks";
     EXPECT_GT(falls, 20);
 
-    // The win panel as it settles.
-    for (int i = 0; i < 60; ++i) driver_.Frame(GetEngine());
-    driver_.Keep("won");
-    EXPECT_FALSE(OneColour(driver_.Shot())) << "the win";
+    // The win panel once it has opened and its stars have dropped.
+    for (int i = 0; i < 90; ++i) driver_.Frame(GetEngine());
+    driver_.Keep("win-panel");
+    const Window::Picture shot = driver_.Shot();
+    EXPECT_FALSE(OneColour(shot)) << "the win";
+    BaseUI* win = UIManager::Inst()->GetUI(GameWinPanel::kPath);
+    ASSERT_NE(win, nullptr);
+    engine::Node* frame = win->GetNode()->Find("root");
+    ASSERT_NE(frame, nullptr);
+    const std::string picture = frame->GetComponent<engine::ui::Image>()->SpritePath();
+    // The frame stands in the middle of the screen: centred across, its rim and body drawn where its
+    // rect says, seen through no dimmer.
+    const auto& screen = engine::ui::Rect::Of(*frame).WorldCorners();
+    const float width = static_cast<float>(GetEngine().ScreenWidth());
+    EXPECT_NEAR((screen[0].x + screen[2].x) / 2, width / 2, width * 0.02f) << "centred across";
+    struct Spot {
+        const char* where;
+        float u, v;
+    };
+    const Spot spots[] = {{"left rim", 12.0f / 640, 0.5f},     {"right rim", 1 - 12.0f / 640, 0.5f},
+                          {"bottom rim", 0.5f, 1 - 12.0f / 700}, {"title band", 0.2f, 50.0f / 700},
+                          {"body", 0.08f, 0.62f}};
+    for (const Spot& s : spots) {
+        const Rgb expected = SpritePixel(picture, s.u, s.v);
+        const Rgb seen = driver_.PixelAtScreen(shot, ScreenAt(frame, s.u, s.v));
+        EXPECT_LT(seen.Distance(expected), 60) << s.where << " of the win panel shows " << seen << ", its frame "
+                                               << expected;
+    }
 }
 
 // A level of one move in the window: the fail panel and, after its give-up is clicked, the retry

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/CloneNode.h"
 #include "engine/Node.h"
+#include "engine/SortingLayers.h"
 #include "engine/SpriteClip.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -86,6 +88,26 @@ TEST_F(DrawPassesTest, EachCameraDrawsTheLayersOfItsMaskInDepthOrder) {
     EXPECT_EQ(SpriteNames(passes[3]), (Names{"burst"}));
     EXPECT_EQ(passes[4].camera, nullptr);
     EXPECT_TRUE(passes[4].sprites.empty());
+}
+
+TEST_F(DrawPassesTest, TheBoardsNamedSortingLayersDrawInTheirListedOrder) {
+    Camera* camera = MakeCamera("board", 0, ~0u);
+    auto onLayer = [&](const char* name, const char* layer, int order) {
+        MakeSprite(name, 8, order)->sortingLayer = SortingLayers::IdOf(layer);
+    };
+    onLayer("guide", "Top", 0);
+    onLayer("flash", "FightEffect", 0);
+    onLayer("rocket", "Chips", 60);
+    onLayer("plain", "Default", 900);
+    onLayer("bomb", "Chips", 30);
+    const auto passes = BuildDrawPasses();
+    ASSERT_EQ(passes[0].camera, camera);
+    EXPECT_EQ(SpriteNames(passes[0]), (Names{"plain", "bomb", "rocket", "flash", "guide"}));
+    EXPECT_LT(SortingLayers::IdOf("Top"), SortingLayers::IdOf("UI"));
+
+    // Templates and copies give the layer by its name.
+    Node* copy = CloneNode(*passes[0].sprites[1].renderer->GetNode());
+    EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->sortingLayer, SortingLayers::IdOf("Chips"));
 }
 
 TEST_F(DrawPassesTest, CameraCanvasesDrawWithTheirCameraOverlaysLast) {

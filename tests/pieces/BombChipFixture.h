@@ -58,11 +58,13 @@ protected:
                                  coloured ? coloured->color() : Vexmor::GameCore::ItemColor::Unknown});
         });
     }
-    // Enters the level and starts recording.
+    // Enters the level and starts recording. A level entered over a running one ends that one and
+    // with it the board events' listeners, so the recorder listens again each time.
     void Enter(const Json& level) {
         ASSERT_TRUE(EnterDesign(level));
-        if (!listening_) Vexmor::GameCore::Project::onSlotContentPrepareToDestroy.AddListener(listener_);
-        listening_ = true;
+        auto& event = Vexmor::GameCore::Project::onSlotContentPrepareToDestroy;
+        event.RemoveListener(listener_);
+        event.AddListener(listener_);
         destroyed.clear();
     }
     void Step(int frames) {
@@ -96,7 +98,6 @@ protected:
 
 private:
     engine::Delegate<void(Vexmor::GameCore::ISlotContent*)> listener_;
-    bool listening_ = false;
 };
 
 }  // namespace playtest

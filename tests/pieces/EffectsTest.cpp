@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "assets/Res.h"
 #include "board/EffectManager.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
+#include "pieces/BombChips.h"
+#include "pieces/ChipMixes.h"
 #include "pieces/PieceFixture.h"
 #include "pieces/SmallEffects.h"
 
@@ -93,6 +96,35 @@ TEST_F(EffectsTest, ALineEffectShowsOneLinePerSide) {
         EXPECT_TRUE(each->ActiveSelf());
         EXPECT_FLOAT_EQ(each->LocalEulerAngles().z, angles[i]);
     }
+}
+
+TEST_F(EffectsTest, TheLineBombAndTheCrossMixHandTheirSidesToALineEffect) {
+    auto lineAngles = [](auto* owner) {
+        auto* line = engine::Node::Create("line")->AddComponent<LineExplosionEffect>();
+        engine::Node* effector = engine::Node::Create("effector", line->GetNode());
+        effector->SetActive(false);
+        line->effector = effector;
+        owner->OnCreateDestroyingEffect(line);
+        std::vector<float> angles;
+        for (engine::Node* each : line->GetNode()->Children())
+            if (each->ActiveSelf()) angles.push_back(each->LocalEulerAngles().z);
+        return angles;
+    };
+    auto* bomb = engine::Node::Create("bomb")->AddComponent<CrossGrayBomb>();
+    bomb->top = bomb->bottom = true;
+    EXPECT_EQ(lineAngles(bomb), (std::vector<float>{90, 270}));
+    auto* mix = engine::Node::Create("mix")->AddComponent<CrossExplosionMix>();
+    mix->top = mix->right = mix->bottom = mix->left = true;
+    EXPECT_EQ(lineAngles(mix), (std::vector<float>{90, 0, 270, 180})) << "Top, Right, Bottom, Left";
+}
+
+TEST_F(EffectsTest, TheMixAnimationEffectHasNothingToPlayAndGoesAtOnce) {
+    auto* effect = engine::Node::Create("mixAnimation")->AddComponent<MixAnimationEffect>();
+    ILiveContent::Add(effect);
+    engine::Ref<MixAnimationEffect> alive(effect);
+    effect->Play();
+    StepFrames(1, 0.01);
+    EXPECT_TRUE(!alive || !alive->IsRegistered()) << "complete at once, so its own timer killed it";
 }
 
 TEST_F(EffectsTest, ADriftingObjectSwingsSevenUnitsEitherSide) {

@@ -394,6 +394,12 @@ PICTURES = {
     GOODS + "tnt": (icon, "tnt"),
     GOODS + "tornado": (icon, "tornado"),
     GOODS + "show_glove": (icon, "glove"),
+    GOODS + "show_cropper": (icon, "cropper"),
+    GOODS + "show_weight": (icon, "weight"),
+    GOODS + "show_tornado": (icon, "tornado"),
+    GOODS + "show_tnt": (icon, "tnt"),
+    # The armed booster's tip: a frame without a title band.
+    "Texture/UI/booster_tip": (panel, 700, 230, 0),
     GOODS + "moves5": (icon, "moves"),
 }
 
@@ -502,6 +508,304 @@ PICTURES.update({
     "Texture/UI/booster_lock": (booster_picture, 96, booster_lock_shade),
     "Texture/UI/booster_count": (booster_picture, 44, badge_shade, RED),
     "Texture/UI/booster_plus": (booster_picture, 44, badge_shade, GREEN),
+})
+
+
+# ---- in-level settings, quit and retry panels: the switch buttons, the leave button, a sunk box
+
+SKY = (64, 150, 220)
+MUTED = (122, 128, 144)
+
+
+def speaker_mark(u, v):
+    body = min(sd_box(u, v, 0.33, 0.5, 0.06, 0.08), sd_polygon(u, v, [(0.36, 0.42), (0.52, 0.29), (0.52, 0.71), (0.36, 0.58)]))
+    return body < 0
+
+
+def waves_mark(u, v):
+    if u < 0.56 or abs(v - 0.5) > (u - 0.5) * 1.1:
+        return False
+    r = math.hypot(u - 0.5, v - 0.5)
+    return abs(r - 0.13) < 0.025 or abs(r - 0.22) < 0.025
+
+
+def sound_on_mark(u, v):
+    return speaker_mark(u, v) or waves_mark(u, v)
+
+
+def sound_off_mark(u, v):
+    cross = min(sd_capsule(u, v, 0.6, 0.42, 0.74, 0.58, 0.03), sd_capsule(u, v, 0.74, 0.42, 0.6, 0.58, 0.03))
+    return speaker_mark(u, v) or cross < 0
+
+
+def note_sd(u, v):
+    head = math.hypot((u - 0.43) / 1.25, v - 0.65) - 0.075
+    stem = sd_capsule(u, v, 0.5, 0.64, 0.5, 0.3, 0.028)
+    flag = sd_capsule(u, v, 0.5, 0.3, 0.64, 0.42, 0.032)
+    return min(head, stem, flag)
+
+
+def slash_sd(u, v):
+    return sd_capsule(u, v, 0.3, 0.3, 0.7, 0.7, 0.035)
+
+
+def music_on_mark(u, v):
+    return note_sd(u, v) < 0
+
+
+def music_off_mark(u, v):
+    # A gap round the slash keeps it apart from the note.
+    return slash_sd(u, v) < 0 or (note_sd(u, v) < 0 and slash_sd(u, v) > 0.03)
+
+
+def leave_mark(u, v):
+    door = max(sd_box(u, v, 0.41, 0.5, 0.13, 0.2), -sd_box(u, v, 0.41, 0.5, 0.09, 0.16))
+    if door < 0 and not (u > 0.5 and 0.42 < v < 0.58):
+        return True
+    arrow = min(sd_capsule(u, v, 0.46, 0.5, 0.7, 0.5, 0.03), sd_polygon(u, v, [(0.68, 0.39), (0.8, 0.5), (0.68, 0.61)]))
+    return arrow < 0
+
+
+def inset_shade(width, height):
+    """A sunk box inside a panel: dark rim, a light line, the cell colour shaded from the top."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, 24)
+        if d < 0:
+            return (0, 0, 0, 0)
+        if d < 4:
+            return FRAME_EDGE + (1.0,)
+        if d < 7:
+            return FRAME_LIGHT + (0.8,)
+        return mix(mix(CELL_FILL, (0, 0, 0), 0.4), mix(CELL_FILL, (0, 0, 0), 0.1), min(1.0, y / height * 2)) + (0.92,)
+    return shade
+
+
+PUBLIC = "Match3Submodule/Export/Texture/public/"
+PICTURES.update({
+    PUBLIC + "ui_ingame_btn_sound01": (round_button, 140, SKY, sound_on_mark),
+    PUBLIC + "ui_ingame_btn_sound02": (round_button, 140, MUTED, sound_off_mark),
+    PUBLIC + "ui_ingame_btn_music01": (round_button, 140, SKY, music_on_mark),
+    PUBLIC + "ui_ingame_btn_music02": (round_button, 140, MUTED, music_off_mark),
+    PUBLIC + "ui_ingame_btn_home": (round_button, 140, ORANGE, leave_mark),
+    "Texture/UI/inset": (backdrop, 500, 230, inset_shade),
+})
+
+
+
+# ---- goal banner, goals-complete ribbon, win panel and its friends rows
+
+def ribbon_shade(width, height):
+    """A gold-rimmed band with notched tails folded behind it at both ends."""
+    tail = height * 0.55
+    band_top, band_bottom = height * 0.12, height * 0.88
+    back = mix(ORANGE, (0, 0, 0), 0.35)
+
+    def shade(x, y):
+        # The band between the tails.
+        if tail * 0.6 <= x <= width - tail * 0.6 and band_top <= y <= band_bottom:
+            d = min(x - tail * 0.6, width - tail * 0.6 - x, y - band_top, band_bottom - y)
+            if d < 4:
+                return FRAME_EDGE + (1.0,)
+            if d < 10:
+                return GOLD + (1.0,)
+            t = (y - band_top) / (band_bottom - band_top)
+            return mix(mix(ORANGE, (255, 255, 255), 0.25), mix(ORANGE, (0, 0, 0), 0.15), t) + (1.0,)
+        # The tails: lower and darker, each with a V notch at its outer end.
+        lo, hi = height * 0.3, height
+        if lo <= y <= hi and (x < tail or x > width - tail):
+            u = x if x < tail else width - x
+            notch = abs(y - (lo + hi) / 2) / ((hi - lo) / 2)
+            if u < (1 - notch) * tail * 0.35:
+                return (0, 0, 0, 0)
+            return back + (1.0,)
+        return (0, 0, 0, 0)
+    return shade
+
+
+def goal_slot_shade(width, height):
+    """A sunk rounded square a goal of the banner stands in."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, 24)
+        if d < 0:
+            return (0, 0, 0, 0)
+        if d < 4:
+            return FRAME_EDGE + (1.0,)
+        if d < 7:
+            return FRAME_LIGHT + (1.0,)
+        return mix(mix(CELL_FILL, (0, 0, 0), 0.35), CELL_FILL, min(1.0, y / height * 1.5)) + (1.0,)
+    return shade
+
+
+def win_frame_shade(width, height, title_height):
+    """The panel's frame with a gold line under the title band, where the stars sit."""
+    base = panel_shade(width, height, title_height)
+
+    def shade(x, y):
+        c = base(x, y)
+        if c[3] > 0 and rounded_distance(x, y, width, height, 36) >= 23 and title_height <= y < title_height + 6:
+            return GOLD + (1.0,)
+        return c
+    return shade
+
+
+def self_frame_shade(width, height):
+    """Only a gold rim: laid over the player's own row."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, height / 2)
+        if d < 0 or d >= 6:
+            return (0, 0, 0, 0)
+        return mix(GOLD, (255, 255, 255), 0.3 if d > 3 else 0.0) + (1.0,)
+    return shade
+
+
+def avatar_shade(size):
+    """A friend's default head: a light disc with a dark rim and a head-and-shoulders figure."""
+    figure = mix(PANEL_FILL, (255, 255, 255), 0.15)
+
+    def shade(x, y):
+        u, v = x / size, y / size
+        d = sd_circle(u, v, 0.5, 0.5, 0.47)
+        if d > 0:
+            return (0, 0, 0, 0)
+        if d > -0.05:
+            return FRAME_EDGE + (1.0,)
+        if sd_circle(u, v, 0.5, 0.4, 0.17) < 0 or (v > 0.62 and sd_circle(u, v, 0.5, 0.98, 0.33) < 0):
+            return figure + (1.0,)
+        return mix((200, 220, 245), (150, 180, 225), v) + (1.0,)
+    return shade
+
+
+def win_frame(width, height, title_height):
+    return width, height, render(width, height, win_frame_shade(width, height, title_height), SAMPLES)
+
+
+def avatar(size):
+    return size, size, render(size, size, avatar_shade(size), SAMPLES)
+
+
+PICTURES.update({
+    "Texture/UI/win_frame": (win_frame, 640, 700, 120),
+    "Texture/UI/friends_frame": (panel, 640, 400, 70),
+    "Texture/UI/target_frame": (panel, 640, 340, 90),
+    "Texture/UI/ribbon": (backdrop, 680, 180, ribbon_shade),
+    "Texture/UI/goal_slot": (backdrop, 140, 170, goal_slot_shade),
+    "Texture/UI/friend_row": (backdrop, 600, 60, counter_slot_shade),
+    "Texture/UI/friend_self": (backdrop, 600, 60, self_frame_shade),
+    "Texture/UI/friend_head": (avatar, 48),
+})
+
+
+# ---- goal icons of the collectables: the sticker style of the goods icons, one per goal icon name of
+# the element table (rockets, bombs and colour bombs wear their board look).
+from draw_board_art import ring, special_chip, stripe  # noqa: E402
+from draw_board_art import star as star_mark_shape  # noqa: E402
+
+WOOD = (196, 140, 80)
+IRON = (150, 160, 180)
+HONEY = (246, 180, 40)
+SLIME_GREEN = (120, 200, 80)
+BUBBLE_BLUE = (150, 210, 250)
+CAN_RED = (220, 80, 70)
+PEARL = (240, 236, 250)
+RAINBOW = ((220, 50, 50), (245, 130, 35), (240, 200, 40), (60, 180, 75), (50, 110, 220), (150, 70, 200))
+
+
+def crate(colour, bands):
+    """A square crate with darker planks across it."""
+    plank = mix(colour, (0, 0, 0), 0.3)
+    return [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.38, 0.38, 0.05), colour),
+            (lambda u, v: min(sd_box(u, v, 0.5, y, 0.38, 0.04) for y in bands), plank),
+            (lambda u, v: sd_capsule(u, v, 0.2, 0.8, 0.8, 0.2, 0.04), plank)]
+
+
+def balloon(colour):
+    return [(lambda u, v: sd_capsule(u, v, 0.5, 0.66, 0.5, 0.94, 0.015), (90, 90, 100)),
+            (lambda u, v: sd_polygon(u, v, [(0.44, 0.74), (0.56, 0.74), (0.5, 0.66)]), colour),
+            (lambda u, v: sd_box(u, v, 0.5, 0.4, 0.26, 0.32, 0.25), colour),
+            (lambda u, v: sd_circle(u, v, 0.4, 0.28, 0.06), mix(colour, WHITE, 0.6))]
+
+
+def stripes_of(colours, cx, cy, half):
+    """Rows of colour across a box centred at cx, cy."""
+    step = 2 * half / len(colours)
+    return [(lambda u, v, i=i: sd_box(u, v, cx, cy - half + step * (i + 0.5), half, step / 2), c)
+            for i, c in enumerate(colours)]
+
+
+COLLECTABLES = {
+    "box": crate(WOOD, (0.3, 0.7)),
+    "iron_box": crate(IRON, (0.26, 0.5, 0.74)) + [
+        (lambda u, v: min(sd_circle(u, v, x, y, 0.04) for x in (0.22, 0.78) for y in (0.22, 0.78)), (90, 96, 110))],
+    "color_box": [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.38, 0.38, 0.05), WHITE)]
+                 + stripes_of(RAINBOW[:3], 0.5, 0.5, 0.3),
+    "balloon": balloon(RED),
+    "color_balloon": balloon((150, 70, 200)) + [(lambda u, v: sd_circle(u, v, 0.58, 0.46, 0.08), GOLD)],
+    "slime": [(lambda u, v: min(sd_box(u, v, 0.5, 0.62, 0.38, 0.22, 0.2), sd_circle(u, v, 0.38, 0.42, 0.16),
+                                sd_circle(u, v, 0.62, 0.38, 0.18)), SLIME_GREEN),
+              (lambda u, v: min(sd_circle(u, v, 0.4, 0.52, 0.05), sd_circle(u, v, 0.6, 0.52, 0.05)), (30, 60, 30))],
+    "iron_cage": [(lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.3), (220, 50, 50)),
+                  (lambda u, v: min(min(sd_box(u, v, x, 0.5, 0.035, 0.42) for x in (0.22, 0.41, 0.59, 0.78)),
+                                    sd_box(u, v, 0.5, 0.12, 0.4, 0.05), sd_box(u, v, 0.5, 0.88, 0.4, 0.05)), IRON)],
+    "bubble": [(lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.4), BUBBLE_BLUE),
+               (lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.24), (50, 110, 220)),
+               (lambda u, v: sd_circle(u, v, 0.36, 0.32, 0.08), WHITE)],
+    "can_tower": [(lambda u, v, y=y: sd_box(u, v, 0.5, y, 0.2, 0.12, 0.04), CAN_RED) for y in (0.24, 0.5, 0.76)]
+                 + [(lambda u, v: min(sd_box(u, v, 0.5, y, 0.2, 0.025) for y in (0.24, 0.5, 0.76)), WHITE)],
+    "egg": [(lambda u, v: sd_box(u, v, 0.5, 0.52, 0.3, 0.4, 0.28), (250, 240, 220)),
+            (lambda u, v: sd_capsule(u, v, 0.3, 0.5, 0.7, 0.5, 0.02), (200, 170, 120))],
+    "shell": [(lambda u, v: max(sd_circle(u, v, 0.5, 0.66, 0.4), v - 0.7), (250, 170, 160)),
+              (lambda u, v: min(sd_capsule(u, v, 0.5, 0.68, x, 0.34, 0.02) for x in (0.26, 0.38, 0.5, 0.62, 0.74)),
+               (200, 110, 110)),
+              (lambda u, v: sd_circle(u, v, 0.5, 0.76, 0.12), PEARL)],
+    "pearl": [(lambda u, v: sd_circle(u, v, 0.5, 0.52, 0.32), PEARL),
+              (lambda u, v: sd_circle(u, v, 0.4, 0.4, 0.08), WHITE)],
+    "soda_bottle": [(lambda u, v: min(sd_box(u, v, 0.5, 0.6, 0.18, 0.3, 0.08), sd_box(u, v, 0.5, 0.22, 0.07, 0.12)),
+                     (90, 200, 140)),
+                    (lambda u, v: sd_box(u, v, 0.5, 0.1, 0.09, 0.04), CAN_RED),
+                    (lambda u, v: sd_box(u, v, 0.5, 0.6, 0.18, 0.08), WHITE)],
+    "watermelon": [(lambda u, v: max(sd_circle(u, v, 0.5, 0.36, 0.44), 0.36 - v), (60, 150, 60)),
+                   (lambda u, v: max(sd_circle(u, v, 0.5, 0.36, 0.36), 0.36 - v), (236, 80, 90)),
+                   (lambda u, v: min(sd_circle(u, v, x, 0.5, 0.03) for x in (0.36, 0.5, 0.64)), (40, 30, 30))],
+    "bulb": [(lambda u, v: sd_circle(u, v, 0.5, 0.4, 0.28), (250, 230, 120)),
+             (lambda u, v: sd_box(u, v, 0.5, 0.78, 0.13, 0.12, 0.03), IRON),
+             (lambda u, v: sd_capsule(u, v, 0.44, 0.5, 0.56, 0.5, 0.02), ORANGE)],
+    "honey_pot": [(lambda u, v: sd_box(u, v, 0.5, 0.6, 0.32, 0.28, 0.18), (200, 130, 60)),
+                  (lambda u, v: sd_box(u, v, 0.5, 0.28, 0.26, 0.06, 0.03), (150, 90, 40)),
+                  (lambda u, v: sd_box(u, v, 0.5, 0.4, 0.3, 0.06, 0.05), HONEY)],
+    "honey": [(lambda u, v: sd_polygon(u, v, [(0.5 + 0.38 * math.cos(a), 0.5 + 0.38 * math.sin(a))
+                                               for a in [math.pi / 3 * i for i in range(6)]]), HONEY),
+              (lambda u, v: sd_circle(u, v, 0.4, 0.38, 0.07), mix(HONEY, WHITE, 0.6))],
+    "ingredient": [(lambda u, v: sd_circle(u, v, 0.5, 0.56, 0.32), (140, 90, 50)),
+                   (lambda u, v: sd_capsule(u, v, 0.5, 0.26, 0.58, 0.12, 0.04), (90, 60, 30)),
+                   (lambda u, v: sd_box(u, v, 0.62, 0.16, 0.1, 0.04, 0.03), SLIME_GREEN)],
+    "big_ingredient": [(lambda u, v: sd_box(u, v, 0.5, 0.56, 0.38, 0.32, 0.12), (140, 90, 50)),
+                       (lambda u, v: sd_box(u, v, 0.5, 0.4, 0.38, 0.05), (250, 236, 200)),
+                       (lambda u, v: sd_box(u, v, 0.5, 0.66, 0.38, 0.05), (250, 236, 200))],
+    "rainbow_horse": [(lambda u, v: min(sd_box(u, v, 0.5, 0.58, 0.28, 0.16, 0.1), sd_box(u, v, 0.72, 0.34, 0.1, 0.18, 0.08),
+                                        *(sd_box(u, v, x, 0.82, 0.05, 0.1) for x in (0.3, 0.66))), WHITE)]
+                     + [(lambda u, v, i=i, c=c: sd_capsule(u, v, 0.6 - i * 0.04, 0.2 + i * 0.06, 0.5 - i * 0.06,
+                                                           0.3 + i * 0.06, 0.03), c) for i, c in enumerate(RAINBOW[:4])],
+    "rainbow_sheep": [(lambda u, v: min(sd_circle(u, v, x, y, 0.14) for x, y in
+                                        ((0.36, 0.44), (0.5, 0.38), (0.64, 0.44), (0.42, 0.6), (0.58, 0.6))), WHITE),
+                      (lambda u, v: sd_circle(u, v, 0.76, 0.48, 0.1), (70, 60, 70))]
+                     + [(lambda u, v, i=i, c=c: sd_circle(u, v, 0.3 + i * 0.08, 0.5, 0.035), c)
+                        for i, c in enumerate(RAINBOW[:5])],
+    "light_group": [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.38, 0.38, 0.08), (60, 70, 100)),
+                    (lambda u, v: min(sd_circle(u, v, x, y, 0.11) for x in (0.32, 0.68) for y in (0.32, 0.68)),
+                     (250, 230, 120))],
+}
+
+
+def collectable(name, size=96):
+    return size, size, render(size, size, sticker_shade(size, COLLECTABLES[name]), SAMPLES)
+
+
+FEATURE = "Match3Submodule/Export/Texture/public/fetureIcon_"
+PICTURES.update({
+    FEATURE + "rocket": (special_chip, stripe),
+    FEATURE + "bomb": (special_chip, ring),
+    FEATURE + "disco": (special_chip, star_mark_shape),
+    **{FEATURE + name: (collectable, name) for name in COLLECTABLES},
 })
 
 

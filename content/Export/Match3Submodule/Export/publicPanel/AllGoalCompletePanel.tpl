@@ -16,6 +16,10 @@
           "sizeDelta": [
             0,
             0
+          ],
+          "anchoredPos": [
+            0,
+            0
           ]
         }
       },
@@ -39,12 +43,12 @@
                 0.5
               ],
               "sizeDelta": [
-                600,
-                160
+                680,
+                180
               ],
               "anchoredPos": [
                 0,
-                0
+                80
               ]
             }
           },
@@ -52,13 +56,13 @@
             "type": "Image",
             "fields": {
               "hitTarget": true,
-              "sprite": "Texture/UI/banner"
+              "sprite": "Texture/UI/ribbon"
             }
           }
         ],
         "children": [
           {
-            "name": "Title",
+            "name": "AllCompleteText",
             "components": [
               {
                 "type": "Rect",
@@ -72,12 +76,12 @@
                     0.5
                   ],
                   "sizeDelta": [
-                    560,
-                    120
+                    480,
+                    110
                   ],
                   "anchoredPos": [
                     0,
-                    0
+                    8
                   ]
                 }
               },
@@ -89,16 +93,10 @@
                   "alignment": 4,
                   "color": [
                     1,
-                    0.93,
-                    0.6,
+                    1,
+                    1,
                     1
                   ]
-                }
-              },
-              {
-                "type": "UITextLanguage",
-                "fields": {
-                  "langKey": "all_goals_complete"
                 }
               }
             ]

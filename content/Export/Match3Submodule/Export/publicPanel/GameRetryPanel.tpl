@@ -16,11 +16,18 @@
           "sizeDelta": [
             0,
             0
+          ],
+          "anchoredPos": [
+            0,
+            0
           ]
         }
       },
       {
-        "type": "GameRetryPanel"
+        "type": "GameRetryPanel",
+        "fields": {
+          "CanCloseByBgMask": false
+        }
       }
     ],
     "children": [
@@ -51,14 +58,14 @@
           {
             "type": "Image",
             "fields": {
-              "hitTarget": true,
-              "sprite": "Texture/UI/panel"
+              "sprite": "Texture/UI/panel",
+              "hitTarget": true
             }
           }
         ],
         "children": [
           {
-            "name": "Title",
+            "name": "TitleText",
             "components": [
               {
                 "type": "Rect",
@@ -72,7 +79,7 @@
                     0.5
                   ],
                   "sizeDelta": [
-                    540,
+                    460,
                     90
                   ],
                   "anchoredPos": [
@@ -94,17 +101,47 @@
                     1
                   ]
                 }
-              },
-              {
-                "type": "UITextLanguage",
-                "fields": {
-                  "langKey": "no_matches"
-                }
               }
             ]
           },
           {
-            "name": "Body",
+            "name": "CloseButton",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    80,
+                    80
+                  ],
+                  "anchoredPos": [
+                    262,
+                    222
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "sprite": "Texture/UI/button_close",
+                  "hitTarget": true
+                }
+              },
+              {
+                "type": "Button"
+              }
+            ]
+          },
+          {
+            "name": "content",
             "components": [
               {
                 "type": "Rect",
@@ -119,39 +156,67 @@
                   ],
                   "sizeDelta": [
                     500,
-                    180
+                    230
                   ],
                   "anchoredPos": [
                     0,
-                    30
+                    20
                   ]
                 }
               },
               {
-                "type": "Label",
+                "type": "Image",
                 "fields": {
-                  "text": "",
-                  "fontSize": 34,
-                  "alignment": 4,
-                  "color": [
-                    1,
-                    1,
-                    1,
-                    1
-                  ],
-                  "wrap": true
+                  "sprite": "Texture/UI/inset"
                 }
-              },
+              }
+            ],
+            "children": [
               {
-                "type": "UITextLanguage",
-                "fields": {
-                  "langKey": "no_matches_des"
-                }
+                "name": "description",
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        460,
+                        200
+                      ],
+                      "anchoredPos": [
+                        0,
+                        0
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Label",
+                    "fields": {
+                      "text": "",
+                      "fontSize": 34,
+                      "alignment": 4,
+                      "color": [
+                        1,
+                        1,
+                        1,
+                        1
+                      ],
+                      "wrap": true
+                    }
+                  }
+                ]
               }
             ]
           },
           {
-            "name": "BtnRetry",
+            "name": "RetryBtn",
             "components": [
               {
                 "type": "Rect",
@@ -177,8 +242,8 @@
               {
                 "type": "Image",
                 "fields": {
-                  "hitTarget": true,
-                  "sprite": "Texture/UI/button_green"
+                  "sprite": "Texture/UI/button_green",
+                  "hitTarget": true
                 }
               },
               {
@@ -222,12 +287,6 @@
                         1,
                         1
                       ]
-                    }
-                  },
-                  {
-                    "type": "UITextLanguage",
-                    "fields": {
-                      "langKey": "retry"
                     }
                   }
                 ]

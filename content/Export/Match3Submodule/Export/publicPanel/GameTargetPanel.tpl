@@ -16,6 +16,10 @@
           "sizeDelta": [
             0,
             0
+          ],
+          "anchoredPos": [
+            0,
+            0
           ]
         }
       },
@@ -39,41 +43,34 @@
                 0.5
               ],
               "sizeDelta": [
-                600,
-                160
+                640,
+                340
               ],
               "anchoredPos": [
                 0,
-                0
+                80
               ]
-            }
-          },
-          {
-            "type": "Image",
-            "fields": {
-              "hitTarget": true,
-              "sprite": "Texture/UI/banner"
             }
           }
         ],
         "children": [
           {
-            "name": "Title",
+            "name": "TargetBg",
             "components": [
               {
                 "type": "Rect",
                 "fields": {
                   "minAnchor": [
-                    0.5,
-                    0.5
+                    0,
+                    0
                   ],
                   "maxAnchor": [
-                    0.5,
-                    0.5
+                    1,
+                    1
                   ],
                   "sizeDelta": [
-                    560,
-                    120
+                    0,
+                    0
                   ],
                   "anchoredPos": [
                     0,
@@ -82,24 +79,92 @@
                 }
               },
               {
-                "type": "Label",
+                "type": "Image",
                 "fields": {
-                  "text": "",
-                  "fontSize": 50,
-                  "alignment": 4,
-                  "color": [
-                    1,
-                    0.93,
-                    0.6,
-                    1
-                  ]
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/target_frame"
                 }
+              }
+            ],
+            "children": [
+              {
+                "name": "Title",
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        560,
+                        80
+                      ],
+                      "anchoredPos": [
+                        0,
+                        125
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Label",
+                    "fields": {
+                      "text": "",
+                      "fontSize": 50,
+                      "alignment": 4,
+                      "color": [
+                        1,
+                        0.93,
+                        0.6,
+                        1
+                      ]
+                    }
+                  },
+                  {
+                    "type": "UITextLanguage",
+                    "fields": {
+                      "langKey": "goal"
+                    }
+                  }
+                ]
               },
               {
-                "type": "UITextLanguage",
-                "fields": {
-                  "langKey": "target_des"
-                }
+                "name": "TargetContainer",
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        600,
+                        180
+                      ],
+                      "anchoredPos": [
+                        0,
+                        -40
+                      ]
+                    }
+                  },
+                  {
+                    "type": "HorizontalLayout",
+                    "fields": {
+                      "childAlignment": 4,
+                      "spacing": 16
+                    }
+                  }
+                ]
               }
             ]
           }

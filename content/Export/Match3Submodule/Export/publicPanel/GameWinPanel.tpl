@@ -16,6 +16,10 @@
           "sizeDelta": [
             0,
             0
+          ],
+          "anchoredPos": [
+            0,
+            0
           ]
         }
       },
@@ -39,12 +43,12 @@
                 0.5
               ],
               "sizeDelta": [
-                600,
-                520
+                640,
+                700
               ],
               "anchoredPos": [
                 0,
-                0
+                190
               ]
             }
           },
@@ -52,13 +56,13 @@
             "type": "Image",
             "fields": {
               "hitTarget": true,
-              "sprite": "Texture/UI/panel"
+              "sprite": "Texture/UI/win_frame"
             }
           }
         ],
         "children": [
           {
-            "name": "Title",
+            "name": "titleTxt",
             "components": [
               {
                 "type": "Rect",
@@ -77,7 +81,7 @@
                   ],
                   "anchoredPos": [
                     0,
-                    205
+                    290
                   ]
                 }
               },
@@ -94,17 +98,11 @@
                     1
                   ]
                 }
-              },
-              {
-                "type": "UITextLanguage",
-                "fields": {
-                  "langKey": "level_complete"
-                }
               }
             ]
           },
           {
-            "name": "Stars",
+            "name": "CloseButton",
             "components": [
               {
                 "type": "Rect",
@@ -118,19 +116,63 @@
                     0.5
                   ],
                   "sizeDelta": [
-                    480,
-                    150
+                    80,
+                    80
                   ],
                   "anchoredPos": [
-                    0,
-                    65
+                    284,
+                    314
                   ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/button_close"
+                }
+              },
+              {
+                "type": "Button"
+              }
+            ]
+          },
+          {
+            "name": "starBG1",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    130,
+                    130
+                  ],
+                  "anchoredPos": [
+                    -165,
+                    150
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "hitTarget": false,
+                  "sprite": "Texture/UI/star_off"
                 }
               }
             ],
             "children": [
               {
-                "name": "Star1",
+                "name": "star",
+                "active": false,
                 "components": [
                   {
                     "type": "Rect",
@@ -144,76 +186,12 @@
                         0.5
                       ],
                       "sizeDelta": [
-                        120,
-                        120
-                      ],
-                      "anchoredPos": [
-                        -140,
-                        -10
-                      ]
-                    }
-                  },
-                  {
-                    "type": "Image",
-                    "fields": {
-                      "hitTarget": false,
-                      "sprite": "Texture/UI/star_off"
-                    }
-                  }
-                ],
-                "children": [
-                  {
-                    "name": "On",
-                    "components": [
-                      {
-                        "type": "Rect",
-                        "fields": {
-                          "minAnchor": [
-                            0,
-                            0
-                          ],
-                          "maxAnchor": [
-                            1,
-                            1
-                          ],
-                          "sizeDelta": [
-                            0,
-                            0
-                          ]
-                        }
-                      },
-                      {
-                        "type": "Image",
-                        "fields": {
-                          "hitTarget": false,
-                          "sprite": "Texture/UI/star_on"
-                        }
-                      }
-                    ]
-                  }
-                ]
-              },
-              {
-                "name": "Star2",
-                "components": [
-                  {
-                    "type": "Rect",
-                    "fields": {
-                      "minAnchor": [
-                        0.5,
-                        0.5
-                      ],
-                      "maxAnchor": [
-                        0.5,
-                        0.5
-                      ],
-                      "sizeDelta": [
-                        120,
-                        120
+                        130,
+                        130
                       ],
                       "anchoredPos": [
                         0,
-                        10
+                        0
                       ]
                     }
                   },
@@ -221,110 +199,15 @@
                     "type": "Image",
                     "fields": {
                       "hitTarget": false,
-                      "sprite": "Texture/UI/star_off"
+                      "sprite": "Texture/UI/star_on"
                     }
-                  }
-                ],
-                "children": [
-                  {
-                    "name": "On",
-                    "components": [
-                      {
-                        "type": "Rect",
-                        "fields": {
-                          "minAnchor": [
-                            0,
-                            0
-                          ],
-                          "maxAnchor": [
-                            1,
-                            1
-                          ],
-                          "sizeDelta": [
-                            0,
-                            0
-                          ]
-                        }
-                      },
-                      {
-                        "type": "Image",
-                        "fields": {
-                          "hitTarget": false,
-                          "sprite": "Texture/UI/star_on"
-                        }
-                      }
-                    ]
-                  }
-                ]
-              },
-              {
-                "name": "Star3",
-                "components": [
-                  {
-                    "type": "Rect",
-                    "fields": {
-                      "minAnchor": [
-                        0.5,
-                        0.5
-                      ],
-                      "maxAnchor": [
-                        0.5,
-                        0.5
-                      ],
-                      "sizeDelta": [
-                        120,
-                        120
-                      ],
-                      "anchoredPos": [
-                        140,
-                        -10
-                      ]
-                    }
-                  },
-                  {
-                    "type": "Image",
-                    "fields": {
-                      "hitTarget": false,
-                      "sprite": "Texture/UI/star_off"
-                    }
-                  }
-                ],
-                "children": [
-                  {
-                    "name": "On",
-                    "components": [
-                      {
-                        "type": "Rect",
-                        "fields": {
-                          "minAnchor": [
-                            0,
-                            0
-                          ],
-                          "maxAnchor": [
-                            1,
-                            1
-                          ],
-                          "sizeDelta": [
-                            0,
-                            0
-                          ]
-                        }
-                      },
-                      {
-                        "type": "Image",
-                        "fields": {
-                          "hitTarget": false,
-                          "sprite": "Texture/UI/star_on"
-                        }
-                      }
-                    ]
                   }
                 ]
               }
             ]
           },
           {
-            "name": "Score",
+            "name": "starBG2",
             "components": [
               {
                 "type": "Rect",
@@ -338,12 +221,150 @@
                     0.5
                   ],
                   "sizeDelta": [
-                    540,
+                    160,
+                    160
+                  ],
+                  "anchoredPos": [
+                    0,
+                    175
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "hitTarget": false,
+                  "sprite": "Texture/UI/star_off"
+                }
+              }
+            ],
+            "children": [
+              {
+                "name": "star",
+                "active": false,
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        160,
+                        160
+                      ],
+                      "anchoredPos": [
+                        0,
+                        0
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Image",
+                    "fields": {
+                      "hitTarget": false,
+                      "sprite": "Texture/UI/star_on"
+                    }
+                  }
+                ]
+              }
+            ]
+          },
+          {
+            "name": "starBG3",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    130,
+                    130
+                  ],
+                  "anchoredPos": [
+                    165,
+                    150
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "hitTarget": false,
+                  "sprite": "Texture/UI/star_off"
+                }
+              }
+            ],
+            "children": [
+              {
+                "name": "star",
+                "active": false,
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        130,
+                        130
+                      ],
+                      "anchoredPos": [
+                        0,
+                        0
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Image",
+                    "fields": {
+                      "hitTarget": false,
+                      "sprite": "Texture/UI/star_on"
+                    }
+                  }
+                ]
+              }
+            ]
+          },
+          {
+            "name": "ScoreTxt",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    560,
                     60
                   ],
                   "anchoredPos": [
                     0,
-                    -60
+                    30
                   ]
                 }
               },
@@ -364,7 +385,7 @@
             ]
           },
           {
-            "name": "BtnContinue",
+            "name": "goals",
             "components": [
               {
                 "type": "Rect",
@@ -378,12 +399,45 @@
                     0.5
                   ],
                   "sizeDelta": [
-                    260,
-                    96
+                    580,
+                    150
                   ],
                   "anchoredPos": [
                     0,
-                    -175
+                    -100
+                  ]
+                }
+              },
+              {
+                "type": "HorizontalLayout",
+                "fields": {
+                  "childAlignment": 4,
+                  "spacing": 45
+                }
+              }
+            ]
+          },
+          {
+            "name": "ContinueButton",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    300,
+                    100
+                  ],
+                  "anchoredPos": [
+                    0,
+                    -260
                   ]
                 }
               },
@@ -414,7 +468,7 @@
                         0.5
                       ],
                       "sizeDelta": [
-                        240,
+                        280,
                         80
                       ],
                       "anchoredPos": [
@@ -427,7 +481,7 @@
                     "type": "Label",
                     "fields": {
                       "text": "",
-                      "fontSize": 36,
+                      "fontSize": 38,
                       "alignment": 4,
                       "color": [
                         1,
@@ -436,11 +490,148 @@
                         1
                       ]
                     }
+                  }
+                ]
+              }
+            ]
+          }
+        ]
+      },
+      {
+        "name": "content2",
+        "active": false,
+        "components": [
+          {
+            "type": "Rect",
+            "fields": {
+              "minAnchor": [
+                0.5,
+                0.5
+              ],
+              "maxAnchor": [
+                0.5,
+                0.5
+              ],
+              "sizeDelta": [
+                640,
+                400
+              ],
+              "anchoredPos": [
+                0,
+                -430
+              ]
+            }
+          }
+        ],
+        "children": [
+          {
+            "name": "FriendBG",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0,
+                    0
+                  ],
+                  "maxAnchor": [
+                    1,
+                    1
+                  ],
+                  "sizeDelta": [
+                    0,
+                    0
+                  ],
+                  "anchoredPos": [
+                    0,
+                    0
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "hitTarget": true,
+                  "sprite": "Texture/UI/friends_frame"
+                }
+              }
+            ],
+            "children": [
+              {
+                "name": "Title",
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        560,
+                        60
+                      ],
+                      "anchoredPos": [
+                        0,
+                        165
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Label",
+                    "fields": {
+                      "text": "",
+                      "fontSize": 38,
+                      "alignment": 4,
+                      "color": [
+                        1,
+                        0.93,
+                        0.6,
+                        1
+                      ]
+                    }
                   },
                   {
                     "type": "UITextLanguage",
                     "fields": {
-                      "langKey": "continue"
+                      "langKey": "friends_rank"
+                    }
+                  }
+                ]
+              },
+              {
+                "name": "friednList",
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        600,
+                        290
+                      ],
+                      "anchoredPos": [
+                        0,
+                        -40
+                      ]
+                    }
+                  },
+                  {
+                    "type": "VerticalLayout",
+                    "fields": {
+                      "childAlignment": 1,
+                      "spacing": 8
                     }
                   }
                 ]

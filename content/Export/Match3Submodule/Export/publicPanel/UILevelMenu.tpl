@@ -2188,20 +2188,221 @@
          ],
          "maxAnchor": [
           1,
-          0
+          1
          ],
          "sizeDelta": [
           0,
-          120
+          0
          ],
          "anchoredPos": [
           0,
-          220
+          0
          ]
         }
        },
        {
         "type": "BoosterTip"
+       }
+      ],
+      "active": false,
+      "children": [
+       {
+        "name": "Image",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0,
+            0
+           ],
+           "maxAnchor": [
+            1,
+            1
+           ],
+           "sizeDelta": [
+            0,
+            0
+           ],
+           "anchoredPos": [
+            0,
+            0
+           ]
+          }
+         },
+         {
+          "type": "Image",
+          "fields": {
+           "sprite": "Texture/UI/dimmer",
+           "color": [
+            0.02,
+            0.03,
+            0.07,
+            1
+           ],
+           "materialColor": [
+            1,
+            1,
+            1,
+            0
+           ],
+           "hitTarget": false
+          }
+         }
+        ]
+       },
+       {
+        "name": "infoBg",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            1
+           ],
+           "maxAnchor": [
+            0.5,
+            1
+           ],
+           "sizeDelta": [
+            700,
+            230
+           ],
+           "anchoredPos": [
+            0,
+            0
+           ],
+           "pivot": [
+            0.5,
+            1
+           ]
+          }
+         },
+         {
+          "type": "Image",
+          "fields": {
+           "sprite": "Texture/UI/booster_tip",
+           "hitTarget": false
+          }
+         }
+        ],
+        "children": [
+         {
+          "name": "boosterIcon",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0,
+              0.5
+             ],
+             "maxAnchor": [
+              0,
+              0.5
+             ],
+             "sizeDelta": [
+              96,
+              96
+             ],
+             "anchoredPos": [
+              110,
+              -6
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Match3Submodule/Export/Texture/public/goods_show_hammer",
+             "hitTarget": false
+            }
+           }
+          ]
+         },
+         {
+          "name": "title",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0,
+              1
+             ],
+             "maxAnchor": [
+              1,
+              1
+             ],
+             "sizeDelta": [
+              -250,
+              56
+             ],
+             "anchoredPos": [
+              95,
+              -62
+             ]
+            }
+           },
+           {
+            "type": "Label",
+            "fields": {
+             "text": "",
+             "fontSize": 42,
+             "alignment": 3,
+             "color": [
+              1,
+              0.93,
+              0.6,
+              1
+             ]
+            }
+           }
+          ]
+         },
+         {
+          "name": "description",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0,
+              1
+             ],
+             "maxAnchor": [
+              1,
+              1
+             ],
+             "sizeDelta": [
+              -250,
+              90
+             ],
+             "anchoredPos": [
+              95,
+              -140
+             ]
+            }
+           },
+           {
+            "type": "Label",
+            "fields": {
+             "text": "",
+             "fontSize": 28,
+             "alignment": 3,
+             "color": [
+              1,
+              1,
+              1,
+              0.92
+             ],
+             "wrap": true
+            }
+           }
+          ]
+         }
+        ]
        }
       ]
      }

@@ -3,8 +3,8 @@
   "root": {
     "children": [
       {"name": "blast", "scale": [1.8, 1.8, 1], "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "Texture/Chips/fx_bomb_blast", "sortingOrder": 900}}]},
-      {"name": "lizi", "components": [{"type": "ParticleSystem", "fields": {"sortingOrder": 900}}]}
+        {"type": "SpriteRenderer", "fields": {"sortingLayer": "FightEffect", "sprite": "Texture/Chips/fx_bomb_blast", "sortingOrder": 900}}]},
+      {"name": "lizi", "components": [{"type": "ParticleSystem", "fields": {"sortingLayer": "FightEffect", "sortingOrder": 900}}]}
     ]
   }
 }

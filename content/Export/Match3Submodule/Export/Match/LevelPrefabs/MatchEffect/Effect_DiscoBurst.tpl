@@ -8,6 +8,7 @@
           {
             "type": "SpriteRenderer",
             "fields": {
+              "sortingLayer": "FightEffect",
               "sprite": "Texture/Effects/disco_burst",
               "sortingOrder": 0
             }

@@ -11,6 +11,7 @@
               {
                 "type": "SpriteRenderer",
                 "fields": {
+                  "sortingLayer": "FightEffect",
                   "sprite": "Texture/Effects/disco_glow_red",
                   "sortingOrder": 0
                 }
@@ -24,6 +25,7 @@
               {
                 "type": "SpriteRenderer",
                 "fields": {
+                  "sortingLayer": "FightEffect",
                   "sprite": "Texture/Effects/disco_glow_green",
                   "sortingOrder": 0
                 }
@@ -37,6 +39,7 @@
               {
                 "type": "SpriteRenderer",
                 "fields": {
+                  "sortingLayer": "FightEffect",
                   "sprite": "Texture/Effects/disco_glow_blue",
                   "sortingOrder": 0
                 }
@@ -50,6 +53,7 @@
               {
                 "type": "SpriteRenderer",
                 "fields": {
+                  "sortingLayer": "FightEffect",
                   "sprite": "Texture/Effects/disco_glow_yellow",
                   "sortingOrder": 0
                 }
@@ -63,6 +67,7 @@
               {
                 "type": "SpriteRenderer",
                 "fields": {
+                  "sortingLayer": "FightEffect",
                   "sprite": "Texture/Effects/disco_glow_purple",
                   "sortingOrder": 0
                 }
@@ -76,6 +81,7 @@
               {
                 "type": "SpriteRenderer",
                 "fields": {
+                  "sortingLayer": "FightEffect",
                   "sprite": "Texture/Effects/disco_glow_orange",
                   "sortingOrder": 0
                 }

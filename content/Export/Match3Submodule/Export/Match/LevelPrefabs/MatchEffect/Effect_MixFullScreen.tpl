@@ -8,6 +8,7 @@
           {
             "type": "SpriteRenderer",
             "fields": {
+              "sortingLayer": "FightEffect",
               "sprite": "Texture/Effects/mix_full_screen",
               "sortingOrder": 0
             }

@@ -2,7 +2,7 @@
   "name": "Effect_OneShot",
   "root": {
     "children": [
-      {"name": "lizi", "components": [{"type": "ParticleSystem", "fields": {"sortingOrder": 0}}]}
+      {"name": "lizi", "components": [{"type": "ParticleSystem", "fields": {"sortingLayer": "FightEffect", "sortingOrder": 0}}]}
     ]
   }
 }

@@ -3,9 +3,9 @@
   "root": {
     "children": [
       {"name": "line", "scale": [3.6, 1, 1], "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "Texture/Chips/fx_rocket_trail_h", "sortingOrder": 900}}]},
+        {"type": "SpriteRenderer", "fields": {"sortingLayer": "FightEffect", "sprite": "Texture/Chips/fx_rocket_trail_h", "sortingOrder": 900}}]},
       {"name": "trail", "components": [{"type": "TrailRenderer", "fields": {"time": 0.3}}]},
-      {"name": "lizi", "components": [{"type": "ParticleSystem", "fields": {"sortingOrder": 900}}]}
+      {"name": "lizi", "components": [{"type": "ParticleSystem", "fields": {"sortingLayer": "FightEffect", "sortingOrder": 900}}]}
     ]
   }
 }

@@ -1,0 +1,3 @@
+{"name": "CollectionGoal", "root": {"components": [
+  {"type": "CollectionGoal", "fields": {"counter": "TargetCounter", "collectionEffect": ""}}
+]}}

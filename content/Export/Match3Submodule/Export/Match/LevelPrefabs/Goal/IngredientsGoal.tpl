@@ -1,0 +1,3 @@
+{"name": "IngredientsGoal", "root": {"components": [
+  {"type": "IngredientsGoal", "fields": {"counter": "TargetCounterIngredient", "collectionEffect": ""}}
+]}}
