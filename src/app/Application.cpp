@@ -34,7 +34,7 @@ void PrintUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR] [--screenshot FILE] [--open PANEL]\n"
                  "       chipfall (--level N | --level-file PATH) [--taps largest] [--frames N] [--seed S]\n"
-                 "                [--screenshot FILE]\n"
+                 "                [--screenshot FILE] [--arm-booster GOODS]\n"
                  "       chipfall --headless (--level N | --level-file PATH) (--taps largest | --autopilot)\n"
                  "                [--seed S] [--data DIR]\n"
                  "       chipfall --headless --play N --taps largest [--seed S] [--data DIR]\n"
@@ -48,6 +48,8 @@ void PrintUsage(std::FILE* to) {
                  "  --level N          open level N (in the window, or played by --taps when headless);\n"
                  "                     the saved game is not touched\n"
                  "  --level-file PATH  the same with a level file from disk\n"
+                 "  --arm-booster GOODS with a window: arm that in-level booster (goods id, given one if the\n"
+                 "                     player has none) once the board waits for a move\n"
                  "  --play N           play N levels in a row from the saved game, through the home scene, saving\n"
                  "                     progress as a player would (headless)\n"
                  "  --taps largest     tap the largest group each move and print the outcome (headless: as fast\n"

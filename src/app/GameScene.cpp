@@ -13,10 +13,10 @@
 #include "board/Project.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
+#include "engine/SpriteRenderer.h"
 #include "level/MoveAnimator.h"
 #include "level/SessionAssistant.h"
 #include "pieces/BoosterAssistant.h"
-#include "engine/SpriteRenderer.h"
 #include "screens/LevelStart.h"
 #include "ui/UIManager.h"
 

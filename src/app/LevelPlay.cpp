@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -29,8 +30,12 @@
 #include "engine/Random.h"
 #include "engine/Window.h"
 #include "level/LevelsManager.h"
+#include "level/LevelRule.h"
 #include "level/SessionInfo.h"
+#include "screens/LevelStart.h"
+#include "screens/UILevelMenu.h"
 #include "tables/Table.h"
+#include "tables/TableGoods.h"
 
 namespace {
 
@@ -72,9 +77,28 @@ std::string EnterLevel(std::int32_t level, const std::string& levelFile) {
     return {};
 }
 
+// Arms the bottom bar's button of the goods once the board waits, unlocking it and giving one when
+// needed; true once armed.
+bool ArmBooster(int goodsId) {
+    SessionInfo* session = SessionInfo::current();
+    if (!session || !session->rule || session->rule->GetMode() != PlayingMode::Wait || !LevelStart::HasMain())
+        return false;
+    UILevelMenu* menu = LevelStart::main()->levelUI.Get();
+    if (!menu || !menu->levelBottom) return false;
+    for (auto& item : menu->levelBottom->boosterItems) {
+        if (!item || item->boosterId != goodsId) continue;
+        UserInfo* user = DataManager::Inst()->userInfo();
+        if (auto row = Framework::Tables::TableGoods::Get(goodsId)) user->Level(std::max(user->Level(), row->UnlockLevel));
+        if (user->GetGoodsCount(goodsId) <= 0) user->ChangeGoodsCount(goodsId, 1);
+        item->UseBooster();
+        return item->selected;
+    }
+    return false;
+}
+
 // With scripted taps the run ends two seconds after the outcome is known, printing it as a headless run.
 int PlayLevelInWindow(engine::Engine& engine, std::int32_t level, const std::string& levelFile, long long frames,
-                      const std::string& screenshot, bool scripted) {
+                      const std::string& screenshot, bool scripted, int armBooster) {
     std::string error;
     auto window = engine::Window::Open({}, error);
     if (!window) {
@@ -91,7 +115,9 @@ int PlayLevelInWindow(engine::Engine& engine, std::int32_t level, const std::str
     }
     ScriptedPlayer player;
     int framesAfterEnd = 0;
+    bool armed = armBooster <= 0;
     window->Run(engine, frames > 0 ? static_cast<double>(frames) / 60.0 : 0, [&] {
+        if (!armed) armed = ArmBooster(armBooster);
         if (!scripted) return;
         player.Step();
         if (player.outcome() != ScriptedPlayer::Outcome::Playing && ++framesAfterEnd == 120) engine.Quit();
@@ -126,6 +152,7 @@ int RunLevelPlay(int argc, char** argv) {
     long long level = 0;
     long long seed = 1;
     long long frames = 0;
+    long long armBooster = 0;
     std::string file, taps, dataDir, screenshot;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -156,6 +183,8 @@ int RunLevelPlay(int argc, char** argv) {
             if (!number(frames) || frames < 0) return Usage("--frames needs a count from 0");
         } else if (arg == "--screenshot" && hasValue) {
             screenshot = argv[++i];
+        } else if (arg == "--arm-booster") {
+            if (!number(armBooster) || armBooster < 1) return Usage("--arm-booster needs a goods id");
         } else {
             return Usage(("unknown or incomplete option '" + arg + "'").c_str());
         }
@@ -174,7 +203,8 @@ int RunLevelPlay(int argc, char** argv) {
         return 1;
     }
     if (!headless)
-        return PlayLevelInWindow(engine, static_cast<std::int32_t>(level), file, frames, screenshot, !taps.empty());
+        return PlayLevelInWindow(engine, static_cast<std::int32_t>(level), file, frames, screenshot, !taps.empty(),
+                                 static_cast<int>(armBooster));
     // The level starts from the seed, whatever the start-up drew.
     engine::Random::Seed(static_cast<std::uint32_t>(seed));
     const LevelPlayResult r = PlayLevelHeadless(engine, static_cast<std::int32_t>(level), file, 900, autopilot);

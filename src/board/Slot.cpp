@@ -189,10 +189,13 @@ int Slot::Hit(HitReason reason, ILiveContent* from) {
 void Slot::Highlight() {
     ItemColor c = color();
     if (ItemColorUtils::IsPhysicalColor(c) && highlight) highlight->SetColor(c, false);
+    // The highlight picture shows while the cell is lit; the clips keep its timing.
+    if (highlight) highlight->GetNode()->SetActive(true);
     if (animator) animator->Play("Highlight");
 }
 
 void Slot::Unlight() {
+    if (highlight) highlight->GetNode()->SetActive(false);
     if (animator) animator->Play("Unlight");
 }
 

@@ -5,6 +5,7 @@
 #include "pieces/BombChips.h"
 #include "pieces/BombsBonus.h"
 #include "pieces/ChipMixes.h"
+#include "pieces/InLevelBoosters.h"
 #include "pieces/SingleUseBoosters.h"
 #include "pieces/SmallEffects.h"
 #include "pieces/StrikeEffect.h"
@@ -70,6 +71,7 @@ void RegisterPieceComponents() {
     ComponentRegistry::Register<ShakeAnimator>("ShakeAnimator");
     RegisterMixComponents();
     RegisterBoosterComponents();
+    RegisterInLevelBoosters();
 }
 
 void RegisterBoosterComponents() {

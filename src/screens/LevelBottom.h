@@ -1,15 +1,22 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "screens/BoosterItem.h"
 
 namespace engine::ui {
 class Button;
 }
 
-// The level screen's bottom bar: the settings button and the quit action.
+// The level screen's bottom bar: the in-level booster buttons, the settings button and the quit action.
 class LevelBottom final : public engine::Component {
 public:
+    // The goods ids of the in-level boosters, in table order.
+    std::vector<int> boosterGoods;
+    // One button per booster goods, same order.
+    std::vector<engine::Ref<BoosterItem>> boosterItems;
     bool inited = false;
 
     void Init();

@@ -1,6 +1,8 @@
 #include "screens/ScreenComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "screens/BoosterItem.h"
+#include "screens/FrontBoosterItem.h"
 #include "screens/LevelStart.h"
 #include "screens/PlayComponents.h"
 #include "screens/UILevelMenu.h"
@@ -12,4 +14,6 @@ void RegisterScreenComponents() {
     RegisterPanel<UILevelMenu>("UILevelMenu");
     engine::ComponentRegistry::Register<LevelTop>("LevelTop");
     engine::ComponentRegistry::Register<LevelBottom>("LevelBottom");
+    engine::ComponentRegistry::Register<BoosterItem>("BoosterItem");
+    engine::ComponentRegistry::Register<FrontBoosterItem>("FrontBoosterItem");
 }

@@ -3,15 +3,19 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "board/FieldAssistant.h"
 #include "board/GameCamera.h"
+#include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "level/CollectionFlight.h"
 #include "level/LevelScene.h"
+#include "pieces/InLevelBoosters.h"
 #include "screens/BoosterTip.h"
 #include "screens/GameStartPanel.h"
 #include "screens/GameTargetPanel.h"
@@ -37,6 +41,19 @@ void SetActive(const engine::Ref<T>& part, bool active) {
         part->SetActive(active);
     else
         part->GetNode()->SetActive(active);
+}
+
+// The centre of the first booster button's icon, seen by the board effects' camera.
+std::optional<engine::Vec3> FirstBoosterPoint() {
+    UILevelMenu* menu = Menu();
+    if (!menu || !menu->levelBottom || menu->levelBottom->boosterItems.empty()) return std::nullopt;
+    BoosterItem* first = menu->levelBottom->boosterItems.front().Get();
+    engine::Node* icon = first ? first->GetNode()->Find("BoosterIcon") : nullptr;
+    auto* rect = icon ? icon->GetComponent<engine::ui::Rect>() : nullptr;
+    Vexmor::GameCore::GameCamera* camera = Vexmor::GameCore::GameCamera::main();
+    if (!rect || !camera || !camera->fightEffectCamera) return std::nullopt;
+    const engine::Vec2 world = camera->fightEffectCamera->ScreenToWorldPoint(rect->LocalToScreen({0, 0}));
+    return engine::Vec3{world.x, world.y, 0};
 }
 
 engine::Node* LevelScreenRoot() {
@@ -79,4 +96,5 @@ void InstallScreenHooks() {
         return top && top->moveCount ? top->moveCount->GetNode() : nullptr;
     };
     CollectionFlight::levelScreenRoot = LevelScreenRoot;
+    Vexmor::GameCore::GloveBooster::startPoint = FirstBoosterPoint;
 }

@@ -189,6 +189,20 @@ def generator():
     return 64, 28, render(64, 28, generator_shade(64, 28), SAMPLES)
 
 
+def slot_highlight_shade(x, y):
+    """A soft white ring around the chip, tinted by its colour where a booster can act. The picture is
+    drawn at the cell background's size, which is larger than the cell's pitch on the board."""
+    d = max(abs(x - 0.5), abs(y - 0.5))
+    if d > 0.32:
+        return (0, 0, 0, 0)
+    ring = max(0.0, 1 - abs(d - 0.29) / 0.03) ** 1.5
+    return (255, 255, 255, max(0.12, 0.9 * ring))
+
+
+def slot_highlight():
+    return CELL_SIZE, CELL_SIZE, render_unit(CELL_SIZE, slot_highlight_shade, SAMPLES)
+
+
 # Sprite path below Export -> (family, its arguments...)
 PICTURES = {
     **{"Texture/Chips/" + name: (chip, colour) for name, colour in CHIP_COLOURS.items()},
@@ -200,6 +214,7 @@ PICTURES = {
     "Texture/Cell/slot_fill": (slot_fill,),
     "Texture/Cell/slot_frame": (slot_frame,),
     "Texture/Board/generator": (generator,),
+    "Texture/Board/slot_highlight": (slot_highlight,),
 }
 
 

@@ -455,6 +455,62 @@ PICTURES.update({
 })
 
 
+# ---- booster buttons of the bottom bar: armed ring, lock, count and plus badges
+
+def booster_ring_shade(size):
+    """A soft gold ring around the armed booster."""
+    def shade(x, y):
+        u, v = x / size, y / size
+        d = abs(math.hypot(u - 0.5, v - 0.5) - 0.43)
+        if d > 0.06:
+            return (0, 0, 0, 0)
+        return GOLD + (max(0.0, 1.0 - d / 0.06),)
+    return shade
+
+
+def booster_lock_shade(size):
+    """A grey disc with a padlock."""
+    def shade(x, y):
+        u, v = x / size, y / size
+        disc = sd_circle(u, v, 0.5, 0.5, 0.46)
+        if disc > 0:
+            return (0, 0, 0, 0)
+        body = sd_box(u, v, 0.5, 0.6, 0.2, 0.15, 0.03)
+        shackle = max(abs(math.hypot(u - 0.5, v - 0.45) - 0.12) - 0.035, v - 0.45)
+        shackle = min(shackle, sd_box(u, v, 0.38, 0.5, 0.035, 0.05), sd_box(u, v, 0.62, 0.5, 0.035, 0.05))
+        if min(body, shackle) < 0:
+            return (GOLD if body < 0 else (200, 204, 214)) + (1.0,)
+        if disc > -0.04:
+            return FRAME_EDGE + (1.0,)
+        return mix((120, 126, 140), (84, 90, 104), v) + (1.0,)
+    return shade
+
+
+def badge_shade(size, colour):
+    """A round badge with a white rim; the count or "+" is a label on it."""
+    def shade(x, y):
+        u, v = x / size, y / size
+        d = sd_circle(u, v, 0.5, 0.5, 0.46)
+        if d > 0:
+            return (0, 0, 0, 0)
+        if d > -0.08:
+            return (255, 255, 255, 1.0)
+        return mix(mix(colour, (255, 255, 255), 0.25), colour, v) + (1.0,)
+    return shade
+
+
+def booster_picture(size, shade, *args):
+    return size, size, render(size, size, shade(size, *args), SAMPLES)
+
+
+PICTURES.update({
+    "Texture/UI/booster_selected": (booster_picture, 124, booster_ring_shade),
+    "Texture/UI/booster_lock": (booster_picture, 96, booster_lock_shade),
+    "Texture/UI/booster_count": (booster_picture, 44, badge_shade, RED),
+    "Texture/UI/booster_plus": (booster_picture, 44, badge_shade, GREEN),
+})
+
+
 # ---- in-level settings, quit and retry panels: the switch buttons, the leave button, a sunk box
 
 SKY = (64, 150, 220)

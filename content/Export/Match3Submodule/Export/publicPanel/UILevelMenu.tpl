@@ -1028,13 +1028,1160 @@
               0
              ]
             }
+           }
+          ],
+          "children": [
+           {
+            "name": "BoosterItem1",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0.5,
+                0.5
+               ],
+               "maxAnchor": [
+                0.5,
+                0.5
+               ],
+               "sizeDelta": [
+                110,
+                110
+               ],
+               "anchoredPos": [
+                -195,
+                0
+               ]
+              }
+             },
+             {
+              "type": "BoosterItem"
+             }
+            ],
+            "children": [
+             {
+              "name": "selectBG",
+              "active": false,
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  124,
+                  124
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_selected",
+                 "hitTarget": false
+                }
+               }
+              ]
+             },
+             {
+              "name": "BoosterIcon",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  96,
+                  96
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Match3Submodule/Export/Texture/public/goods_hammer",
+                 "hitTarget": true
+                }
+               },
+               {
+                "type": "Button"
+               }
+              ]
+             },
+             {
+              "name": "LockImage",
+              "active": false,
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  96,
+                  96
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_lock",
+                 "hitTarget": true
+                }
+               },
+               {
+                "type": "Button"
+               }
+              ]
+             },
+             {
+              "name": "CountImage",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  1,
+                  1
+                 ],
+                 "maxAnchor": [
+                  1,
+                  1
+                 ],
+                 "sizeDelta": [
+                  44,
+                  44
+                 ],
+                 "anchoredPos": [
+                  -8,
+                  -8
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_count",
+                 "hitTarget": false
+                }
+               }
+              ],
+              "children": [
+               {
+                "name": "Count",
+                "components": [
+                 {
+                  "type": "Rect",
+                  "fields": {
+                   "minAnchor": [
+                    0,
+                    0
+                   ],
+                   "maxAnchor": [
+                    1,
+                    1
+                   ],
+                   "sizeDelta": [
+                    0,
+                    0
+                   ],
+                   "anchoredPos": [
+                    0,
+                    0
+                   ]
+                  }
+                 },
+                 {
+                  "type": "Label",
+                  "fields": {
+                   "text": "",
+                   "fontSize": 28,
+                   "alignment": 4,
+                   "color": [
+                    1,
+                    1,
+                    1,
+                    1
+                   ]
+                  }
+                 }
+                ]
+               }
+              ]
+             },
+             {
+              "name": "PlusImage",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  1,
+                  1
+                 ],
+                 "maxAnchor": [
+                  1,
+                  1
+                 ],
+                 "sizeDelta": [
+                  44,
+                  44
+                 ],
+                 "anchoredPos": [
+                  -8,
+                  -8
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_plus",
+                 "hitTarget": false
+                }
+               }
+              ],
+              "children": [
+               {
+                "name": "Plus",
+                "components": [
+                 {
+                  "type": "Rect",
+                  "fields": {
+                   "minAnchor": [
+                    0,
+                    0
+                   ],
+                   "maxAnchor": [
+                    1,
+                    1
+                   ],
+                   "sizeDelta": [
+                    0,
+                    0
+                   ],
+                   "anchoredPos": [
+                    0,
+                    0
+                   ]
+                  }
+                 },
+                 {
+                  "type": "Label",
+                  "fields": {
+                   "text": "",
+                   "fontSize": 28,
+                   "alignment": 4,
+                   "color": [
+                    1,
+                    1,
+                    1,
+                    1
+                   ]
+                  }
+                 }
+                ]
+               }
+              ]
+             }
+            ]
            },
            {
-            "type": "HorizontalLayout",
-            "fields": {
-             "childAlignment": 4,
-             "spacing": 20
-            }
+            "name": "BoosterItem2",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0.5,
+                0.5
+               ],
+               "maxAnchor": [
+                0.5,
+                0.5
+               ],
+               "sizeDelta": [
+                110,
+                110
+               ],
+               "anchoredPos": [
+                -65,
+                0
+               ]
+              }
+             },
+             {
+              "type": "BoosterItem"
+             }
+            ],
+            "children": [
+             {
+              "name": "selectBG",
+              "active": false,
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  124,
+                  124
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_selected",
+                 "hitTarget": false
+                }
+               }
+              ]
+             },
+             {
+              "name": "BoosterIcon",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  96,
+                  96
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Match3Submodule/Export/Texture/public/goods_cropper",
+                 "hitTarget": true
+                }
+               },
+               {
+                "type": "Button"
+               }
+              ]
+             },
+             {
+              "name": "LockImage",
+              "active": false,
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  96,
+                  96
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_lock",
+                 "hitTarget": true
+                }
+               },
+               {
+                "type": "Button"
+               }
+              ]
+             },
+             {
+              "name": "CountImage",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  1,
+                  1
+                 ],
+                 "maxAnchor": [
+                  1,
+                  1
+                 ],
+                 "sizeDelta": [
+                  44,
+                  44
+                 ],
+                 "anchoredPos": [
+                  -8,
+                  -8
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_count",
+                 "hitTarget": false
+                }
+               }
+              ],
+              "children": [
+               {
+                "name": "Count",
+                "components": [
+                 {
+                  "type": "Rect",
+                  "fields": {
+                   "minAnchor": [
+                    0,
+                    0
+                   ],
+                   "maxAnchor": [
+                    1,
+                    1
+                   ],
+                   "sizeDelta": [
+                    0,
+                    0
+                   ],
+                   "anchoredPos": [
+                    0,
+                    0
+                   ]
+                  }
+                 },
+                 {
+                  "type": "Label",
+                  "fields": {
+                   "text": "",
+                   "fontSize": 28,
+                   "alignment": 4,
+                   "color": [
+                    1,
+                    1,
+                    1,
+                    1
+                   ]
+                  }
+                 }
+                ]
+               }
+              ]
+             },
+             {
+              "name": "PlusImage",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  1,
+                  1
+                 ],
+                 "maxAnchor": [
+                  1,
+                  1
+                 ],
+                 "sizeDelta": [
+                  44,
+                  44
+                 ],
+                 "anchoredPos": [
+                  -8,
+                  -8
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_plus",
+                 "hitTarget": false
+                }
+               }
+              ],
+              "children": [
+               {
+                "name": "Plus",
+                "components": [
+                 {
+                  "type": "Rect",
+                  "fields": {
+                   "minAnchor": [
+                    0,
+                    0
+                   ],
+                   "maxAnchor": [
+                    1,
+                    1
+                   ],
+                   "sizeDelta": [
+                    0,
+                    0
+                   ],
+                   "anchoredPos": [
+                    0,
+                    0
+                   ]
+                  }
+                 },
+                 {
+                  "type": "Label",
+                  "fields": {
+                   "text": "",
+                   "fontSize": 28,
+                   "alignment": 4,
+                   "color": [
+                    1,
+                    1,
+                    1,
+                    1
+                   ]
+                  }
+                 }
+                ]
+               }
+              ]
+             }
+            ]
+           },
+           {
+            "name": "BoosterItem3",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0.5,
+                0.5
+               ],
+               "maxAnchor": [
+                0.5,
+                0.5
+               ],
+               "sizeDelta": [
+                110,
+                110
+               ],
+               "anchoredPos": [
+                65,
+                0
+               ]
+              }
+             },
+             {
+              "type": "BoosterItem"
+             }
+            ],
+            "children": [
+             {
+              "name": "selectBG",
+              "active": false,
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  124,
+                  124
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_selected",
+                 "hitTarget": false
+                }
+               }
+              ]
+             },
+             {
+              "name": "BoosterIcon",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  96,
+                  96
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Match3Submodule/Export/Texture/public/goods_weight",
+                 "hitTarget": true
+                }
+               },
+               {
+                "type": "Button"
+               }
+              ]
+             },
+             {
+              "name": "LockImage",
+              "active": false,
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  96,
+                  96
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_lock",
+                 "hitTarget": true
+                }
+               },
+               {
+                "type": "Button"
+               }
+              ]
+             },
+             {
+              "name": "CountImage",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  1,
+                  1
+                 ],
+                 "maxAnchor": [
+                  1,
+                  1
+                 ],
+                 "sizeDelta": [
+                  44,
+                  44
+                 ],
+                 "anchoredPos": [
+                  -8,
+                  -8
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_count",
+                 "hitTarget": false
+                }
+               }
+              ],
+              "children": [
+               {
+                "name": "Count",
+                "components": [
+                 {
+                  "type": "Rect",
+                  "fields": {
+                   "minAnchor": [
+                    0,
+                    0
+                   ],
+                   "maxAnchor": [
+                    1,
+                    1
+                   ],
+                   "sizeDelta": [
+                    0,
+                    0
+                   ],
+                   "anchoredPos": [
+                    0,
+                    0
+                   ]
+                  }
+                 },
+                 {
+                  "type": "Label",
+                  "fields": {
+                   "text": "",
+                   "fontSize": 28,
+                   "alignment": 4,
+                   "color": [
+                    1,
+                    1,
+                    1,
+                    1
+                   ]
+                  }
+                 }
+                ]
+               }
+              ]
+             },
+             {
+              "name": "PlusImage",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  1,
+                  1
+                 ],
+                 "maxAnchor": [
+                  1,
+                  1
+                 ],
+                 "sizeDelta": [
+                  44,
+                  44
+                 ],
+                 "anchoredPos": [
+                  -8,
+                  -8
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_plus",
+                 "hitTarget": false
+                }
+               }
+              ],
+              "children": [
+               {
+                "name": "Plus",
+                "components": [
+                 {
+                  "type": "Rect",
+                  "fields": {
+                   "minAnchor": [
+                    0,
+                    0
+                   ],
+                   "maxAnchor": [
+                    1,
+                    1
+                   ],
+                   "sizeDelta": [
+                    0,
+                    0
+                   ],
+                   "anchoredPos": [
+                    0,
+                    0
+                   ]
+                  }
+                 },
+                 {
+                  "type": "Label",
+                  "fields": {
+                   "text": "",
+                   "fontSize": 28,
+                   "alignment": 4,
+                   "color": [
+                    1,
+                    1,
+                    1,
+                    1
+                   ]
+                  }
+                 }
+                ]
+               }
+              ]
+             }
+            ]
+           },
+           {
+            "name": "BoosterItem4",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0.5,
+                0.5
+               ],
+               "maxAnchor": [
+                0.5,
+                0.5
+               ],
+               "sizeDelta": [
+                110,
+                110
+               ],
+               "anchoredPos": [
+                195,
+                0
+               ]
+              }
+             },
+             {
+              "type": "BoosterItem"
+             }
+            ],
+            "children": [
+             {
+              "name": "selectBG",
+              "active": false,
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  124,
+                  124
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_selected",
+                 "hitTarget": false
+                }
+               }
+              ]
+             },
+             {
+              "name": "BoosterIcon",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  96,
+                  96
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Match3Submodule/Export/Texture/public/goods_tornado",
+                 "hitTarget": true
+                }
+               },
+               {
+                "type": "Button"
+               }
+              ]
+             },
+             {
+              "name": "LockImage",
+              "active": false,
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  96,
+                  96
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_lock",
+                 "hitTarget": true
+                }
+               },
+               {
+                "type": "Button"
+               }
+              ]
+             },
+             {
+              "name": "CountImage",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  1,
+                  1
+                 ],
+                 "maxAnchor": [
+                  1,
+                  1
+                 ],
+                 "sizeDelta": [
+                  44,
+                  44
+                 ],
+                 "anchoredPos": [
+                  -8,
+                  -8
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_count",
+                 "hitTarget": false
+                }
+               }
+              ],
+              "children": [
+               {
+                "name": "Count",
+                "components": [
+                 {
+                  "type": "Rect",
+                  "fields": {
+                   "minAnchor": [
+                    0,
+                    0
+                   ],
+                   "maxAnchor": [
+                    1,
+                    1
+                   ],
+                   "sizeDelta": [
+                    0,
+                    0
+                   ],
+                   "anchoredPos": [
+                    0,
+                    0
+                   ]
+                  }
+                 },
+                 {
+                  "type": "Label",
+                  "fields": {
+                   "text": "",
+                   "fontSize": 28,
+                   "alignment": 4,
+                   "color": [
+                    1,
+                    1,
+                    1,
+                    1
+                   ]
+                  }
+                 }
+                ]
+               }
+              ]
+             },
+             {
+              "name": "PlusImage",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  1,
+                  1
+                 ],
+                 "maxAnchor": [
+                  1,
+                  1
+                 ],
+                 "sizeDelta": [
+                  44,
+                  44
+                 ],
+                 "anchoredPos": [
+                  -8,
+                  -8
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/booster_plus",
+                 "hitTarget": false
+                }
+               }
+              ],
+              "children": [
+               {
+                "name": "Plus",
+                "components": [
+                 {
+                  "type": "Rect",
+                  "fields": {
+                   "minAnchor": [
+                    0,
+                    0
+                   ],
+                   "maxAnchor": [
+                    1,
+                    1
+                   ],
+                   "sizeDelta": [
+                    0,
+                    0
+                   ],
+                   "anchoredPos": [
+                    0,
+                    0
+                   ]
+                  }
+                 },
+                 {
+                  "type": "Label",
+                  "fields": {
+                   "text": "",
+                   "fontSize": 28,
+                   "alignment": 4,
+                   "color": [
+                    1,
+                    1,
+                    1,
+                    1
+                   ]
+                  }
+                 }
+                ]
+               }
+              ]
+             }
+            ]
            }
           ]
          },

@@ -10,7 +10,7 @@
         "lengths": [0.6, 0.3], "loops": [1, 0]}}
     ],
     "children": [
-      {"name": "Highlight", "components": [
+      {"name": "Highlight", "active": false, "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": "Texture/Board/slot_highlight"}},
         {"type": "SetSpriteColor", "fields": {"target": 0, "action": 0}}
       ]}

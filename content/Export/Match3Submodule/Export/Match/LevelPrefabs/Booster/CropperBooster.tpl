@@ -1,0 +1,10 @@
+{
+ "name": "CropperBooster",
+ "root": {
+  "components": [
+   {
+    "type": "Cannon"
+   }
+  ]
+ }
+}

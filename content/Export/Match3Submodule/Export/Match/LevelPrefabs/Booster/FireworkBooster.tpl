@@ -1,0 +1,10 @@
+{
+ "name": "FireworkBooster",
+ "root": {
+  "components": [
+   {
+    "type": "FireworkBooster"
+   }
+  ]
+ }
+}

@@ -1,0 +1,10 @@
+{
+ "name": "HammerBooster",
+ "root": {
+  "components": [
+   {
+    "type": "GloveBooster"
+   }
+  ]
+ }
+}

@@ -1,0 +1,10 @@
+{
+ "name": "TntBooster",
+ "root": {
+  "components": [
+   {
+    "type": "BombBooster"
+   }
+  ]
+ }
+}

@@ -1,0 +1,10 @@
+{
+ "name": "TornadoBooster",
+ "root": {
+  "components": [
+   {
+    "type": "TornadoBooster"
+   }
+  ]
+ }
+}

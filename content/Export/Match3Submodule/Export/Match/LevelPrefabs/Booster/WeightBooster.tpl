@@ -1,0 +1,10 @@
+{
+ "name": "WeightBooster",
+ "root": {
+  "components": [
+   {
+    "type": "Anchor"
+   }
+  ]
+ }
+}
