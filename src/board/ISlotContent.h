@@ -80,6 +80,8 @@ public:
     IBomb* bomb() const { return Facets().bomb; }
     // Set for the plain chips only.
     IDefaultSlotContent* defaultContent() const { return Facets().defaultContent; }
+    IMixable* mixable() const { return Facets().mixable; }
+    IGoalExclusive* goalExclusive() const { return Facets().goalExclusive; }
     bool isActiveContent() const;
 
 protected:
@@ -94,6 +96,8 @@ private:
         IBigSize* bigSize = nullptr;
         IBomb* bomb = nullptr;
         IDefaultSlotContent* defaultContent = nullptr;
+        IMixable* mixable = nullptr;
+        IGoalExclusive* goalExclusive = nullptr;
         bool ready = false;
     };
     const FacetCache& Facets() const;
