@@ -50,41 +50,39 @@ I* At(ISlotContent* self, std::ptrdiff_t offset) {
 
 }  // namespace
 
-const ISlotContent::FacetCache& ISlotContent::Facets() const {
-    if (!facets_.ready) {
-        auto* self = const_cast<ISlotContent*>(this);
-        static std::vector<std::optional<FacetOffsets>> byType;
-        const std::uint32_t key = TypeKey();
-        std::optional<FacetOffsets> own;
-        std::optional<FacetOffsets>* known = nullptr;
-        if (key != 0) {
-            if (byType.size() <= key) byType.resize(key + 1);
-            known = &byType[key];
-        }
-        if (!known) known = &own;
-        if (!*known) {
-            FacetOffsets found;
-            found.layered = OffsetOf<ILayered>(self);
-            found.destroyable = OffsetOf<IDestroyable>(self);
-            found.colored = OffsetOf<IColored>(self);
-            found.bigSize = OffsetOf<IBigSize>(self);
-            found.bomb = OffsetOf<IBomb>(self);
-            found.defaultContent = OffsetOf<IDefaultSlotContent>(self);
-            found.mixable = OffsetOf<IMixable>(self);
-            found.goalExclusive = OffsetOf<IGoalExclusive>(self);
-            *known = found;
-        }
-        const FacetOffsets& at = **known;
-        facets_.layered = At<ILayered>(self, at.layered);
-        facets_.destroyable = At<IDestroyable>(self, at.destroyable);
-        facets_.colored = At<IColored>(self, at.colored);
-        facets_.bigSize = At<IBigSize>(self, at.bigSize);
-        facets_.bomb = At<IBomb>(self, at.bomb);
-        facets_.defaultContent = At<IDefaultSlotContent>(self, at.defaultContent);
-        facets_.mixable = At<IMixable>(self, at.mixable);
-        facets_.goalExclusive = At<IGoalExclusive>(self, at.goalExclusive);
-        facets_.ready = true;
+const ISlotContent::FacetCache& ISlotContent::FillFacets() const {
+    auto* self = const_cast<ISlotContent*>(this);
+    static std::vector<std::optional<FacetOffsets>> byType;
+    const std::uint32_t key = TypeKey();
+    std::optional<FacetOffsets> own;
+    std::optional<FacetOffsets>* known = nullptr;
+    if (key != 0) {
+        if (byType.size() <= key) byType.resize(key + 1);
+        known = &byType[key];
     }
+    if (!known) known = &own;
+    if (!*known) {
+        FacetOffsets found;
+        found.layered = OffsetOf<ILayered>(self);
+        found.destroyable = OffsetOf<IDestroyable>(self);
+        found.colored = OffsetOf<IColored>(self);
+        found.bigSize = OffsetOf<IBigSize>(self);
+        found.bomb = OffsetOf<IBomb>(self);
+        found.defaultContent = OffsetOf<IDefaultSlotContent>(self);
+        found.mixable = OffsetOf<IMixable>(self);
+        found.goalExclusive = OffsetOf<IGoalExclusive>(self);
+        *known = found;
+    }
+    const FacetOffsets& at = **known;
+    facets_.layered = At<ILayered>(self, at.layered);
+    facets_.destroyable = At<IDestroyable>(self, at.destroyable);
+    facets_.colored = At<IColored>(self, at.colored);
+    facets_.bigSize = At<IBigSize>(self, at.bigSize);
+    facets_.bomb = At<IBomb>(self, at.bomb);
+    facets_.defaultContent = At<IDefaultSlotContent>(self, at.defaultContent);
+    facets_.mixable = At<IMixable>(self, at.mixable);
+    facets_.goalExclusive = At<IGoalExclusive>(self, at.goalExclusive);
+    facets_.ready = true;
     return facets_;
 }
 

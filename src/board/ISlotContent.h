@@ -100,7 +100,9 @@ private:
         IGoalExclusive* goalExclusive = nullptr;
         bool ready = false;
     };
-    const FacetCache& Facets() const;
+    // Read on every chip's every frame: the filled cache is returned inline.
+    const FacetCache& Facets() const { return facets_.ready ? facets_ : FillFacets(); }
+    const FacetCache& FillFacets() const;
     mutable FacetCache facets_;
 
     engine::Routine DestroyRoutine();
