@@ -1,7 +1,10 @@
 #include "board/ISlotContent.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <optional>
+#include <vector>
 
 #include "board/BoardSession.h"
 #include "board/IChip.h"
@@ -24,17 +27,62 @@ namespace {
 }();
 }  // namespace
 
-const ISlotContent::FacetCache& ISlotContent::Facets() const {
-    if (!facets_.ready) {
-        auto* self = const_cast<ISlotContent*>(this);
-        facets_.layered = dynamic_cast<ILayered*>(self);
-        facets_.destroyable = dynamic_cast<IDestroyable*>(self);
-        facets_.colored = dynamic_cast<IColored*>(self);
-        facets_.bigSize = dynamic_cast<IBigSize*>(self);
-        facets_.bomb = dynamic_cast<IBomb*>(self);
-        facets_.defaultContent = dynamic_cast<IDefaultSlotContent*>(self);
-        facets_.ready = true;
+namespace {
+
+// Where each interface sits inside an object of one type, from the object's start; -1 when the type
+// has none. Every object of a type has the same layout, so the casts are done once per type.
+struct FacetOffsets {
+    std::ptrdiff_t layered = -1, destroyable = -1, colored = -1, bigSize = -1, bomb = -1, defaultContent = -1,
+                   mixable = -1, goalExclusive = -1;
+};
+
+template <class I>
+std::ptrdiff_t OffsetOf(ISlotContent* self) {
+    auto* facet = dynamic_cast<I*>(self);
+    if (!facet) return -1;
+    return reinterpret_cast<const char*>(facet) - reinterpret_cast<const char*>(self);
+}
+
+template <class I>
+I* At(ISlotContent* self, std::ptrdiff_t offset) {
+    return offset < 0 ? nullptr : reinterpret_cast<I*>(reinterpret_cast<char*>(self) + offset);
+}
+
+}  // namespace
+
+const ISlotContent::FacetCache& ISlotContent::FillFacets() const {
+    auto* self = const_cast<ISlotContent*>(this);
+    static std::vector<std::optional<FacetOffsets>> byType;
+    const std::uint32_t key = TypeKey();
+    std::optional<FacetOffsets> own;
+    std::optional<FacetOffsets>* known = nullptr;
+    if (key != 0) {
+        if (byType.size() <= key) byType.resize(key + 1);
+        known = &byType[key];
     }
+    if (!known) known = &own;
+    if (!*known) {
+        FacetOffsets found;
+        found.layered = OffsetOf<ILayered>(self);
+        found.destroyable = OffsetOf<IDestroyable>(self);
+        found.colored = OffsetOf<IColored>(self);
+        found.bigSize = OffsetOf<IBigSize>(self);
+        found.bomb = OffsetOf<IBomb>(self);
+        found.defaultContent = OffsetOf<IDefaultSlotContent>(self);
+        found.mixable = OffsetOf<IMixable>(self);
+        found.goalExclusive = OffsetOf<IGoalExclusive>(self);
+        *known = found;
+    }
+    const FacetOffsets& at = **known;
+    facets_.layered = At<ILayered>(self, at.layered);
+    facets_.destroyable = At<IDestroyable>(self, at.destroyable);
+    facets_.colored = At<IColored>(self, at.colored);
+    facets_.bigSize = At<IBigSize>(self, at.bigSize);
+    facets_.bomb = At<IBomb>(self, at.bomb);
+    facets_.defaultContent = At<IDefaultSlotContent>(self, at.defaultContent);
+    facets_.mixable = At<IMixable>(self, at.mixable);
+    facets_.goalExclusive = At<IGoalExclusive>(self, at.goalExclusive);
+    facets_.ready = true;
     return facets_;
 }
 

@@ -80,6 +80,8 @@ public:
     IBomb* bomb() const { return Facets().bomb; }
     // Set for the plain chips only.
     IDefaultSlotContent* defaultContent() const { return Facets().defaultContent; }
+    IMixable* mixable() const { return Facets().mixable; }
+    IGoalExclusive* goalExclusive() const { return Facets().goalExclusive; }
     bool isActiveContent() const;
 
 protected:
@@ -94,9 +96,13 @@ private:
         IBigSize* bigSize = nullptr;
         IBomb* bomb = nullptr;
         IDefaultSlotContent* defaultContent = nullptr;
+        IMixable* mixable = nullptr;
+        IGoalExclusive* goalExclusive = nullptr;
         bool ready = false;
     };
-    const FacetCache& Facets() const;
+    // Read on every chip's every frame: the filled cache is returned inline.
+    const FacetCache& Facets() const { return facets_.ready ? facets_ : FillFacets(); }
+    const FacetCache& FillFacets() const;
     mutable FacetCache facets_;
 
     engine::Routine DestroyRoutine();

@@ -406,8 +406,7 @@ void Slot::SetRenderOrderLayer(engine::Node* object, int row, int innerLayer) {
 
 void Slot::setChipOrderLayer(IChip* chip, int row) {
     if (!chip) return;
-    bool raised = dynamic_cast<IMixable*>(chip) || dynamic_cast<IBomb*>(chip) || dynamic_cast<IBigSize*>(chip) ||
-                  dynamic_cast<IGoalExclusive*>(chip);
+    bool raised = chip->mixable() || chip->bomb() || chip->bigSize() || chip->goalExclusive();
     SetRenderOrderLayer(chip->GetNode(), raised ? row + 2 : row, 0);
     chip->RefreshChainLayer();
 }

@@ -51,6 +51,8 @@ public:
 
     // "NodeName (TypeName)", for log lines.
     std::string DebugName() const;
+    // The key of its own type (0 before it is attached): the same for every component of one type.
+    std::uint32_t TypeKey() const { return typeKey_; }
 
 protected:
     Component() = default;

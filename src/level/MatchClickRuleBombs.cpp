@@ -60,7 +60,7 @@ const std::string& NameOf(const IChip* chip) {
     return chip && chip->GetNode() ? chip->GetNode()->Name() : none;
 }
 
-bool IsBomb(const ISlotContent* content) { return dynamic_cast<const IBomb*>(content) != nullptr; }
+bool IsBomb(const ISlotContent* content) { return content && content->bomb(); }
 
 }  // namespace
 

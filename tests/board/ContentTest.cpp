@@ -26,6 +26,15 @@ public:
     }
 };
 
+class Marker final : public ISlotContent {};
+
+class PaintedMarker final : public ISlotContent, public IGoalExclusive, public IColored {
+public:
+    ItemColor color() const override { return paint; }
+    void setColor(ItemColor c) override { paint = c; }
+    ItemColor paint = ItemColor::Unknown;
+};
+
 class BoardContent : public BoardTest {
 protected:
     void SetUp() override {
@@ -239,4 +248,22 @@ TEST_F(BoardSettings, ClearDelegatesEmptiesEveryEvent) {
     for (auto* e : {&Project::onSlotContentDestroyed, &Project::onSlotContentPrepareToDestroy,
                     &Project::OnSingleTargetReached})
         EXPECT_EQ(e->Count(), 0u);
+}
+
+TEST_F(BoardContent, InterfacesAreThoseOfEachObjectsOwnType) {
+    auto* first = engine::Node::Create("first")->AddComponent<PaintedMarker>();
+    auto* second = engine::Node::Create("second")->AddComponent<PaintedMarker>();
+    auto* plain = engine::Node::Create("plain")->AddComponent<Marker>();
+    for (PaintedMarker* painted : {first, second}) {
+        EXPECT_EQ(painted->colored(), static_cast<IColored*>(painted));
+        EXPECT_EQ(painted->goalExclusive(), static_cast<IGoalExclusive*>(painted));
+        EXPECT_EQ(painted->bomb(), nullptr);
+        EXPECT_EQ(painted->mixable(), nullptr);
+    }
+    second->setColor(ItemColor::Red);
+    EXPECT_EQ(second->colored()->color(), ItemColor::Red);
+    EXPECT_EQ(first->colored()->color(), ItemColor::Unknown);
+    EXPECT_EQ(plain->colored(), nullptr);
+    EXPECT_EQ(plain->goalExclusive(), nullptr);
+    EXPECT_EQ(plain->destroyable(), nullptr);
 }

@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 
@@ -80,14 +82,22 @@ size_t LayoutGroup::Signature() const {
     size_t seed = 0;
     auto* own = GetComponent<Rect>();
     if (!own) return seed;
+    // The bits of a size, with both zeros alike.
     auto mixSize = [&](Vec2 s) {
-        Mix(seed, std::hash<float>{}(s.x));
-        Mix(seed, std::hash<float>{}(s.y));
+        Mix(seed, s.x == 0 ? 0 : std::bit_cast<std::uint32_t>(s.x));
+        Mix(seed, s.y == 0 ? 0 : std::bit_cast<std::uint32_t>(s.y));
     };
     mixSize(own->Size());
-    for (Rect* r : LayoutChildren()) {
-        Mix(seed, std::hash<const void*>{}(r));
-        mixSize(ChildSize(*r));
+    // The children LayoutChildren gives, walked in place: this runs every frame.
+    Node* node = GetNode();
+    for (size_t i = 0; i < node->ChildCount(); ++i) {
+        Node* child = node->Child(i);
+        if (!child->ActiveInHierarchy() || child->IsDestroying()) continue;
+        auto* rect = child->GetComponent<Rect>();
+        if (!rect) continue;
+        if (auto* e = child->GetComponent<LayoutElement>(); e && e->Enabled() && e->IgnoreLayout()) continue;
+        Mix(seed, std::hash<const void*>{}(rect));
+        mixSize(ChildSize(*rect));
     }
     return seed;
 }

@@ -103,6 +103,14 @@ Rect::BoxCache::BoxCache() {
 
 Rect::BoxCache::~BoxCache() { --syncDepth; }
 
+void Rect::OnEnable() {
+    // A rect placed before catches up with what changed above it while it was inactive.
+    if (bound_ && GetNode() && !DrivingCanvas()) {
+        Absorb();
+        Write();
+    }
+}
+
 void Rect::SyncTree() {
     BoxCache pass;
     Sync();
@@ -123,6 +131,8 @@ void Rect::SyncTree() {
         const Item item = stack.back();
         stack.pop_back();
         Node* n = item.node;
+        // An inactive subtree is passed over; each rect in it syncs again when it becomes active.
+        if (!n->ActiveSelf()) continue;
         Box box{};
         if (auto* r = n->GetComponent<Rect>()) {
             if (!underCanvas && r->DrivingCanvas()) {

@@ -106,6 +106,9 @@ public:
     void SyncTree();
     void SyncAncestors() const;
 
+protected:
+    void OnEnable() override;
+
 private:
     friend class Canvas;
     friend void RegisterUiComponents();

@@ -227,6 +227,32 @@ TEST_F(UiLayoutTest, ChildrenKeepTheirAnchoredPlaceWhenTheParentResizes) {
     ExpectNear(close.AnchoredPosition(), {-30, -30});
 }
 
+// The frame sync passes over inactive nodes; a node shown again is placed at once, before any frame.
+TEST_F(UiLayoutTest, ANodeShownAgainTakesItsPlaceInTheParentAsItIsNow) {
+    Rect& panel = Child("Panel");
+    panel.SetSizeDelta({400, 300});
+    Rect& close = Child("Close", panel.GetNode());
+    close.SetAnchors({1, 1}, {1, 1});
+    close.SetAnchoredPosition({-30, -30});
+    Rect& hidden = Child("Hidden", panel.GetNode());
+    hidden.SetAnchors({0, 0}, {0, 0});
+    hidden.SetAnchoredPosition({10, 20});
+    StepFrames(1);
+    close.GetNode()->SetActive(false);
+    hidden.GetNode()->SetActive(false);
+
+    panel.GetNode()->SetLocalPosition({5, 0, 0});
+    panel.SetSizeDelta({600, 500});
+    StepFrames(2);
+    close.GetNode()->SetActive(true);
+    hidden.GetNode()->SetActive(true);
+    ExpectNear(close.GetNode()->LocalPosition().xy(), {270, 220});
+    ExpectNear(hidden.GetNode()->LocalPosition().xy(), {-290, -230});
+    StepFrames(1);
+    ExpectNear(close.AnchoredPosition(), {-30, -30});
+    ExpectNear(hidden.AnchoredPosition(), {10, 20});
+}
+
 TEST_F(UiLayoutTest, MovingTheNodeDirectlyMovesTheAnchoredPosition) {
     Rect& star = Child("Star");
     star.SetAnchors({0, 0}, {0, 0});
