@@ -23,6 +23,7 @@
 #include "level/EffectSound.h"
 #include "level/MatchBIHelper.h"
 #include "level/MoveAnimator.h"
+#include "level/MovesFinder.h"
 #include "level/SessionInfo.h"
 #include "tables/Table.h"
 
@@ -221,32 +222,7 @@ engine::Routine MatchClickRule::Match(Slot* slot) {
 }
 
 std::vector<Slot*> MatchClickRule::Matcher(std::vector<Slot*> all, Slot* first) {
-    if (!first) return all;
-    // The search keeps its own list so that deep groups do not copy it at every step.
-    std::vector<Slot*> out = std::move(all);
-    auto visit = [&out](auto& self, Slot* cell) -> void {
-        ISlotContent* c = cell->GetCurrentContent();
-        IChip* chip = cell->chip();
-        // The current content is a chip only when it is the cell's chip.
-        if (chip && c == chip && (chip->otherMoving || chip->willbeDestroyed)) return;
-        if (chip && !chip->defaultContent()) return;
-        const IColored* coloured = c ? c->colored() : nullptr;
-        if (!coloured) return;
-        out.push_back(cell);
-        const ItemColor k = coloured->color();
-        for (const auto& [side, near] : cell->nearSlot) {
-            if (!IsStraight(side) || !near || !near->isActiveSlot) continue;
-            if (std::find(out.begin(), out.end(), near) != out.end()) continue;
-            IChip* nearChip = near->chip();
-            if (!nearChip || nearChip->chipModifier()) continue;
-            ISlotContent* nc = near->GetCurrentContent();
-            const IColored* nearColour = nc ? nc->colored() : nullptr;
-            if (!nearColour || !ItemColorUtils::IsMatchWith(nearColour->color(), k)) continue;
-            self(self, near);
-        }
-    };
-    visit(visit, first);
-    return out;
+    return MovesFinder::Group(std::move(all), first, true);
 }
 
 bool MatchClickRule::AreaIsFalling(const std::vector<Slot*>& area) const {

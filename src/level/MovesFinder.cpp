@@ -198,12 +198,15 @@ void Move::LookforBigAssessRocketCreatePosition() {
     DebugInfo("create future rocket:", std::to_string(best));
 }
 
-std::vector<Slot*> MovesFinder::Matcher(std::vector<Slot*> all, Slot* first) {
+std::vector<Slot*> MovesFinder::Group(std::vector<Slot*> all, Slot* first, bool plainChipsOnly) {
     if (!first) return all;
+    // The search keeps its own list so that deep groups do not copy it at every step.
     std::vector<Slot*> out = std::move(all);
-    auto visit = [&out](auto& self, Slot* cell) -> void {
+    auto visit = [&out, plainChipsOnly](auto& self, Slot* cell) -> void {
         ISlotContent* c = cell->GetCurrentContent();
         if (Busy(cell, c)) return;
+        if (plainChipsOnly)
+            if (IChip* chip = cell->chip(); chip && !chip->defaultContent()) return;
         const IColored* coloured = c ? c->colored() : nullptr;
         if (!coloured) return;
         out.push_back(cell);

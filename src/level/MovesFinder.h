@@ -71,7 +71,10 @@ public:
     static std::optional<Move> GetBestMove();
 
     // The tap rule's flood fill without its plain-chip test: any coloured chip joins.
-    static std::vector<Slot*> Matcher(std::vector<Slot*> all, Slot* first);
+    static std::vector<Slot*> Matcher(std::vector<Slot*> all, Slot* first) { return Group(std::move(all), first, false); }
+    // Flood fill of one colour through straight active neighbours from `first`, appended to `all`;
+    // moving or doomed chips stop it, and with `plainChipsOnly` so does any chip that is not plain.
+    static std::vector<Slot*> Group(std::vector<Slot*> all, Slot* first, bool plainChipsOnly);
     // Special chips joined through straight active neighbours.
     static std::vector<Slot*> MatcherBomb(std::vector<Slot*> all, Slot* first);
 
