@@ -5,6 +5,7 @@
 #include "ui/CommonTipWithTitle.h"
 #include "ui/LoadingIndicators.h"
 #include "ui/ScreenFit.h"
+#include "ui/ScrollViews.h"
 #include "ui/SortingHelpers.h"
 #include "ui/TipMessage.h"
 #include "ui/TopBarManager.h"
@@ -36,4 +37,5 @@ void RegisterPanelComponents() {
     RegisterUIGameLoading();
     RegisterSortingHelpers();
     RegisterScreenFit();
+    RegisterScrollViews();
 }

@@ -32,6 +32,11 @@ void Image::SetSpriteLoader(SpriteLoader loader) {
     internal::State().spriteLoader = std::move(loader);
 }
 
+std::shared_ptr<Sprite> Image::LoadSprite(const std::string& path) {
+    auto& loader = internal::State().spriteLoader;
+    return loader && !path.empty() ? loader(path) : nullptr;
+}
+
 std::shared_ptr<Sprite> Image::GetSprite() const {
     if (!sprite_ && !loadTried_ && !spritePath_.empty()) {
         loadTried_ = true;

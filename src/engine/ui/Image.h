@@ -27,6 +27,8 @@ public:
     // How images find the sprite their path names; the game's resource cache installs it.
     using SpriteLoader = std::function<std::shared_ptr<Sprite>(const std::string& path)>;
     static void SetSpriteLoader(SpriteLoader loader);
+    // The sprite the path names through the installed loader; null without one or when it fails.
+    static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
 
     // The sprite, loaded by its path on first use when only the path is set.
     std::shared_ptr<Sprite> GetSprite() const;

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/ScrollBar.h"
 
 namespace engine::ui {
-
-class ScrollBar;
 
 enum class ScrollMovement {
     Unrestricted = 0,  // the content goes wherever it is dragged
@@ -81,6 +81,19 @@ public:
     void OnEndDrag(PointerData& data) override;
     void OnScroll(PointerData& data) override;
     void OnLayout(LayoutPhase phase) override;
+
+    // Registers a view type deriving from this one, with the fields of this one and its own.
+    template <class T, class... Cs>
+    static void RegisterType(std::string name, FieldOf<Cs>... fields) {
+        ComponentRegistry::Register<T>(
+            std::move(name), field("content", &ScrollView::content_), field("viewport", &ScrollView::viewport_),
+            field("horizontal", &ScrollView::horizontal_), field("vertical", &ScrollView::vertical_),
+            field("movement", &ScrollView::movement_), field("elasticity", &ScrollView::elasticity_),
+            field("inertia", &ScrollView::inertia_), field("decelerationRate", &ScrollView::decelerationRate_),
+            field("scrollSensitivity", &ScrollView::scrollSensitivity_),
+            field("horizontalBar", &ScrollView::horizontalBar_), field("verticalBar", &ScrollView::verticalBar_),
+            std::move(fields)...);
+    }
 
 protected:
     void OnCreate() override;

@@ -120,13 +120,7 @@ void RegisterUiComponents() {
         "InputField", interactable, property("text", &InputField::Text, &InputField::SetTextSilently),
         field("characterLimit", &InputField::characterLimit_), field("readOnly", &InputField::readOnly_),
         field("label", &InputField::label_), field("placeholder", &InputField::placeholder_));
-    ComponentRegistry::Register<ScrollView>(
-        "ScrollView", field("content", &ScrollView::content_), field("viewport", &ScrollView::viewport_),
-        field("horizontal", &ScrollView::horizontal_), field("vertical", &ScrollView::vertical_),
-        field("movement", &ScrollView::movement_), field("elasticity", &ScrollView::elasticity_),
-        field("inertia", &ScrollView::inertia_), field("decelerationRate", &ScrollView::decelerationRate_),
-        field("scrollSensitivity", &ScrollView::scrollSensitivity_),
-        field("horizontalBar", &ScrollView::horizontalBar_), field("verticalBar", &ScrollView::verticalBar_));
+    ScrollView::RegisterType<ScrollView>("ScrollView");
 
     ComponentRegistry::Register<VerticalLayout>(
         "VerticalLayout", paddingField<LayoutGroup>(), field("childAlignment", &LayoutGroup::alignment_),
