@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
+#include "assets/Res.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -22,6 +24,20 @@ float& At(Vec2& v, int axis) {
 }
 float At(const Vec2& v, int axis) {
     return axis == 0 ? v.x : v.y;
+}
+
+// A picture's size in world units: through the images' loader when one is installed, else from the
+// resource cache; nothing when neither has it.
+std::optional<Vec2> PictureSize(const std::string& path) {
+    const engine::Sprite* sprite = nullptr;
+    auto loaded = engine::ui::Image::LoadSprite(path);
+    if (loaded)
+        sprite = loaded.get();
+    else if (!path.empty() && Framework::Asset::Res::Inited())
+        sprite = Framework::Asset::Res::LoadResource<engine::Sprite>(path, true);
+    if (!sprite) return std::nullopt;
+    return Vec2{static_cast<float>(sprite->Width()) / sprite->PixelsPerUnit(),
+                static_cast<float>(sprite->Height()) / sprite->PixelsPerUnit()};
 }
 
 }  // namespace
@@ -179,11 +195,10 @@ void PageScrollView::OnLateUpdate() {
 }
 
 void PageIndicator::Build(int count) {
-    auto normal = engine::ui::Image::LoadSprite(defaultState);
-    auto selected = engine::ui::Image::LoadSprite(selectedState);
-    if (!normal || !selected) return;
-    m_PageItemWidth = static_cast<float>(normal->Width()) / normal->PixelsPerUnit() * 100;
-    m_PageItemHeight = static_cast<float>(normal->Height()) / normal->PixelsPerUnit() * 100;
+    auto size = PictureSize(defaultState);
+    if (!size || !PictureSize(selectedState)) return;
+    m_PageItemWidth = size->x * 100;
+    m_PageItemHeight = size->y * 100;
     for (auto& dot : dots_)
         if (dot) engine::Node::Destroy(dot.Get());
     dots_.clear();
@@ -193,7 +208,7 @@ void PageIndicator::Build(int count) {
     for (int i = 0; i < count; ++i) {
         engine::Node* dot = engine::Node::Create("PageItem", GetNode());
         auto* image = dot->AddComponent<engine::ui::Image>();
-        image->SetSprite(i == m_prevPage ? selected : normal);
+        image->SetSpritePath(i == m_prevPage ? selectedState : defaultState);
         if (!material.empty()) image->SetMaterialName(material);
         auto& rect = engine::ui::Rect::Of(*dot);
         rect.SetSizeDelta({m_PageItemWidth, m_PageItemHeight});
@@ -210,7 +225,7 @@ void PageIndicator::ShowPage(int pageIndex) {
         if (i < 0 || static_cast<size_t>(i) >= dots_.size() || !dots_[static_cast<size_t>(i)]) return nullptr;
         return dots_[static_cast<size_t>(i)]->GetComponent<engine::ui::Image>();
     };
-    if (auto* old = image(m_prevPage)) old->SetSprite(engine::ui::Image::LoadSprite(defaultState));
-    if (auto* now = image(pageIndex)) now->SetSprite(engine::ui::Image::LoadSprite(selectedState));
+    if (auto* old = image(m_prevPage)) old->SetSpritePath(defaultState);
+    if (auto* now = image(pageIndex)) now->SetSpritePath(selectedState);
     m_prevPage = pageIndex;
 }

@@ -840,5 +840,27 @@ PICTURES.update({
 })
 
 
+# ---- page dots under a paged view
+
+def page_dot_shade(size, colour):
+    """A flat disc with a dark rim."""
+    def shade(x, y):
+        d = sd_circle(x / size, y / size, 0.5, 0.5, 0.44)
+        if d > 0:
+            return (0, 0, 0, 0)
+        return (FRAME_EDGE if d > -0.08 else colour) + (1.0,)
+    return shade
+
+
+def page_dot(size, colour):
+    return size, size, render(size, size, page_dot_shade(size, colour), SAMPLES)
+
+
+PICTURES.update({
+    "Texture/UI/page_dot": (page_dot, 24, GREY_STAR),
+    "Texture/UI/page_dot_on": (page_dot, 24, GOLD),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)
