@@ -199,23 +199,32 @@ void PageIndicator::Build(int count) {
     if (!size || !PictureSize(selectedState)) return;
     m_PageItemWidth = size->x * 100;
     m_PageItemHeight = size->y * 100;
-    for (auto& dot : dots_)
-        if (dot) engine::Node::Destroy(dot.Get());
-    dots_.clear();
+    // A later build reuses the dots it has and drops those it no longer needs.
+    std::erase_if(dots_, [](const engine::Ref<engine::Node>& dot) { return !dot || dot->IsDestroying(); });
+    const size_t want = static_cast<size_t>(std::max(count, 0));
+    while (dots_.size() > want) {
+        engine::Node::Destroy(dots_.back().Get());
+        dots_.pop_back();
+    }
     if (count < 1) return;
     m_prevPage = std::clamp(m_prevPage, 0, count - 1);
     const float step = m_PageItemWidth + space;
     for (int i = 0; i < count; ++i) {
-        engine::Node* dot = engine::Node::Create("PageItem", GetNode());
-        auto* image = dot->AddComponent<engine::ui::Image>();
+        const auto at = static_cast<size_t>(i);
+        if (at == dots_.size()) {
+            engine::Node* made = engine::Node::Create("PageItem", GetNode());
+            made->AddComponent<engine::ui::Image>();
+            dots_.emplace_back(made);
+        }
+        engine::Node* dot = dots_[at].Get();
+        auto* image = dot->GetComponent<engine::ui::Image>();
         image->SetSpritePath(i == m_prevPage ? selectedState : defaultState);
-        if (!material.empty()) image->SetMaterialName(material);
+        image->SetMaterialName(material);
         auto& rect = engine::ui::Rect::Of(*dot);
         rect.SetSizeDelta({m_PageItemWidth, m_PageItemHeight});
         dot->SetLocalScale({1, 1, 1});
         rect.SetAnchoredPosition(
             {step * static_cast<float>(i) - step * static_cast<float>(count - 1) / 2, 0});
-        dots_.emplace_back(dot);
     }
 }
 

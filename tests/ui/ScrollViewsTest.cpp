@@ -254,15 +254,20 @@ TEST_F(ScrollViewsTest, IndicatorDotsAreCentredAndFollowThePage) {
     EXPECT_EQ(sprite(2), lit);
 
     // A later layout pass keeps the page and the one row of dots.
+    Node* first = indicator->Dots()[0].Get();
     view->Init();
+    EXPECT_EQ(indicator->Dots()[0].Get(), first);
     EXPECT_EQ(view->currentPage(), 2);
     EXPECT_NEAR(ContentX(view), -2 * kPage, kEps);
     EXPECT_EQ(indicator->Dots().size(), 3u);
     EXPECT_EQ(sprite(2), lit);
 
+    indicator->Build(2);
+    EXPECT_EQ(indicator->Dots().size(), 2u);
+    EXPECT_NEAR(Rect::Of(*indicator->Dots()[1]).AnchoredPosition().x, 25, kEps);
     indicator->selectedState = "missing";
     indicator->Build(3);  // no picture: nothing is made or dropped
-    EXPECT_EQ(indicator->Dots().size(), 3u);
+    EXPECT_EQ(indicator->Dots().size(), 2u);
     engine::ui::Image::SetSpriteLoader(nullptr);
 }
 

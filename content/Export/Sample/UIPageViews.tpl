@@ -60,11 +60,12 @@
       "type": "Image",
       "fields": {
        "color": [
-        0.09,
-        0.1,
-        0.15,
+        1,
+        1,
+        1,
         1
-       ]
+       ],
+       "sprite": "Texture/UI/level_bg"
       }
      }
     ],
@@ -138,11 +139,12 @@
         "type": "Image",
         "fields": {
          "color": [
-          0.12,
-          0.14,
-          0.2,
-          1
-         ]
+          0,
+          0,
+          0,
+          0.45
+         ],
+         "sprite": "Texture/UI/dimmer"
         }
        },
        {
@@ -151,7 +153,10 @@
        {
         "type": "PageScrollView",
         "fields": {
-         "content": {"node": "root/Scroll View/Content", "type": "Rect"},
+         "content": {
+          "node": "root/Scroll View/Content",
+          "type": "Rect"
+         },
          "horizontal": true,
          "vertical": false,
          "movement": 2,
@@ -226,11 +231,12 @@
             "type": "Image",
             "fields": {
              "color": [
+              1,
               0.78,
-              0.36,
-              0.32,
+              0.74,
               1
-             ]
+             ],
+             "sprite": "Texture/UI/panel_tall"
             }
            },
            {
@@ -357,11 +363,12 @@
             "type": "Image",
             "fields": {
              "color": [
-              0.32,
-              0.62,
-              0.4,
+              0.78,
+              1,
+              0.82,
               1
-             ]
+             ],
+             "sprite": "Texture/UI/panel_tall"
             }
            },
            {
@@ -488,11 +495,12 @@
             "type": "Image",
             "fields": {
              "color": [
-              0.3,
-              0.44,
-              0.74,
+              0.78,
+              0.86,
+              1,
               1
-             ]
+             ],
+             "sprite": "Texture/UI/panel_tall"
             }
            },
            {
@@ -688,11 +696,12 @@
           "type": "Image",
           "fields": {
            "color": [
-            0.22,
-            0.26,
-            0.38,
+            1,
+            1,
+            1,
             1
-           ]
+           ],
+           "sprite": "Texture/UI/counter_slot"
           }
          },
          {
@@ -770,12 +779,13 @@
             "type": "Image",
             "fields": {
              "color": [
-              0.98,
-              0.81,
-              0.24,
+              1,
+              0.85,
+              0.3,
               1
              ],
-             "hitTarget": false
+             "hitTarget": false,
+             "sprite": "Texture/UI/bar_fill"
             }
            }
           ]
@@ -810,11 +820,12 @@
           "type": "Image",
           "fields": {
            "color": [
-            0.22,
-            0.26,
-            0.38,
+            1,
+            1,
+            1,
             1
-           ]
+           ],
+           "sprite": "Texture/UI/counter_slot"
           }
          },
          {
@@ -892,12 +903,13 @@
             "type": "Image",
             "fields": {
              "color": [
-              0.98,
-              0.81,
-              0.24,
+              1,
+              0.85,
+              0.3,
               1
              ],
-             "hitTarget": false
+             "hitTarget": false,
+             "sprite": "Texture/UI/bar_fill"
             }
            }
           ]
@@ -932,11 +944,12 @@
           "type": "Image",
           "fields": {
            "color": [
-            0.22,
-            0.26,
-            0.38,
+            1,
+            1,
+            1,
             1
-           ]
+           ],
+           "sprite": "Texture/UI/counter_slot"
           }
          },
          {
@@ -1014,12 +1027,13 @@
             "type": "Image",
             "fields": {
              "color": [
-              0.98,
-              0.81,
-              0.24,
+              1,
+              0.85,
+              0.3,
               1
              ],
-             "hitTarget": false
+             "hitTarget": false,
+             "sprite": "Texture/UI/bar_fill"
             }
            }
           ]
