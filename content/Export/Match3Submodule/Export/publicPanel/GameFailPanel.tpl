@@ -16,6 +16,10 @@
           "sizeDelta": [
             0,
             0
+          ],
+          "anchoredPos": [
+            0,
+            0
           ]
         }
       },
@@ -31,163 +35,116 @@
             "type": "Rect",
             "fields": {
               "minAnchor": [
-                0.5,
-                0.5
+                0,
+                0
               ],
               "maxAnchor": [
-                0.5,
-                0.5
+                1,
+                1
               ],
               "sizeDelta": [
-                600,
-                520
+                0,
+                0
               ],
               "anchoredPos": [
                 0,
                 0
               ]
             }
-          },
-          {
-            "type": "Image",
-            "fields": {
-              "hitTarget": true,
-              "sprite": "Texture/UI/panel"
-            }
           }
         ],
         "children": [
           {
-            "name": "Title",
+            "name": "ReturnButton",
+            "active": false,
             "components": [
               {
                 "type": "Rect",
                 "fields": {
                   "minAnchor": [
-                    0.5,
-                    0.5
+                    0,
+                    0
                   ],
                   "maxAnchor": [
-                    0.5,
-                    0.5
-                  ],
-                  "sizeDelta": [
-                    540,
-                    90
-                  ],
-                  "anchoredPos": [
-                    0,
-                    205
-                  ]
-                }
-              },
-              {
-                "type": "Label",
-                "fields": {
-                  "text": "",
-                  "fontSize": 50,
-                  "alignment": 4,
-                  "color": [
-                    1,
-                    0.93,
-                    0.6,
-                    1
-                  ]
-                }
-              },
-              {
-                "type": "UITextLanguage",
-                "fields": {
-                  "langKey": "out_of_moves"
-                }
-              }
-            ]
-          },
-          {
-            "name": "Body",
-            "components": [
-              {
-                "type": "Rect",
-                "fields": {
-                  "minAnchor": [
-                    0.5,
-                    0.5
-                  ],
-                  "maxAnchor": [
-                    0.5,
-                    0.5
-                  ],
-                  "sizeDelta": [
-                    500,
-                    180
-                  ],
-                  "anchoredPos": [
-                    0,
-                    30
-                  ]
-                }
-              },
-              {
-                "type": "Label",
-                "fields": {
-                  "text": "",
-                  "fontSize": 34,
-                  "alignment": 4,
-                  "color": [
-                    1,
-                    1,
                     1,
                     1
                   ],
-                  "wrap": true
-                }
-              },
-              {
-                "type": "UITextLanguage",
-                "fields": {
-                  "langKey": "goods_des_moves5"
-                }
-              }
-            ]
-          },
-          {
-            "name": "BtnMoves",
-            "components": [
-              {
-                "type": "Rect",
-                "fields": {
-                  "minAnchor": [
-                    0.5,
-                    0.5
-                  ],
-                  "maxAnchor": [
-                    0.5,
-                    0.5
-                  ],
                   "sizeDelta": [
-                    260,
-                    96
+                    0,
+                    0
                   ],
                   "anchoredPos": [
-                    -140,
-                    -175
+                    0,
+                    0
                   ]
                 }
               },
               {
                 "type": "Image",
                 "fields": {
+                  "sprite": "Texture/UI/dimmer",
                   "hitTarget": true,
-                  "sprite": "Texture/UI/button_green"
+                  "color": [
+                    1,
+                    1,
+                    1,
+                    0
+                  ]
                 }
               },
               {
                 "type": "Button"
               }
+            ]
+          },
+          {
+            "name": "panel",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    600,
+                    780
+                  ],
+                  "anchoredPos": [
+                    0,
+                    40
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "sprite": "Texture/UI/panel_fail",
+                  "hitTarget": true
+                }
+              },
+              {
+                "type": "VerticalLayout",
+                "fields": {
+                  "padding": [
+                    0,
+                    0,
+                    130,
+                    50
+                  ],
+                  "childAlignment": 4,
+                  "spacing": 22
+                }
+              }
             ],
             "children": [
               {
-                "name": "Text",
+                "name": "TitleText",
                 "components": [
                   {
                     "type": "Rect",
@@ -201,12 +158,173 @@
                         0.5
                       ],
                       "sizeDelta": [
-                        240,
-                        80
+                        500,
+                        90
                       ],
                       "anchoredPos": [
                         0,
-                        6
+                        325
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Label",
+                    "fields": {
+                      "text": "",
+                      "fontSize": 50,
+                      "alignment": 4,
+                      "color": [
+                        1,
+                        0.93,
+                        0.6,
+                        1
+                      ]
+                    }
+                  },
+                  {
+                    "type": "LayoutElement",
+                    "fields": {
+                      "ignoreLayout": true
+                    }
+                  }
+                ]
+              },
+              {
+                "name": "CloseButton",
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        80,
+                        80
+                      ],
+                      "anchoredPos": [
+                        262,
+                        352
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Image",
+                    "fields": {
+                      "sprite": "Texture/UI/button_close",
+                      "hitTarget": true
+                    }
+                  },
+                  {
+                    "type": "Button"
+                  },
+                  {
+                    "type": "LayoutElement",
+                    "fields": {
+                      "ignoreLayout": true
+                    }
+                  }
+                ]
+              },
+              {
+                "name": "T_Icon",
+                "active": false,
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        130,
+                        130
+                      ],
+                      "anchoredPos": [
+                        0,
+                        0
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Image",
+                    "fields": {
+                      "sprite": "Texture/UI/icon_slot"
+                    }
+                  },
+                  {
+                    "type": "LayoutElement",
+                    "fields": {
+                      "ignoreLayout": true
+                    }
+                  }
+                ],
+                "children": [
+                  {
+                    "name": "good",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            96,
+                            96
+                          ],
+                          "anchoredPos": [
+                            0,
+                            0
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Image",
+                        "fields": {
+                          "sprite": "Match3Submodule/Export/Texture/public/goods_moves5"
+                        }
+                      }
+                    ]
+                  }
+                ]
+              },
+              {
+                "name": "ContinueWinTip",
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        540,
+                        60
+                      ],
+                      "anchoredPos": [
+                        0,
+                        0
                       ]
                     }
                   },
@@ -223,55 +341,11 @@
                         1
                       ]
                     }
-                  },
-                  {
-                    "type": "UITextLanguage",
-                    "fields": {
-                      "langKey": "goods_name_moves5"
-                    }
                   }
                 ]
-              }
-            ]
-          },
-          {
-            "name": "BtnGiveUp",
-            "components": [
-              {
-                "type": "Rect",
-                "fields": {
-                  "minAnchor": [
-                    0.5,
-                    0.5
-                  ],
-                  "maxAnchor": [
-                    0.5,
-                    0.5
-                  ],
-                  "sizeDelta": [
-                    260,
-                    96
-                  ],
-                  "anchoredPos": [
-                    140,
-                    -175
-                  ]
-                }
               },
               {
-                "type": "Image",
-                "fields": {
-                  "hitTarget": true,
-                  "sprite": "Texture/UI/button_orange"
-                }
-              },
-              {
-                "type": "Button"
-              }
-            ],
-            "children": [
-              {
-                "name": "Text",
+                "name": "BoosterIcons",
                 "components": [
                   {
                     "type": "Rect",
@@ -285,36 +359,929 @@
                         0.5
                       ],
                       "sizeDelta": [
-                        240,
-                        80
+                        520,
+                        170
                       ],
                       "anchoredPos": [
                         0,
-                        6
+                        0
                       ]
                     }
                   },
                   {
-                    "type": "Label",
+                    "type": "Image",
                     "fields": {
-                      "text": "",
-                      "fontSize": 36,
-                      "alignment": 4,
-                      "color": [
-                        1,
-                        1,
-                        1,
-                        1
-                      ]
+                      "sprite": "Texture/UI/offer_inset"
                     }
                   },
                   {
-                    "type": "UITextLanguage",
+                    "type": "HorizontalLayout",
                     "fields": {
-                      "langKey": "quit"
+                      "childAlignment": 4,
+                      "spacing": 18
                     }
                   }
                 ]
+              },
+              {
+                "name": "LoseContinueWinTip",
+                "active": false,
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        520,
+                        210
+                      ],
+                      "anchoredPos": [
+                        0,
+                        0
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Image",
+                    "fields": {
+                      "sprite": "Texture/UI/warning_inset"
+                    }
+                  }
+                ],
+                "children": [
+                  {
+                    "name": "crown_image",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            120,
+                            96
+                          ],
+                          "anchoredPos": [
+                            0,
+                            40
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Image",
+                        "fields": {
+                          "sprite": "Match3Submodule/Export/Texture/public/active_crown1"
+                        }
+                      }
+                    ]
+                  },
+                  {
+                    "name": "Desc",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            480,
+                            80
+                          ],
+                          "anchoredPos": [
+                            0,
+                            -58
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Label",
+                        "fields": {
+                          "text": "",
+                          "fontSize": 30,
+                          "alignment": 4,
+                          "color": [
+                            1,
+                            1,
+                            1,
+                            1
+                          ],
+                          "wrap": true
+                        }
+                      }
+                    ]
+                  }
+                ]
+              },
+              {
+                "name": "LoseDailyTargetTip",
+                "active": false,
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        520,
+                        210
+                      ],
+                      "anchoredPos": [
+                        0,
+                        0
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Image",
+                    "fields": {
+                      "sprite": "Texture/UI/warning_inset"
+                    }
+                  }
+                ],
+                "children": [
+                  {
+                    "name": "Icon",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            96,
+                            96
+                          ],
+                          "anchoredPos": [
+                            -50,
+                            40
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Image",
+                        "fields": {
+                          "sprite": "Match3Submodule/Export/Texture/public/goods_star"
+                        }
+                      }
+                    ]
+                  },
+                  {
+                    "name": "Text",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            120,
+                            60
+                          ],
+                          "anchoredPos": [
+                            60,
+                            40
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Label",
+                        "fields": {
+                          "text": "",
+                          "fontSize": 40,
+                          "alignment": 4,
+                          "color": [
+                            1,
+                            0.93,
+                            0.6,
+                            1
+                          ]
+                        }
+                      }
+                    ]
+                  },
+                  {
+                    "name": "Desc",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            480,
+                            80
+                          ],
+                          "anchoredPos": [
+                            0,
+                            -58
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Label",
+                        "fields": {
+                          "text": "",
+                          "fontSize": 30,
+                          "alignment": 4,
+                          "color": [
+                            1,
+                            1,
+                            1,
+                            1
+                          ],
+                          "wrap": true
+                        }
+                      }
+                    ]
+                  }
+                ]
+              },
+              {
+                "name": "LoseDailyAndCrownTip",
+                "active": false,
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        520,
+                        210
+                      ],
+                      "anchoredPos": [
+                        0,
+                        0
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Image",
+                    "fields": {
+                      "sprite": "Texture/UI/warning_inset"
+                    }
+                  }
+                ],
+                "children": [
+                  {
+                    "name": "crown_image",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            120,
+                            96
+                          ],
+                          "anchoredPos": [
+                            -130,
+                            40
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Image",
+                        "fields": {
+                          "sprite": "Match3Submodule/Export/Texture/public/active_crown1"
+                        }
+                      }
+                    ]
+                  },
+                  {
+                    "name": "Icon",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            96,
+                            96
+                          ],
+                          "anchoredPos": [
+                            30,
+                            40
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Image",
+                        "fields": {
+                          "sprite": "Match3Submodule/Export/Texture/public/goods_star"
+                        }
+                      }
+                    ]
+                  },
+                  {
+                    "name": "Text",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            120,
+                            60
+                          ],
+                          "anchoredPos": [
+                            140,
+                            40
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Label",
+                        "fields": {
+                          "text": "",
+                          "fontSize": 40,
+                          "alignment": 4,
+                          "color": [
+                            1,
+                            0.93,
+                            0.6,
+                            1
+                          ]
+                        }
+                      }
+                    ]
+                  },
+                  {
+                    "name": "Desc",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            480,
+                            80
+                          ],
+                          "anchoredPos": [
+                            0,
+                            -58
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Label",
+                        "fields": {
+                          "text": "",
+                          "fontSize": 30,
+                          "alignment": 4,
+                          "color": [
+                            1,
+                            1,
+                            1,
+                            1
+                          ],
+                          "wrap": true
+                        }
+                      }
+                    ]
+                  }
+                ]
+              },
+              {
+                "name": "BuyBtn",
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        380,
+                        112
+                      ],
+                      "anchoredPos": [
+                        0,
+                        0
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Image",
+                    "fields": {
+                      "sprite": "Texture/UI/button_green_wide",
+                      "hitTarget": true
+                    }
+                  },
+                  {
+                    "type": "Button"
+                  }
+                ],
+                "children": [
+                  {
+                    "name": "PlayText",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            190,
+                            80
+                          ],
+                          "anchoredPos": [
+                            -80,
+                            7
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Label",
+                        "fields": {
+                          "text": "",
+                          "fontSize": 40,
+                          "alignment": 4,
+                          "color": [
+                            1,
+                            1,
+                            1,
+                            1
+                          ]
+                        }
+                      }
+                    ]
+                  },
+                  {
+                    "name": "Coin",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            56,
+                            56
+                          ],
+                          "anchoredPos": [
+                            50,
+                            7
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Image",
+                        "fields": {
+                          "sprite": "Match3Submodule/Export/Texture/public/goods_coin"
+                        }
+                      }
+                    ]
+                  },
+                  {
+                    "name": "CoinNumberText",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            110,
+                            70
+                          ],
+                          "anchoredPos": [
+                            128,
+                            7
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Label",
+                        "fields": {
+                          "text": "",
+                          "fontSize": 36,
+                          "alignment": 3,
+                          "color": [
+                            1,
+                            1,
+                            1,
+                            1
+                          ]
+                        }
+                      }
+                    ]
+                  }
+                ]
+              },
+              {
+                "name": "freeWheelBtn",
+                "active": false,
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        320,
+                        90
+                      ],
+                      "anchoredPos": [
+                        0,
+                        0
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Image",
+                    "fields": {
+                      "sprite": "Texture/UI/button_wheel",
+                      "hitTarget": true
+                    }
+                  },
+                  {
+                    "type": "Button"
+                  }
+                ],
+                "children": [
+                  {
+                    "name": "Text",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            280,
+                            70
+                          ],
+                          "anchoredPos": [
+                            0,
+                            6
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Label",
+                        "fields": {
+                          "text": "",
+                          "fontSize": 32,
+                          "alignment": 4,
+                          "color": [
+                            1,
+                            1,
+                            1,
+                            1
+                          ]
+                        }
+                      }
+                    ]
+                  },
+                  {
+                    "name": "freeWheelCd",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            320,
+                            40
+                          ],
+                          "anchoredPos": [
+                            0,
+                            -66
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Label",
+                        "fields": {
+                          "text": "",
+                          "fontSize": 26,
+                          "alignment": 4,
+                          "color": [
+                            1,
+                            0.93,
+                            0.6,
+                            1
+                          ]
+                        }
+                      }
+                    ]
+                  }
+                ]
+              },
+              {
+                "name": "adWheelBtn",
+                "active": false,
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        320,
+                        90
+                      ],
+                      "anchoredPos": [
+                        0,
+                        0
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Image",
+                    "fields": {
+                      "sprite": "Texture/UI/button_wheel",
+                      "hitTarget": true
+                    }
+                  },
+                  {
+                    "type": "Button"
+                  }
+                ],
+                "children": [
+                  {
+                    "name": "Text",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            280,
+                            70
+                          ],
+                          "anchoredPos": [
+                            0,
+                            6
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Label",
+                        "fields": {
+                          "text": "",
+                          "fontSize": 32,
+                          "alignment": 4,
+                          "color": [
+                            1,
+                            1,
+                            1,
+                            1
+                          ]
+                        }
+                      }
+                    ]
+                  },
+                  {
+                    "name": "adWheelCount",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "maxAnchor": [
+                            0.5,
+                            0.5
+                          ],
+                          "sizeDelta": [
+                            320,
+                            40
+                          ],
+                          "anchoredPos": [
+                            0,
+                            -66
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Label",
+                        "fields": {
+                          "text": "",
+                          "fontSize": 26,
+                          "alignment": 4,
+                          "color": [
+                            1,
+                            0.93,
+                            0.6,
+                            1
+                          ]
+                        }
+                      }
+                    ]
+                  }
+                ]
+              }
+            ]
+          },
+          {
+            "name": "clickTipText",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    560,
+                    50
+                  ],
+                  "anchoredPos": [
+                    0,
+                    -420
+                  ]
+                }
+              },
+              {
+                "type": "Label",
+                "fields": {
+                  "text": "",
+                  "fontSize": 32,
+                  "alignment": 4,
+                  "color": [
+                    1,
+                    1,
+                    1,
+                    1
+                  ]
+                }
+              }
+            ]
+          },
+          {
+            "name": "HideButton",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "maxAnchor": [
+                    0.5,
+                    0.5
+                  ],
+                  "sizeDelta": [
+                    96,
+                    96
+                  ],
+                  "anchoredPos": [
+                    0,
+                    -500
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "sprite": "Texture/UI/button_look",
+                  "hitTarget": true
+                }
+              },
+              {
+                "type": "Button"
               }
             ]
           }
