@@ -899,7 +899,7 @@ for step in (1, 2, 3):
     PIECES["crown%d" % step] = crown_pieces(step)
 PICTURES.update({
     **{PUBLIC + "active_crown%d" % step: (icon, "crown%d" % step) for step in (1, 2, 3)},
-    "Texture/UI/panel_fail": (panel, 600, 780, 120),
+    "Texture/UI/panel_fail": (panel, 600, 580, 110),
     "Texture/UI/panel_buy": (panel, 600, 640, 110),
     "Texture/UI/panel_reward": (panel, 600, 860, 120),
     "Texture/UI/button_green_wide": (button, 380, 112, GREEN),

@@ -113,11 +113,11 @@
                   ],
                   "sizeDelta": [
                     600,
-                    780
+                    580
                   ],
                   "anchoredPos": [
                     0,
-                    40
+                    60
                   ]
                 }
               },
@@ -134,11 +134,17 @@
                   "padding": [
                     0,
                     0,
-                    130,
+                    140,
                     50
                   ],
-                  "childAlignment": 4,
+                  "childAlignment": 1,
                   "spacing": 22
+                }
+              },
+              {
+                "type": "ContentSizeFitter",
+                "fields": {
+                  "vertical": 1
                 }
               }
             ],
@@ -151,11 +157,11 @@
                     "fields": {
                       "minAnchor": [
                         0.5,
-                        0.5
+                        1
                       ],
                       "maxAnchor": [
                         0.5,
-                        0.5
+                        1
                       ],
                       "sizeDelta": [
                         500,
@@ -163,7 +169,7 @@
                       ],
                       "anchoredPos": [
                         0,
-                        325
+                        -62
                       ]
                     }
                   },
@@ -197,11 +203,11 @@
                     "fields": {
                       "minAnchor": [
                         0.5,
-                        0.5
+                        1
                       ],
                       "maxAnchor": [
                         0.5,
-                        0.5
+                        1
                       ],
                       "sizeDelta": [
                         80,
@@ -209,7 +215,7 @@
                       ],
                       "anchoredPos": [
                         262,
-                        352
+                        -38
                       ]
                     }
                   },
@@ -874,7 +880,7 @@
                             80
                           ],
                           "anchoredPos": [
-                            -80,
+                            -85,
                             7
                           ]
                         }
@@ -914,7 +920,7 @@
                             56
                           ],
                           "anchoredPos": [
-                            50,
+                            45,
                             7
                           ]
                         }
@@ -946,7 +952,7 @@
                             70
                           ],
                           "anchoredPos": [
-                            128,
+                            140,
                             7
                           ]
                         }
@@ -1229,7 +1235,7 @@
                   ],
                   "anchoredPos": [
                     0,
-                    -420
+                    -372
                   ]
                 }
               },
@@ -1269,7 +1275,7 @@
                   ],
                   "anchoredPos": [
                     0,
-                    -500
+                    -440
                   ]
                 }
               },
