@@ -135,7 +135,7 @@
                     0,
                     0,
                     140,
-                    50
+                    72
                   ],
                   "childAlignment": 1,
                   "spacing": 22
@@ -266,12 +266,6 @@
                     "type": "Image",
                     "fields": {
                       "sprite": "Texture/UI/icon_slot"
-                    }
-                  },
-                  {
-                    "type": "LayoutElement",
-                    "fields": {
-                      "ignoreLayout": true
                     }
                   }
                 ],
