@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "level/LevelPanels.h"
 #include "ui/BaseUI.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -115,9 +116,11 @@ TEST_F(GameFailPanelTest, TheOfferGrowsWithEachContinueOfTheAttemptUpToTheLastBu
         EXPECT_EQ(fail->boosterBundle->Id, c.bundle) << c.relives;
         EXPECT_EQ(Text(fail, "root/panel/ContinueWinTip"), c.offer) << c.relives;
         EXPECT_EQ(Text(fail, "root/panel/BuyBtn/CoinNumberText"), std::to_string(fail->boosterBundle->Price));
-        size_t icons = 0;
-        for (engine::Node* icon : fail->boosterIcons->Children()) icons += icon->IsDestroying() ? 0 : 1;
-        EXPECT_EQ(icons, fail->boosterBundle->Content->size()) << c.relives;
+        StepFrames(1);
+        std::set<float> places;
+        for (engine::Node* icon : fail->boosterIcons->Children())
+            if (!icon->IsDestroying()) places.insert(icon->LocalPosition().x);
+        EXPECT_EQ(places.size(), fail->boosterBundle->Content->size()) << c.relives << ": the icons stand side by side";
     }
 }
 
