@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string_view>
 
@@ -44,7 +46,8 @@ void PrintUsage(std::FILE* to) {
                  "  --seed S           seed of the game's random source\n"
                  "  --data DIR         folder for the saved game (default: PersistentData beside the executable)\n"
                  "  --screenshot FILE  with a window: save the last frame drawn as a PNG when the run ends\n"
-                 "  --open PANEL       open the panel template over the home or level screen once it stands\n"
+                 "  --open PANEL[:N,N] open the panel template over the home or level screen once it stands,\n"
+                 "                     with the whole numbers after the colon as its arguments\n"
                  "  --level N          open level N (in the window, or played by --taps when headless);\n"
                  "                     the saved game is not touched\n"
                  "  --level-file PATH  the same with a level file from disk\n"
@@ -149,7 +152,23 @@ int RunApplication(const ApplicationOptions& options) {
             if (*homeFrames < 0 || (scene != SceneName::HomeScene && scene != SceneName::MatchScene) || !ui) return;
             if (ui->UIList.empty() || ++*homeFrames < 60) return;
             *homeFrames = -1;
-            if (!ui->ShowUI(path)) std::printf("chipfall: the panel %s did not open\n", path.c_str());
+            // "PANEL:201,201" opens PANEL with the arguments 201 and 201.
+            const size_t colon = path.find(':');
+            UIArgs args;
+            if (colon != std::string::npos) {
+                std::string list = path.substr(colon + 1);
+                for (size_t at = 0; at <= list.size();) {
+                    const size_t comma = std::min(list.find(',', at), list.size());
+                    try {
+                        args.emplace_back(std::stoi(list.substr(at, comma - at)));
+                    } catch (const std::exception&) {
+                        std::printf("chipfall: --open: \"%s\" is not a whole number\n", list.substr(at, comma - at).c_str());
+                    }
+                    at = comma + 1;
+                }
+            }
+            const std::string panel = path.substr(0, colon);
+            if (!ui->ShowUI(panel, false, args)) std::printf("chipfall: the panel %s did not open\n", panel.c_str());
         });
     }
 

@@ -9,8 +9,10 @@
 #include "pieces/BoosterAssistant.h"
 #include "pieces/NodeBomb.h"
 #include "screens/BoosterTip.h"
+#include "screens/GameBuyItemPanel.h"
 #include "screens/GameFailPanel.h"
 #include "screens/GameQuitPanel.h"
+#include "screens/GameRewardCardPanel.h"
 #include "screens/GameSettingView.h"
 #include "screens/GameStartPanel.h"
 #include "screens/GameTargetPanel.h"
@@ -41,6 +43,9 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<FriendItem>("FriendItem");
     RegisterPanel<GameFailPanel>("GameFailPanel");
     RegisterPanel<GameWinPanel>("GameWinPanel");
+    RegisterPanel<GameBuyItemPanel>("GameBuyItemPanel");
+    RegisterPanel<GameRewardCardPanel>("GameRewardCardPanel");
+    ComponentRegistry::Register<GoodsCardItem>("GoodsCardItem");
     RegisterPanel<GameRetryPanel>("GameRetryPanel");
     RegisterPanel<GameSettingView>("GameSettingView");
     RegisterPanel<GameQuitPanel>("GameQuitPanel");

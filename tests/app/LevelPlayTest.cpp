@@ -91,10 +91,12 @@ TEST_F(PlayTest, TheFailPanelsButtonsCarryTheirTextsAndGiveUpAnswersTheSession) 
         auto* label = n ? n->GetComponent<engine::ui::Label>() : nullptr;
         return label ? label->Text() : std::string("(none)");
     };
-    EXPECT_EQ(text("root/Title"), "Out of Moves");
-    EXPECT_EQ(text("root/BtnMoves/Text"), "+5 Moves");
-    EXPECT_EQ(text("root/BtnGiveUp/Text"), "Quit");
-    fail->GetNode()->Find("root/BtnGiveUp")->GetComponent<engine::ui::Button>()->Invoke();
+    EXPECT_EQ(text("root/panel/TitleText"), "Out of Moves");
+    EXPECT_EQ(text("root/panel/BuyBtn/PlayText"), "Play On");
+    EXPECT_EQ(text("root/panel/ContinueWinTip"), "Add 5 extra moves");
+    EXPECT_EQ(text("root/panel/BuyBtn/CoinNumberText"), "900");
+    EXPECT_EQ(text("root/clickTipText"), "Tap to see the board");
+    fail->GetNode()->Find("root/panel/CloseButton")->GetComponent<engine::ui::Button>()->Invoke();
     EXPECT_EQ(Session()->selectMoveBoosterResult, SessionInfo::SelectMoveBooster::UnUse);
     StepFrames(30);
     EXPECT_EQ(Session()->rule.Get(), nullptr) << "giving up ends the level";

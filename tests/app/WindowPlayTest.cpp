@@ -488,7 +488,7 @@ TEST_F(WindowLossTest, OutOfMovesTheFailAndRetryFramesHavePictures) {
     EXPECT_FALSE(OneColour(driver_.Shot())) << "the fail panel";
 
     // Its give-up button, clicked in the window.
-    engine::Node* quit = fail->GetNode()->Find("root/BtnGiveUp");
+    engine::Node* quit = fail->GetNode()->Find("root/panel/CloseButton");
     ASSERT_NE(quit, nullptr);
     driver_.Click(ScreenOf(quit));
     for (int i = 0; i < 120 && !UIManager::Inst()->GetUI(GameStartPanel::kPath); ++i) driver_.Frame(GetEngine());

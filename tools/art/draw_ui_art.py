@@ -862,5 +862,77 @@ PICTURES.update({
 })
 
 
+
+# ---- out-of-moves, buy-item and reward-card panels: crowns, the look button, cards and insets
+
+def crown_sd(u, v):
+    """A three-pointed crown on a band."""
+    spikes = sd_polygon(u, v, [(0.16, 0.72), (0.16, 0.34), (0.33, 0.52), (0.5, 0.26), (0.67, 0.52),
+                               (0.84, 0.34), (0.84, 0.72)])
+    return min(spikes, sd_box(u, v, 0.5, 0.7, 0.35, 0.08, 0.03))
+
+
+def crown_pieces(jewels):
+    gems = [(0.5, 0.6), (0.3, 0.62), (0.7, 0.62)][:jewels]
+    return [(crown_sd, GOLD)] + [(lambda u, v, x=x, y=y: sd_circle(u, v, x, y, 0.055), RED) for x, y in gems]
+
+
+def eye_mark(u, v):
+    """An open eye: two arcs meeting at the corners, with a round pupil."""
+    lid = max(sd_circle(u, v, 0.5, 0.72, 0.32), sd_circle(u, v, 0.5, 0.28, 0.32))
+    white = lid < 0 and not sd_circle(u, v, 0.5, 0.5, 0.09) < 0
+    return white and not (abs(lid) > 0.035 and sd_circle(u, v, 0.5, 0.5, 0.13) < 0)
+
+
+def card_shade(width, height):
+    """A raised goods card: dark rim, light line, the title band's blue lit from above."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, 20)
+        if d < 0:
+            return (0, 0, 0, 0)
+        if d < 4:
+            return FRAME_EDGE + (1.0,)
+        if d < 8:
+            return FRAME_LIGHT + (1.0,)
+        return mix(TITLE_BAND, PANEL_TOP, y / height) + (1.0,)
+    return shade
+
+
+def warning_shade(width, height):
+    """A sunk box tinted red: what giving up costs."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, 24)
+        if d < 0:
+            return (0, 0, 0, 0)
+        if d < 4:
+            return FRAME_EDGE + (1.0,)
+        if d < 7:
+            return mix(RED, (255, 255, 255), 0.4) + (0.9,)
+        return mix(mix(RED, (0, 0, 0), 0.62), mix(RED, (0, 0, 0), 0.45), y / height) + (0.95,)
+    return shade
+
+
+def slot_shade(width, height):
+    return sunk_shade(width, height, light=0.6, top=0.25, bottom=0.0)
+
+
+WHEEL_PURPLE = (150, 90, 200)
+for step in (1, 2, 3):
+    PIECES["crown%d" % step] = crown_pieces(step)
+PICTURES.update({
+    **{PUBLIC + "active_crown%d" % step: (icon, "crown%d" % step) for step in (1, 2, 3)},
+    "Texture/UI/panel_fail": (panel, 600, 580, 110),
+    "Texture/UI/panel_buy": (panel, 600, 640, 110),
+    "Texture/UI/panel_reward": (panel, 600, 860, 120),
+    "Texture/UI/button_green_wide": (button, 380, 112, GREEN),
+    "Texture/UI/button_wheel": (button, 320, 90, WHEEL_PURPLE),
+    "Texture/UI/button_look": (round_button, 96, SKY, eye_mark),
+    "Texture/UI/offer_inset": (backdrop, 520, 170, inset_shade),
+    "Texture/UI/item_inset": (backdrop, 500, 300, inset_shade),
+    "Texture/UI/warning_inset": (backdrop, 520, 210, warning_shade),
+    "Texture/UI/icon_slot": (backdrop, 130, 130, slot_shade),
+    "Texture/UI/goods_card": (backdrop, 150, 170, card_shade),
+})
+
 if __name__ == "__main__":
     draw_all(PICTURES)
