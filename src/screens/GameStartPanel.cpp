@@ -150,6 +150,8 @@ void GameStartPanel::SetData(const UIArgs& args) {
     SetText(fbLoginText_, inlevel::Text("more_friends"));
     SetText(levelText_, std::to_string(level));
     SetText(tipFailedText_, inlevel::Text("level_failed"));
+    // The failed text is what a retry follows; a start has nothing to say there.
+    Show(tryAgain_.Get(), startType == GameStartType::Retry);
     const std::string play = inlevel::Text(startType == GameStartType::Retry ? "retry" : "play");
     SetText(playText_, play);
     SetText(adsPlainText_, inlevel::Text("play"));
@@ -225,7 +227,6 @@ bool GameStartPanel::AdPlayOffered() {
 }
 
 void GameStartPanel::OnUpdate() {
-    BaseUI::OnUpdate();
     passTime += static_cast<float>(engine::Time::DeltaTime());
     while (passTime >= 1.f) {
         passTime -= 1.f;
