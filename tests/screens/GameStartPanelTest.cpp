@@ -75,6 +75,7 @@ protected:
     }
     void TearDown() override {
         GameStartPanel::showTutorialDialog = nullptr;
+        GameConfig::Inst()->giveContinueWinBonus = true;
         PlayTest::TearDown();
     }
     static UserInfo* user() { return DataManager::Inst()->userInfo(); }
@@ -240,7 +241,6 @@ TEST_F(GameStartPanelTest, WinStreakBoostersFollowTheStreakStepsOnlyWhereTheCrow
         UIManager::Inst()->CloseUI(panel, nullptr, true);
         StepFrames(2);
     }
-    GameConfig::Inst()->giveContinueWinBonus = true;
 }
 
 TEST_F(GameStartPanelTest, TheVideoPlayIsOfferedOnlyWhenEveryConditionHolds) {
