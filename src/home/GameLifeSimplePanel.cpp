@@ -227,6 +227,10 @@ void GameLifeSimplePanel2::OnAwake() {
 void GameLifeSimplePanel2::SetData(const UIArgs& args) {
     callback = UIArg<std::function<void(int)>>(args, 0);
     Bind(close_, {this, &GameLifeSimplePanel2::ButtonCloseClick});
+    if (!Table::Inited || !Framework::Storage::StorageManager::Inst()->Inited()) {
+        engine::Log::Warning("GameLifeSimplePanel2: opened before the tables and the profile are read");
+        return;
+    }
     Bind(refillButton, {this, &GameLifeSimplePanel2::RefillLifeButtonClick});
     const engine::Action tick(this, &GameLifeSimplePanel2::PassOneSecond);
     SystemClock::RemoveListener(tick);

@@ -50,6 +50,7 @@ void RegisterPlayComponents() {
     RegisterPanel<GameSettingView>("GameSettingView");
     RegisterPanel<GameQuitPanel>("GameQuitPanel");
     RegisterPanel<GameStartPanel>("GameStartPanel");
+    RegisterPanel<GameTasPanel>("GameTasPanel");
     RegisterPanel<AllGoalCompletePanel>("AllGoalCompletePanel");
     ComponentRegistry::Register<BoosterTip>("BoosterTip", field("selected", &BoosterTip::selected));
 }

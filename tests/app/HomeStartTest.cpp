@@ -40,7 +40,7 @@ TEST_F(HomeStartTest, PlayStartsThePlayersLevelOnceAndTheSceneChangeClosesTheSta
     ASSERT_EQ(UIHome2::OnStartGame(), UIHome2::StartResult::StartPanel);
     GameStartPanel* panel = StartPanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->type, GameStartPanel::GameStartType::Start);
+    EXPECT_EQ(panel->startType, GameStartPanel::GameStartType::Start);
     panel->PlayGameClick();
     panel->PlayGameClick();  // a second quick tap
     ASSERT_TRUE(StepUntilWait());

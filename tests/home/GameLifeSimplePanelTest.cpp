@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "assets/Res.h"
 #include "core/SystemClock.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
@@ -168,6 +169,52 @@ TEST_F(GameLifeSimplePanelTest, TheRefillFillsTheLivesOrHandsTheMaximumToTheCall
         panel->OnClose();
         StepFrames(2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped templates of the refill panel and the lives bar carry every part their code reads.
+TEST_F(GameLifeSimplePanelTest, TheRefillPanelAndTheLivesBarTemplatesShowTheLivesAndTheirCountDown) {
+    user()->Energy(2);
+    MLifeManager::Inst()->life.CountDownTime(kNow - 60);
+    MLifeManager::Inst()->PassOneSecond();
+    auto* refill = dynamic_cast<GameLifeSimplePanel2*>(Manager()->ShowUI(GameLifeSimplePanel2::kPath));
+    ASSERT_NE(refill, nullptr);
+    for (const auto* label : {&refill->titleText, &refill->lifeCountText, &refill->nextLifeText, &refill->timeText,
+                              &refill->refillText, &refill->refillMoneyText})
+        EXPECT_TRUE(*label);
+    ASSERT_TRUE(refill->lifeCountImage && refill->refillButton);
+    EXPECT_EQ(Text(refill->titleText), LanguageTool::Get("more_lives"));
+    EXPECT_EQ(Text(refill->refillText), LanguageTool::Get("refill"));
+    EXPECT_EQ(Text(refill->refillMoneyText), std::to_string(refill->price));
+    EXPECT_EQ(Text(refill->timeText), "29:00");
+    EXPECT_EQ(refill->lifeCountImage->SpritePath(), "Match3Submodule/Export/Texture/public/num_2");
+    EXPECT_TRUE(Shown(refill->lifeCountImage));
+    EXPECT_FALSE(Shown(refill->lifeCountText));
+    user()->AddCoin(refill->price - user()->Coins());
+    refill->refillButton->Invoke();
+    EXPECT_EQ(user()->Energy(), MLife::LifeMaxCount());
+    StepFrames(30);
+    EXPECT_EQ(Manager()->GetUI(GameLifeSimplePanel2::kPath), nullptr);
+
+    user()->Energy(3);
+    MLifeManager::Inst()->life.CountDownTime(kNow - 60);
+    MLifeManager::Inst()->PassOneSecond();
+    user()->AddCoin(12345 - user()->Coins());
+    auto* node = Framework::Asset::Res::LoadResource<engine::Node>("Prefab/UI/UserInfoBar", false);
+    ASSERT_NE(node, nullptr);
+    node->SetParent(root_, false);
+    StepFrames(1);
+    auto* bar = node->GetComponent<UserInfoBar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->InfiniteImage && bar->EnergyCountText && bar->TimeText && bar->CashCountText && bar->CoinCountText);
+    EXPECT_EQ(Text(bar->EnergyCountText), "3");
+    EXPECT_EQ(Text(bar->TimeText), "29:00");
+    EXPECT_EQ(Text(bar->CoinCountText), "12,345");
+    EXPECT_FALSE(Shown(bar->InfiniteImage));
+    engine::Node::Destroy(node);
 }
 
 }  // namespace

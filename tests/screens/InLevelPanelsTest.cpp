@@ -164,7 +164,7 @@ TEST_F(InLevelPanelsTest, AConfirmedQuitRecordsItOnceKeepsTheLifeSpentAndOpensTh
     StepFrames(60);
     auto* start = Open<GameStartPanel>(GameStartPanel::kPath);
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->type, GameStartPanel::GameStartType::Retry);
+    EXPECT_EQ(start->startType, GameStartPanel::GameStartType::Retry);
     EXPECT_EQ(Open<GameQuitPanel>(GameQuitPanel::kPath), nullptr);
     EXPECT_EQ(user->Energy(), before - 1) << "the life is neither given back nor taken again";
     EXPECT_EQ(user->ContinuedWinCount(), 0) << "the win streak is gone with the level";
@@ -305,7 +305,7 @@ TEST_F(InLevelPanelsTest, TheNoMovePanelsButtonsLeadToTheStartPanelInRetryMode) 
         EXPECT_EQ(Open<GameRetryPanel>(GameRetryPanel::kPath), nullptr) << button;
         auto* start = Open<GameStartPanel>(GameStartPanel::kPath);
         ASSERT_NE(start, nullptr) << button;
-        EXPECT_EQ(start->type, GameStartPanel::GameStartType::Retry) << button;
+        EXPECT_EQ(start->startType, GameStartPanel::GameStartType::Retry) << button;
         EXPECT_EQ(shown_, 1) << button;
         StepFrames(150);
         EXPECT_EQ(Rule(), nullptr) << "the session ended itself";

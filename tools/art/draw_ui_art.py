@@ -863,19 +863,7 @@ PICTURES.update({
 
 
 
-# ---- out-of-moves, buy-item and reward-card panels: crowns, the look button, cards and insets
-
-def crown_sd(u, v):
-    """A three-pointed crown on a band."""
-    spikes = sd_polygon(u, v, [(0.16, 0.72), (0.16, 0.34), (0.33, 0.52), (0.5, 0.26), (0.67, 0.52),
-                               (0.84, 0.34), (0.84, 0.72)])
-    return min(spikes, sd_box(u, v, 0.5, 0.7, 0.35, 0.08, 0.03))
-
-
-def crown_pieces(jewels):
-    gems = [(0.5, 0.6), (0.3, 0.62), (0.7, 0.62)][:jewels]
-    return [(crown_sd, GOLD)] + [(lambda u, v, x=x, y=y: sd_circle(u, v, x, y, 0.055), RED) for x, y in gems]
-
+# ---- out-of-moves, buy-item and reward-card panels: the look button, cards and insets
 
 def eye_mark(u, v):
     """An open eye: two arcs meeting at the corners, with a round pupil."""
@@ -917,10 +905,8 @@ def slot_shade(width, height):
 
 
 WHEEL_PURPLE = (150, 90, 200)
-for step in (1, 2, 3):
-    PIECES["crown%d" % step] = crown_pieces(step)
+# the win-streak crowns "active_crown1".."active_crown3" are drawn with the start panel's below
 PICTURES.update({
-    **{PUBLIC + "active_crown%d" % step: (icon, "crown%d" % step) for step in (1, 2, 3)},
     "Texture/UI/panel_fail": (panel, 600, 580, 110),
     "Texture/UI/panel_buy": (panel, 600, 640, 110),
     "Texture/UI/panel_reward": (panel, 600, 860, 120),
@@ -933,6 +919,76 @@ PICTURES.update({
     "Texture/UI/icon_slot": (backdrop, 130, 130, slot_shade),
     "Texture/UI/goods_card": (backdrop, 150, 170, card_shade),
 })
+
+# ---- level start panel: the win-streak crowns, the video prize badge, the social button, the lives
+# digits and the coming-soon sign
+
+CROWN_GOLD = (250, 200, 50)
+GEM_RED = (220, 60, 70)
+GEM_EMPTY = (120, 100, 60)
+
+
+def crown_pieces(step):
+    """A gold crown of three points; `step` of its three band gems are lit."""
+    body = [(0.1, 0.82), (0.1, 0.3), (0.3, 0.52), (0.5, 0.18), (0.7, 0.52), (0.9, 0.3), (0.9, 0.82)]
+    pieces = [(lambda u, v: sd_polygon(u, v, body), CROWN_GOLD),
+              (lambda u, v: sd_box(u, v, 0.5, 0.76, 0.4, 0.07), mix(CROWN_GOLD, (0, 0, 0), 0.15))]
+    for i, x in enumerate((0.3, 0.5, 0.7)):
+        pieces.append((lambda u, v, x=x: sd_circle(u, v, x, 0.62, 0.065), GEM_RED if i < step else GEM_EMPTY))
+    for x, y in ((0.1, 0.28), (0.5, 0.15), (0.9, 0.28)):
+        pieces.append((lambda u, v, x=x, y=y: sd_circle(u, v, x, y, 0.055), WHITE))
+    return pieces
+
+
+# Seven segments: top, upper right, lower right, bottom, lower left, upper left, middle.
+SEGMENTS = ((0.3, 0.16, 0.7, 0.16), (0.74, 0.2, 0.74, 0.46), (0.74, 0.54, 0.74, 0.8), (0.3, 0.84, 0.7, 0.84),
+            (0.26, 0.54, 0.26, 0.8), (0.26, 0.2, 0.26, 0.46), (0.3, 0.5, 0.7, 0.5))
+DIGIT_SEGMENTS = {0: "012345", 1: "12", 2: "01346", 3: "01236", 4: "1256", 5: "02356", 6: "023456",
+                  7: "012", 8: "0123456", 9: "012356"}
+
+
+def digit_shade(width, height, digit):
+    """A white digit of rounded segments with a dark outline, for counts drawn as pictures."""
+    lit = [SEGMENTS[int(i)] for i in DIGIT_SEGMENTS[digit]]
+
+    def shade(x, y):
+        u, v = x / width, y / height
+        d = min(sd_capsule(u, v, *seg, 0.085) for seg in lit)
+        if d < 0:
+            return mix(WHITE, (220, 226, 240), v) + (1.0,)
+        if d < 0.07:
+            return FRAME_EDGE + (1.0,)
+        return (0, 0, 0, 0)
+    return shade
+
+
+def hourglass_pieces():
+    sand = (246, 200, 90)
+    glass = (190, 225, 250)
+    return [(lambda u, v: sd_polygon(u, v, [(0.28, 0.18), (0.72, 0.18), (0.52, 0.5), (0.72, 0.82),
+                                            (0.28, 0.82), (0.48, 0.5)]), glass),
+            (lambda u, v: sd_polygon(u, v, [(0.36, 0.3), (0.64, 0.3), (0.5, 0.48)]), sand),
+            (lambda u, v: sd_polygon(u, v, [(0.5, 0.6), (0.68, 0.8), (0.32, 0.8)]), sand),
+            (lambda u, v: min(sd_box(u, v, 0.5, 0.14, 0.3, 0.05, 0.02), sd_box(u, v, 0.5, 0.86, 0.3, 0.05, 0.02)), WOOD)]
+
+
+def sticker(size, pieces):
+    return size, size, render(size, size, sticker_shade(size, pieces), SAMPLES)
+
+
+def digit(width, height, value):
+    return width, height, render(width, height, digit_shade(width, height, value), SAMPLES)
+
+
+PICTURES.update({
+    **{PUBLIC + "active_crown" + str(step): (sticker, 96, crown_pieces(step)) for step in (1, 2, 3)},
+    **{PUBLIC + "num_" + str(n): (digit, 42, 56, n) for n in range(10)},
+    "Texture/UI/panel_start": (panel, 600, 660, 110),
+    "Texture/UI/prize_badge": (booster_picture, 64, badge_shade, (250, 214, 110)),
+    "Texture/UI/button_blue": (button, 360, 88, (70, 110, 200)),
+    "Texture/UI/levels_soon": (sticker, 150, hourglass_pieces()),
+})
+
 
 if __name__ == "__main__":
     draw_all(PICTURES)
