@@ -271,7 +271,11 @@ bool StartContentForPlay(engine::Engine& engine) {
 LevelPlayResult PlayLevelHeadless(engine::Engine& engine, std::int32_t level, const std::string& levelFile,
                                   double maxSeconds, bool autopilot) {
     LevelPlayResult result;
-    if (GameConfig* config = GameConfig::Inst()) config->autoPilot = autopilot;
+    if (GameConfig* config = GameConfig::Inst()) {
+        config->autoPilot = autopilot;
+        // Nobody reads a tutorial in a scripted run, and its overlay would hold the taps back.
+        config->HideGuide = true;
+    }
     result.error = EnterLevel(level, levelFile);
     if (!result.error.empty()) return result;
 
