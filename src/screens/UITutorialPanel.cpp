@@ -30,7 +30,7 @@ using Vexmor::GameCore::int2;
 
 namespace {
 
-constexpr engine::ui::Color kDimColour{0.02f, 0.03f, 0.08f, 0.62f};
+constexpr engine::ui::Color kDimColour{0.02f, 0.03f, 0.08f, 0.7f};
 
 std::string Lang(const std::optional<std::string>& key) {
     if (!key) return {};

@@ -12,6 +12,7 @@
 #include "app/ScriptedPlayer.h"
 #include "board/ControlAssistant.h"
 #include "board/Slot.h"
+#include "core/EventManager.h"
 #include "core/GameConfig.h"
 #include "data/AnalyticsTool.h"
 #include "data/DataManager.h"
@@ -293,6 +294,38 @@ TEST_F(TutorialPlay, TheHammerTutorialGivesOneHammerThenLeadsFromItsButtonToItsC
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_TRUE(Reported(302));
     EXPECT_EQ(GuideManager::GetTutorialMsg(), "") << "a finished booster tutorial no longer answers";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialPlay, TheSpecialChipStepOpensOnTheChipsCellEvenWhenTheChipIsGoneByThen) {
+    DataManager::Inst()->userInfo()->Level(5);
+    UITutorialPanel* overlay = EnterUntilOverlay(5);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->holeCanvasGroup->cellPositions.size(), 64u) << "the first step opens the whole board";
+    Tap(0, 7);
+    ASSERT_TRUE(StepUntilWait());
+    StepFrames(10);
+    ASSERT_EQ(Overlay(), nullptr);
+    EXPECT_TRUE(Reported(501));
+
+    // A special chip made at (2, 3) that has left its cell (to the pool) before the step opens.
+    Slot* slot = Slot::HasSlot(2, 3);
+    ASSERT_NE(slot, nullptr);
+    Vexmor::GameCore::ISlotContent* chip = slot->chip();
+    ASSERT_NE(chip, nullptr);
+    EventManager::Inst()->Fire(EventManagerType::CombineBomb, std::any(chip));
+    chip->slot = {};
+    StepFrames(12);
+    chip->slot = engine::Ref<Slot>(slot);
+    overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_EQ(overlay->holeCanvasGroup->cellPositions.size(), 1u);
+    const engine::Vec3 at = overlay->CellPosition(2, 3);
+    EXPECT_NEAR(overlay->holeCanvasGroup->cellPositions.front().x, at.x, 0.5f);
+    EXPECT_NEAR(overlay->holeCanvasGroup->cellPositions.front().y, at.y, 0.5f);
 }
 
 }  // namespace

@@ -868,10 +868,7 @@ def cell_border_shade(size, mask):
 
     def shade(x, y):
         if mask == 15:
-            d = rounded_distance(x, y, size, size, size * 0.12)
-            if d < 0:
-                return (0, 0, 0, 0)
-            return (255, 255, 255, 0.14)
+            return (255, 255, 255, 0.12)
         d = min((sd_capsule(x, y, ax, ay, bx, by, width) for ax, ay, bx, by in segments), default=1e9)
         if d < -width * 0.35:
             return HINT_GOLD + (1.0,)
@@ -959,8 +956,8 @@ PICTURES.update({
     "Texture/UI/tutorial_arrow": (backdrop, 96, 72, arrow_shade),
     "Texture/UI/tutorial_rect": (backdrop, 240, 160, hint_frame_shade),
     "Texture/UI/tutorial_circle": (backdrop, 200, 200, lambda w, h: hint_ring_shade(w)),
-    "Texture/UI/tutorial_dialog": (panel, 620, 220, 0),
-    "Texture/UI/tutorial_dialog_button": (panel, 620, 320, 0),
+    "Texture/UI/tutorial_dialog": (panel, 640, 170, 0),
+    "Texture/UI/tutorial_dialog_button": (panel, 640, 260, 0),
 })
 
 

@@ -398,8 +398,8 @@
                 0.5
               ],
               "sizeDelta": [
-                620,
-                220
+                640,
+                170
               ],
               "anchoredPos": [
                 0,
@@ -432,7 +432,7 @@
                   ],
                   "sizeDelta": [
                     -70,
-                    -50
+                    -40
                   ],
                   "anchoredPos": [
                     0,
@@ -444,7 +444,7 @@
                 "type": "Label",
                 "fields": {
                   "text": "",
-                  "fontSize": 34,
+                  "fontSize": 32,
                   "alignment": 4,
                   "wrap": true,
                   "color": [
@@ -475,8 +475,8 @@
                 0.5
               ],
               "sizeDelta": [
-                620,
-                320
+                640,
+                260
               ],
               "anchoredPos": [
                 0,
@@ -501,7 +501,7 @@
                 "fields": {
                   "minAnchor": [
                     0,
-                    0.36
+                    0.4
                   ],
                   "maxAnchor": [
                     1,
@@ -513,7 +513,7 @@
                   ],
                   "anchoredPos": [
                     0,
-                    -6
+                    -4
                   ]
                 }
               },
@@ -521,7 +521,7 @@
                 "type": "Label",
                 "fields": {
                   "text": "",
-                  "fontSize": 34,
+                  "fontSize": 32,
                   "alignment": 4,
                   "wrap": true,
                   "color": [
@@ -554,7 +554,7 @@
                   ],
                   "anchoredPos": [
                     0,
-                    -92
+                    -68
                   ]
                 }
               },

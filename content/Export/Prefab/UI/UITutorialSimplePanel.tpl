@@ -166,8 +166,8 @@
                 0.5
               ],
               "sizeDelta": [
-                620,
-                320
+                640,
+                260
               ],
               "anchoredPos": [
                 0,
@@ -192,7 +192,7 @@
                 "fields": {
                   "minAnchor": [
                     0,
-                    0.36
+                    0.4
                   ],
                   "maxAnchor": [
                     1,
@@ -204,7 +204,7 @@
                   ],
                   "anchoredPos": [
                     0,
-                    -6
+                    -4
                   ]
                 }
               },
@@ -212,7 +212,7 @@
                 "type": "Label",
                 "fields": {
                   "text": "",
-                  "fontSize": 34,
+                  "fontSize": 32,
                   "alignment": 4,
                   "wrap": true,
                   "color": [
@@ -245,7 +245,7 @@
                   ],
                   "anchoredPos": [
                     0,
-                    -92
+                    -68
                   ]
                 }
               },
