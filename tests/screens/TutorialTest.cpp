@@ -329,3 +329,42 @@ TEST_F(TutorialPlay, TheSpecialChipStepOpensOnTheChipsCellEvenWhenTheChipIsGoneB
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TutorialPlay, AnUnknownGuideViewIsLoggedAndLeavesEveryCellAndBoosterFree) {
+    ASSERT_TRUE(EnterLevel(2));
+    GuideManager* guides = GuideManager::Inst();
+    guides->CreateGuideView(7, 1, GuideType::InGame);
+    EXPECT_TRUE(log_->ContainsSubstring("no guide view Match3Submodule/Export/guide/GuideInGame7_1"));
+    EXPECT_FALSE(guides->IsGuiding);
+    EXPECT_TRUE(GuideManager::CanInteractive());
+    EXPECT_TRUE(GuideManager::CanInteractive(int2(3, 3)));
+    EXPECT_TRUE(GuideManager::CanInteractiveBooster(201));
+    for (const auto& [at, slot] : Slot::all) EXPECT_FALSE(GuideManager::isBeenOccupied(at));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialPlay, AOneStepTutorialWithAContinueButtonEndsOnlyByTheButtonAndReportsNothing) {
+    RowChange change(101, [](TableLevelTutorial& r) {
+        r.TutorialLogic = "Common";
+        r.HasContiueBtn = true;
+    });
+    UITutorialPanel* overlay = EnterUntilOverlay(1);
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->dialogWithBtn->ActiveSelf());
+    Tap(4, 4);
+    StepFrames(30);
+    EXPECT_EQ(Overlay(), overlay) << "a tap on the board leaves the step up";
+
+    engine::Node* button = overlay->continueBtn->GetNode();
+    engine::ui::PointerInput::InjectTap(engine::ui::Rect::Of(*button).LocalToScreen({0, 0}));
+    StepFrames(5);
+    EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_FALSE(Reported(101));
+}
+
+}  // namespace
