@@ -215,6 +215,7 @@ void UITutorialPanel::Clear() {
     for (const auto* node : {&dialog, &dialogWithBtn, &arrow1, &arrow2, &arrow3, &rect, &circle, &swipFinger, &clickFinger})
         Hide(*node);
     if (swipFinger) engine::TweenManager::Current().KillTarget(swipFinger.Get());
+    if (clickFinger) engine::TweenManager::Current().KillTarget(clickFinger.Get());
     if (holeCanvasGroup) holeCanvasGroup->Clear();
     for (auto& tile : cellMasks)
         if (tile) engine::Node::Destroy(tile.Get());
@@ -279,6 +280,10 @@ void UITutorialPanel::FingerClick(int2 cell) {
     if (!clickFinger) return;
     Place(clickFinger.Get(), CellPosition(static_cast<float>(cell.x), static_cast<float>(cell.y)));
     clickFinger->SetActive(true);
+    // A press about its tip, over and over.
+    engine::TweenManager::Current().KillTarget(clickFinger.Get());
+    clickFinger->SetLocalScale({1, 1, 1});
+    engine::TweenScale(*clickFinger, 0.86f, 0.45f).Loops(-1, engine::LoopMode::PingPong);
 }
 
 void UITutorialPanel::FingerClick(engine::Node* target, engine::Vec3 offset) {
