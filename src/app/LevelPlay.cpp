@@ -108,6 +108,9 @@ int PlayLevelInWindow(engine::Engine& engine, std::int32_t level, const std::str
     }
     engine::UseDeviceAudio(engine::AudioPlayer::Current());
     window->SetSpriteLoader(LoadWindowSprite);
+    // Scripted taps and an armed booster play the bare board; a run only to look shows the tutorials.
+    if (scripted || armBooster > 0)
+        if (GameConfig* config = GameConfig::Inst()) config->HideGuide = true;
     error = EnterLevel(level, levelFile);
     if (!error.empty()) {
         std::fprintf(stderr, "chipfall: %s\n", error.c_str());
@@ -271,7 +274,11 @@ bool StartContentForPlay(engine::Engine& engine) {
 LevelPlayResult PlayLevelHeadless(engine::Engine& engine, std::int32_t level, const std::string& levelFile,
                                   double maxSeconds, bool autopilot) {
     LevelPlayResult result;
-    if (GameConfig* config = GameConfig::Inst()) config->autoPilot = autopilot;
+    if (GameConfig* config = GameConfig::Inst()) {
+        config->autoPilot = autopilot;
+        // Nobody reads a tutorial in a scripted run, and its overlay would hold the taps back.
+        config->HideGuide = true;
+    }
     result.error = EnterLevel(level, levelFile);
     if (!result.error.empty()) return result;
 

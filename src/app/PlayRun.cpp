@@ -10,6 +10,7 @@
 #include "app/SceneName.h"
 #include "app/Scenes.h"
 #include "app/ScriptedPlayer.h"
+#include "core/GameConfig.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
 #include "data/UserInfo.h"
@@ -159,6 +160,8 @@ int RunPlayRun(int argc, char** argv) {
     GameComponents();
     engine::Engine engine(eo);
     RegisterScenes(engine);
+    // The scripted player taps no tutorial step.
+    if (GameConfig* config = GameConfig::Inst()) config->HideGuide = true;
     engine.LoadScene(kFirstScene);
     std::printf("chipfall: scripted run of %lld levels, seed %lld, data %s\n", count, seed, eo.persistentPath.c_str());
     std::fflush(stdout);

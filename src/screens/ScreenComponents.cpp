@@ -6,10 +6,12 @@
 #include "screens/LevelStart.h"
 #include "screens/PlayComponents.h"
 #include "screens/UILevelMenu.h"
+#include "screens/UITutorialPanel.h"
 #include "ui/BaseUI.h"
 
 void RegisterScreenComponents() {
     RegisterPlayComponents();
+    RegisterTutorialComponents();
     engine::ComponentRegistry::Register<LevelStart>("LevelStart", engine::field("levelUI", &LevelStart::levelUI));
     RegisterPanel<UILevelMenu>("UILevelMenu");
     engine::ComponentRegistry::Register<LevelTop>("LevelTop");

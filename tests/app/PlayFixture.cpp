@@ -82,6 +82,8 @@ void PlayTest::SetUp() {
     Framework::Storage::StorageManager::Inst()->Init();
     DataManager::Inst()->SetDefaultValue();
     GameConfig::Inst()->DebugEnable = true;
+    // The scripted player taps no tutorial step; the tutorial tests turn them back on.
+    GameConfig::Inst()->HideGuide = true;
     GetEngine().RegisterScene("Game", BuildGameScene);
 }
 

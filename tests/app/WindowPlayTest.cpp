@@ -300,6 +300,8 @@ protected:
         RegisterScenes(GetEngine());
         GameConfig::Inst()->Tervane_Gateway = "http://127.0.0.1:1/qzr/";
         GameConfig::Inst()->Local_Gateway = "http://127.0.0.1:1/qzr/";
+        // These runs look at the bare board and click it; level 1's tutorial overlay would cover it.
+        GameConfig::Inst()->HideGuide = true;
         const std::string error = driver_.Open();
         if (!error.empty()) GTEST_SKIP() << "no window on SDL's offscreen video: " << error;
     }

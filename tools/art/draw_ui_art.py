@@ -958,6 +958,42 @@ def digit_shade(width, height, digit):
             return mix(WHITE, (220, 226, 240), v) + (1.0,)
         if d < 0.07:
             return FRAME_EDGE + (1.0,)
+# ---- tutorial overlay: cell borders, finger, arrow, highlight frame and ring, dialogs
+
+HINT_GOLD = (255, 214, 72)
+HINT_EDGE = (120, 70, 20)
+
+
+def cell_border_shade(size, mask):
+    """The border pieces around one grid corner, the picture centred on it. Quadrants: 1 upper left,
+    2 upper right, 4 lower right, 8 lower left; a line runs between a highlighted quadrant and one that
+    is not. Mask 15 is the whole cell, lit faintly."""
+    half = size / 2.0
+    width = size * 0.05
+
+    def on(bit):
+        return bool(mask & bit)
+
+    segments = []
+    if on(1) != on(2):
+        segments.append((half, 0, half, half))
+    if on(8) != on(4):
+        segments.append((half, half, half, size))
+    if on(1) != on(8):
+        segments.append((0, half, half, half))
+    if on(2) != on(4):
+        segments.append((half, half, size, half))
+
+    def shade(x, y):
+        if mask == 15:
+            return (255, 255, 255, 0.12)
+        d = min((sd_capsule(x, y, ax, ay, bx, by, width) for ax, ay, bx, by in segments), default=1e9)
+        if d < -width * 0.35:
+            return HINT_GOLD + (1.0,)
+        if d < 0:
+            return HINT_EDGE + (1.0,)
+        if d < width * 0.6:
+            return HINT_GOLD + (0.35 * (1 - d / (width * 0.6)),)
         return (0, 0, 0, 0)
     return shade
 
@@ -987,6 +1023,87 @@ PICTURES.update({
     "Texture/UI/prize_badge": (booster_picture, 64, badge_shade, (250, 214, 110)),
     "Texture/UI/button_blue": (button, 360, 88, (70, 110, 200)),
     "Texture/UI/levels_soon": (sticker, 150, hourglass_pieces()),
+})
+
+
+def cell_border(mask, size=96):
+    return size, size, render(size, size, cell_border_shade(size, mask), SAMPLES)
+
+
+def finger_sd(u, v):
+    """A hand pointing up with its index finger; the tip at (0.32, 0.04)."""
+    index = sd_capsule(u, v, 0.32, 0.13, 0.32, 0.52, 0.09)
+    palm = sd_box(u, v, 0.52, 0.7, 0.26, 0.2, 0.12)
+    folded = min(sd_capsule(u, v, x, 0.5, x, 0.58, 0.08) for x in (0.5, 0.64, 0.76))
+    thumb = sd_capsule(u, v, 0.24, 0.66, 0.16, 0.52, 0.07)
+    return min(index, palm, folded, thumb)
+
+
+def finger_shade(width, height):
+    def shade(x, y):
+        u, v = x / width, y / height
+        d = finger_sd(u, v)
+        if d < -0.025:
+            return mix(WHITE, (214, 220, 236), v) + (1.0,)
+        if d < 0.005:
+            return FRAME_EDGE + (1.0,)
+        if d < 0.03:
+            return (0, 0, 0, 0.3 * (1 - (d - 0.005) / 0.025))
+        return (0, 0, 0, 0)
+    return shade
+
+
+def arrow_sd(u, v):
+    """Pointing left: a head at the left, a shaft to the right."""
+    head = sd_polygon(u, v, [(0.04, 0.5), (0.46, 0.1), (0.46, 0.9)])
+    shaft = sd_box(u, v, 0.7, 0.5, 0.26, 0.17, 0.06)
+    return min(head, shaft)
+
+
+def arrow_shade(width, height):
+    def shade(x, y):
+        u, v = x / width, y / height
+        d = arrow_sd(u, v)
+        if d < -0.04:
+            return mix(mix(HINT_GOLD, WHITE, 0.35), ORANGE, v) + (1.0,)
+        if d < 0:
+            return HINT_EDGE + (1.0,)
+        return (0, 0, 0, 0)
+    return shade
+
+
+def hint_frame_shade(width, height):
+    """A rounded gold frame, open in the middle."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, 26)
+        if d < 0 or d > 14:
+            return (0, 0, 0, 0)
+        if d < 3 or d > 11:
+            return HINT_EDGE + (1.0,)
+        return HINT_GOLD + (1.0,)
+    return shade
+
+
+def hint_ring_shade(size):
+    def shade(x, y):
+        r = math.hypot(x - size / 2, y - size / 2)
+        d = size / 2 - r
+        if d < 0 or d > 13:
+            return (0, 0, 0, 0)
+        if d < 3 or d > 10:
+            return HINT_EDGE + (1.0,)
+        return HINT_GOLD + (1.0,)
+    return shade
+
+
+PICTURES.update({
+    **{"Texture/CellBorder/%d" % mask: (cell_border, mask) for mask in range(1, 16)},
+    "Texture/UI/tutorial_finger": (backdrop, 110, 130, finger_shade),
+    "Texture/UI/tutorial_arrow": (backdrop, 96, 72, arrow_shade),
+    "Texture/UI/tutorial_rect": (backdrop, 240, 160, hint_frame_shade),
+    "Texture/UI/tutorial_circle": (backdrop, 200, 200, lambda w, h: hint_ring_shade(w)),
+    "Texture/UI/tutorial_dialog": (panel, 640, 170, 0),
+    "Texture/UI/tutorial_dialog_button": (panel, 640, 260, 0),
 })
 
 

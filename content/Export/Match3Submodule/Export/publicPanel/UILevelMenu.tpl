@@ -151,53 +151,53 @@
            }
           ],
           "children": [
-          {
-           "name": "dog",
-           "components": [
-            {
-             "type": "Rect",
-             "fields": {
-              "minAnchor": [
-               0,
-               0
-              ],
-              "maxAnchor": [
-               0,
-               0
-              ],
-              "sizeDelta": [
-               0,
-               0
-              ],
-              "anchoredPos": [
-               0,
-               0
-              ]
+           {
+            "name": "dog",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0,
+                0
+               ],
+               "maxAnchor": [
+                0,
+                0
+               ],
+               "sizeDelta": [
+                0,
+                0
+               ],
+               "anchoredPos": [
+                0,
+                0
+               ]
+              }
+             },
+             {
+              "type": "Skeleton",
+              "fields": {
+               "animations": [
+                "Idle",
+                "Feared_Loop",
+                "Look",
+                "Fighting",
+                "Excited"
+               ],
+               "durations": [
+                2.0,
+                1.2,
+                1.0,
+                1.2,
+                1.5
+               ],
+               "startingAnimation": "Idle",
+               "startingLoop": true
+              }
              }
-            },
-            {
-             "type": "Skeleton",
-             "fields": {
-              "animations": [
-               "Idle",
-               "Feared_Loop",
-               "Look",
-               "Fighting",
-               "Excited"
-              ],
-              "durations": [
-               2.0,
-               1.2,
-               1.0,
-               1.2,
-               1.5
-              ],
-              "startingAnimation": "Idle",
-              "startingLoop": true
-             }
-            }
-           ]
-          }
+            ]
+           }
           ]
          },
          {
@@ -269,6 +269,60 @@
                 0.93,
                 0.6,
                 1
+               ]
+              }
+             }
+            ]
+           }
+          ]
+         },
+         {
+          "name": "bg",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0,
+              0
+             ],
+             "maxAnchor": [
+              1,
+              1
+             ],
+             "sizeDelta": [
+              0,
+              0
+             ],
+             "anchoredPos": [
+              0,
+              0
+             ]
+            }
+           }
+          ],
+          "children": [
+           {
+            "name": "petTutorialBorder",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0.5,
+                1
+               ],
+               "maxAnchor": [
+                0.5,
+                1
+               ],
+               "sizeDelta": [
+                150,
+                150
+               ],
+               "anchoredPos": [
+                0,
+                -95
                ]
               }
              }
@@ -521,6 +575,32 @@
               "fields": {
                "childAlignment": 4,
                "spacing": 0
+              }
+             }
+            ]
+           },
+           {
+            "name": "goalsTutorialBorder",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0,
+                0
+               ],
+               "maxAnchor": [
+                1,
+                1
+               ],
+               "sizeDelta": [
+                0,
+                0
+               ],
+               "anchoredPos": [
+                0,
+                0
+               ]
               }
              }
             ]
@@ -1316,6 +1396,58 @@
                 ]
                }
               ]
+             },
+             {
+              "name": "border",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  110,
+                  110
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               }
+              ]
+             },
+             {
+              "name": "BaseBoard",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  110,
+                  110
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               }
+              ]
              }
             ]
            },
@@ -1602,6 +1734,58 @@
                   }
                  }
                 ]
+               }
+              ]
+             },
+             {
+              "name": "border",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  110,
+                  110
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               }
+              ]
+             },
+             {
+              "name": "BaseBoard",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  110,
+                  110
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
                }
               ]
              }
@@ -1892,6 +2076,58 @@
                 ]
                }
               ]
+             },
+             {
+              "name": "border",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  110,
+                  110
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               }
+              ]
+             },
+             {
+              "name": "BaseBoard",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  110,
+                  110
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               }
+              ]
              }
             ]
            },
@@ -2178,6 +2414,58 @@
                   }
                  }
                 ]
+               }
+              ]
+             },
+             {
+              "name": "border",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  110,
+                  110
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               }
+              ]
+             },
+             {
+              "name": "BaseBoard",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  110,
+                  110
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
                }
               ]
              }
