@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "board/Content.h"
+#include "board/LevelDesign.h"
 #include "board/LevelDesignParser.h"
+#include "board/LevelGoalInfo.h"
 #include "board/Project.h"
 #include "board/Slot.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/anim/ClipAnimator.h"
+#include "level/CollectionGoal.h"
+#include "level/ILevelGoal.h"
 #include "pieces/BombChipFixture.h"
 #include "pieces/PearlShell.h"
 #include "pieces/StoneIron.h"
@@ -83,6 +89,30 @@ TEST_F(BlockerLevelTest, TheLevelFilePlacesEachPieceAndTheColourBombsHitsBesideT
     EXPECT_TRUE(shell->open()) << "opened in this move, it stays open through the next";
     EXPECT_FALSE(shell->newOpen) << "the move's reaction ended its first move";
     EXPECT_EQ(stone->destroyCount, 0);
+}
+
+TEST_F(BlockerLevelTest, EachShippedBlockerLevelPlacesItsPieceAndCollectsIt) {
+    struct Case {
+        int level;
+        int elementId;
+        std::function<size_t()> pieces;
+    };
+    auto count = [](auto probe) {
+        return [] { return ILiveContent::GetAll<std::remove_pointer_t<decltype(probe)>>().size(); };
+    };
+    const Case cases[] = {
+        {16, 39, count(static_cast<PearlChip*>(nullptr))}, {17, 31, count(static_cast<Shell*>(nullptr))},
+        {18, 50, count(static_cast<StoneChip*>(nullptr))}, {19, 27, count(static_cast<IronBox*>(nullptr))},
+        {20, 24, count(static_cast<IronCage*>(nullptr))},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(EnterLevel(c.level)) << c.level;
+        ASSERT_EQ(Session()->goals.size(), 1u) << c.level;
+        auto* goal = dynamic_cast<CollectionGoal*>(Session()->goals.front().Get());
+        ASSERT_NE(goal, nullptr) << c.level;
+        EXPECT_EQ(Session()->design()->goals.front()->goalId, c.elementId) << c.level;
+        EXPECT_EQ(c.pieces(), static_cast<size_t>(goal->totalCount)) << c.level << ": every piece on the board counts";
+    }
 }
 
 TEST_F(BlockerLevelTest, AStartStateOtherThanOpenOrClosedIsRefusedNamingTheFileAndTheCell) {
