@@ -422,6 +422,15 @@ void CheckIndex(const std::string& where, const SlotContent& content, const char
                            std::to_string(count) + " " + listName);
 }
 
+// The pieces that start open or closed: "direction" 1 is open, 0 closed; nothing else means either.
+void CheckOpenState(const std::string& where, const SlotContent& content, const int2& cell) {
+    if (content.name != "PearlChip" && content.name != "Shell") return;
+    const LevelParameter* p = FindParameter(content.parameters, "direction");
+    if (!p || p->Direction == 0 || p->Direction == 1) return;
+    Invalid(where, content.name + " in cell " + cell.ToString() + ": \"direction\" is " + std::to_string(p->Direction) +
+                       " but it starts open (1) or closed (0)");
+}
+
 }  // namespace
 
 std::shared_ptr<LevelDesign> LevelDesignParser::EditorLevelDesignParse(const std::string& text) {
@@ -496,6 +505,7 @@ void LevelDesignParser::Validate(const LevelDesign& d, const GoalCheck& knownGoa
             CheckIndex(at, content, "randomElementIndex", content.name == "ElementGroup", d.elementGroups.size(),
                        "element groups");
             CheckParameters(at, content.parameters, c);
+            CheckOpenState(at, content, p);
         }
     }
 }

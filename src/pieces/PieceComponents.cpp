@@ -6,8 +6,10 @@
 #include "pieces/BombsBonus.h"
 #include "pieces/ChipMixes.h"
 #include "pieces/InLevelBoosters.h"
+#include "pieces/PearlShell.h"
 #include "pieces/SingleUseBoosters.h"
 #include "pieces/SmallEffects.h"
+#include "pieces/StoneIron.h"
 #include "pieces/StrikeEffect.h"
 
 // A random range is written as a pair [min, max] in templates.
@@ -72,6 +74,8 @@ void RegisterPieceComponents() {
     RegisterMixComponents();
     RegisterBoosterComponents();
     RegisterInLevelBoosters();
+    RegisterPearlShellComponents();
+    RegisterStoneIronComponents();
 }
 
 void RegisterBoosterComponents() {

@@ -396,5 +396,134 @@ PICTURES.update({
 })
 
 
+
+# Pearl, shell, stone, iron box and iron cage: the closed and open pearl oyster, the scallop shell
+# closed, half open and open, the stone, the riveted iron box, the cage bars and two break bursts.
+PEARL_SHELL = (70, 90, 150)
+SCALLOP = (235, 170, 110)
+
+
+def oyster_shade(opened):
+    """An oval oyster: closed, a dark lid with a seam; open, a pale inside holding a white pearl."""
+    rim = mix(PEARL_SHELL, (255, 255, 255), 0.45)
+
+    def shade(x, y):
+        dx, dy = (x - 0.5) / 0.46, (y - 0.52) / 0.38
+        d = math.hypot(dx, dy)
+        if d > 1:
+            return (0, 0, 0, 0)
+        if d > 0.86:
+            return rim + (1.0,)
+        light = max(0.0, min(1.0, 0.55 - (dx + dy) * 0.35))
+        if not opened:
+            body = mix(mix(PEARL_SHELL, (0, 0, 0), 0.3), PEARL_SHELL, light)
+            if abs(y - 0.52 - 0.05 * math.sin(x * 18)) < 0.018:
+                body = mix(body, (0, 0, 0), 0.5)
+            return body + (1.0,)
+        inside = mix((120, 95, 150), (190, 160, 205), light)
+        p = math.hypot(x - 0.5, y - 0.52)
+        if p < 0.17:
+            glow = max(0.0, 1 - math.hypot(x - 0.45, y - 0.47) / 0.16)
+            return mix((225, 225, 235), (255, 255, 255), glow) + (1.0,)
+        return inside + (1.0,)
+
+    return shade
+
+
+def scallop_shade(openness):
+    """A scallop fan with ribs; the more open, the more of its pink inside shows above the fan."""
+    def shade(x, y):
+        cx, cy = 0.5, 0.86
+        r = math.hypot(x - cx, y - cy)
+        a = math.atan2(cx - x, cy - y)
+        fan = r < 0.66 and abs(a) < 0.95 and y <= cy
+        hinge = abs(x - 0.5) < 0.12 and 0.8 < y < 0.92
+        lid_top = 0.86 - 0.66 * (1 - openness * 0.55)
+        if fan and y > lid_top + 0.02 * math.cos(a * 14):
+            ribs = 0.5 + 0.5 * math.cos(a * 14)
+            body = mix(mix(SCALLOP, (120, 60, 30), 0.35), SCALLOP, 0.4 + 0.6 * ribs)
+            return body + (1.0,)
+        if fan and openness > 0:
+            inside = mix((250, 170, 190), (255, 230, 235), max(0.0, 1 - r))
+            if openness >= 1 and math.hypot(x - 0.5, y - 0.45) < 0.13:
+                return (255, 252, 245, 1.0)
+            return inside + (1.0,)
+        if hinge:
+            return mix(SCALLOP, (90, 50, 25), 0.5) + (1.0,)
+        return (0, 0, 0, 0)
+
+    return shade
+
+
+def stone_shade(x, y):
+    """A lumpy grey rock lit from the upper left, with a crack."""
+    a = math.atan2(y - 0.5, x - 0.5)
+    edge = 0.42 + 0.03 * math.sin(a * 5) + 0.02 * math.cos(a * 3)
+    d = math.hypot(x - 0.5, y - 0.5)
+    if d > edge:
+        return (0, 0, 0, 0)
+    light = max(0.0, min(1.0, 0.55 - (x - 0.5 + y - 0.5) * 0.9))
+    body = mix((85, 85, 90), (175, 172, 165), light)
+    if d > edge - 0.035:
+        body = mix(body, (50, 50, 55), 0.5)
+    if abs((x - 0.35) * 0.8 - (y - 0.4) * 0.5) < 0.012 and 0.3 < y < 0.62:
+        body = mix(body, (40, 40, 45), 0.7)
+    return body + (1.0,)
+
+
+def iron_box_shade(x, y):
+    """A steel plate with a bevel, a cross brace and four rivets."""
+    d = min(x, y, 1 - x, 1 - y)
+    if d < 0.04:
+        return (0, 0, 0, 0)
+    if d < 0.1:
+        return mix((70, 75, 85), (150, 158, 170), 1 - (x + y) / 2) + (1.0,)
+    body = mix((95, 100, 112), (125, 132, 145), 1 - (x + y) / 2)
+    if min(abs(x - y), abs(x + y - 1)) < 0.05:
+        body = mix(body, (60, 64, 72), 0.6)
+    for rx, ry in ((0.2, 0.2), (0.8, 0.2), (0.2, 0.8), (0.8, 0.8)):
+        if math.hypot(x - rx, y - ry) < 0.05:
+            body = (190, 195, 205)
+    return body + (1.0,)
+
+
+def iron_cage_shade(x, y):
+    """Bars and a frame over the cell, see-through between them."""
+    d = min(x, y, 1 - x, 1 - y)
+    if d < 0.03:
+        return (0, 0, 0, 0)
+    bar = min(abs(x - c) for c in (0.3, 0.5, 0.7)) < 0.03 or d < 0.08
+    if not bar:
+        return (0, 0, 0, 0)
+    return mix((80, 85, 95), (185, 190, 200), 1 - y) + (1.0,)
+
+
+def break_shade(colour):
+    """Chips flying out of a ring."""
+    def shade(x, y):
+        dx, dy = x - 0.5, y - 0.5
+        r = math.hypot(dx, dy) * 2
+        a = math.atan2(dy, dx)
+        shard = r < 0.95 and (math.cos(a * 7) > 0.6) and r > 0.45
+        ring = abs(r - 0.5) < 0.06
+        if shard or ring:
+            return colour + (max(0.0, 1 - r * 0.8),)
+        return (0, 0, 0, 0)
+    return shade
+
+
+PICTURES.update({
+    "Texture/Chips/pearl_closed": (square, CHIP_SIZE, oyster_shade(False)),
+    "Texture/Chips/pearl_open": (square, CHIP_SIZE, oyster_shade(True)),
+    "Texture/Chips/shell_closed": (square, CHIP_SIZE, scallop_shade(0.0)),
+    "Texture/Chips/shell_half": (square, CHIP_SIZE, scallop_shade(0.5)),
+    "Texture/Chips/shell_open": (square, CHIP_SIZE, scallop_shade(1.0)),
+    "Texture/Chips/stone": (square, CHIP_SIZE, stone_shade),
+    "Texture/Chips/iron_box": (square, CHIP_SIZE, iron_box_shade),
+    "Texture/Chips/iron_cage": (square, CHIP_SIZE, iron_cage_shade),
+    "Texture/Chips/fx_cage_break": (square, EFFECT_SIZE, break_shade((200, 205, 215))),
+    "Texture/Chips/fx_shell_break": (square, EFFECT_SIZE, break_shade((250, 225, 235))),
+})
+
 if __name__ == "__main__":
     draw_all(PICTURES)

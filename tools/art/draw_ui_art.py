@@ -1107,5 +1107,10 @@ PICTURES.update({
 })
 
 
+# The stone's goal icon: a grey rock with a crack.
+COLLECTABLES["stone"] = [(lambda u, v: sd_circle(u, v, 0.5, 0.52, 0.36), (150, 148, 140)),
+                         (lambda u, v: sd_capsule(u, v, 0.4, 0.36, 0.52, 0.6, 0.03), (70, 70, 75))]
+PICTURES.update({FEATURE + "stone": (collectable, "stone")})
+
 if __name__ == "__main__":
     draw_all(PICTURES)
