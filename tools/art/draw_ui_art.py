@@ -958,6 +958,38 @@ def digit_shade(width, height, digit):
             return mix(WHITE, (220, 226, 240), v) + (1.0,)
         if d < 0.07:
             return FRAME_EDGE + (1.0,)
+        return (0, 0, 0, 0)
+    return shade
+
+
+def hourglass_pieces():
+    sand = (246, 200, 90)
+    glass = (190, 225, 250)
+    return [(lambda u, v: sd_polygon(u, v, [(0.28, 0.18), (0.72, 0.18), (0.52, 0.5), (0.72, 0.82),
+                                            (0.28, 0.82), (0.48, 0.5)]), glass),
+            (lambda u, v: sd_polygon(u, v, [(0.36, 0.3), (0.64, 0.3), (0.5, 0.48)]), sand),
+            (lambda u, v: sd_polygon(u, v, [(0.5, 0.6), (0.68, 0.8), (0.32, 0.8)]), sand),
+            (lambda u, v: min(sd_box(u, v, 0.5, 0.14, 0.3, 0.05, 0.02), sd_box(u, v, 0.5, 0.86, 0.3, 0.05, 0.02)), WOOD)]
+
+
+def sticker(size, pieces):
+    return size, size, render(size, size, sticker_shade(size, pieces), SAMPLES)
+
+
+def digit(width, height, value):
+    return width, height, render(width, height, digit_shade(width, height, value), SAMPLES)
+
+
+PICTURES.update({
+    **{PUBLIC + "active_crown" + str(step): (sticker, 96, crown_pieces(step)) for step in (1, 2, 3)},
+    **{PUBLIC + "num_" + str(n): (digit, 42, 56, n) for n in range(10)},
+    "Texture/UI/panel_start": (panel, 600, 660, 110),
+    "Texture/UI/prize_badge": (booster_picture, 64, badge_shade, (250, 214, 110)),
+    "Texture/UI/button_blue": (button, 360, 88, (70, 110, 200)),
+    "Texture/UI/levels_soon": (sticker, 150, hourglass_pieces()),
+})
+
+
 # ---- tutorial overlay: cell borders, finger, arrow, highlight frame and ring, dialogs
 
 HINT_GOLD = (255, 214, 72)
@@ -996,34 +1028,6 @@ def cell_border_shade(size, mask):
             return HINT_GOLD + (0.35 * (1 - d / (width * 0.6)),)
         return (0, 0, 0, 0)
     return shade
-
-
-def hourglass_pieces():
-    sand = (246, 200, 90)
-    glass = (190, 225, 250)
-    return [(lambda u, v: sd_polygon(u, v, [(0.28, 0.18), (0.72, 0.18), (0.52, 0.5), (0.72, 0.82),
-                                            (0.28, 0.82), (0.48, 0.5)]), glass),
-            (lambda u, v: sd_polygon(u, v, [(0.36, 0.3), (0.64, 0.3), (0.5, 0.48)]), sand),
-            (lambda u, v: sd_polygon(u, v, [(0.5, 0.6), (0.68, 0.8), (0.32, 0.8)]), sand),
-            (lambda u, v: min(sd_box(u, v, 0.5, 0.14, 0.3, 0.05, 0.02), sd_box(u, v, 0.5, 0.86, 0.3, 0.05, 0.02)), WOOD)]
-
-
-def sticker(size, pieces):
-    return size, size, render(size, size, sticker_shade(size, pieces), SAMPLES)
-
-
-def digit(width, height, value):
-    return width, height, render(width, height, digit_shade(width, height, value), SAMPLES)
-
-
-PICTURES.update({
-    **{PUBLIC + "active_crown" + str(step): (sticker, 96, crown_pieces(step)) for step in (1, 2, 3)},
-    **{PUBLIC + "num_" + str(n): (digit, 42, 56, n) for n in range(10)},
-    "Texture/UI/panel_start": (panel, 600, 660, 110),
-    "Texture/UI/prize_badge": (booster_picture, 64, badge_shade, (250, 214, 110)),
-    "Texture/UI/button_blue": (button, 360, 88, (70, 110, 200)),
-    "Texture/UI/levels_soon": (sticker, 150, hourglass_pieces()),
-})
 
 
 def cell_border(mask, size=96):
@@ -1105,6 +1109,7 @@ PICTURES.update({
     "Texture/UI/tutorial_dialog": (panel, 640, 170, 0),
     "Texture/UI/tutorial_dialog_button": (panel, 640, 260, 0),
 })
+
 
 
 # The stone's goal icon: a grey rock with a crack.
