@@ -5,8 +5,10 @@
 #include "pieces/BombChips.h"
 #include "pieces/BombsBonus.h"
 #include "pieces/ChipMixes.h"
+#include "pieces/DiscolorElement.h"
 #include "pieces/InLevelBoosters.h"
 #include "pieces/SingleUseBoosters.h"
+#include "pieces/Slime.h"
 #include "pieces/SmallEffects.h"
 #include "pieces/StrikeEffect.h"
 
@@ -72,6 +74,8 @@ void RegisterPieceComponents() {
     RegisterMixComponents();
     RegisterBoosterComponents();
     RegisterInLevelBoosters();
+    ComponentRegistry::Register<Slime>("Slime");
+    ComponentRegistry::Register<DiscolorElement>("DiscolorElement");
 }
 
 void RegisterBoosterComponents() {

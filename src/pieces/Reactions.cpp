@@ -1,9 +1,16 @@
 #include "pieces/Reactions.h"
 
+#include "pieces/DiscolorElement.h"
+#include "pieces/Slime.h"
+
 namespace Vexmor::GameCore {
 
 std::vector<std::shared_ptr<Reaction>> MakePieceReactions() {
-    return {std::make_shared<IceReaction>()};
+    return {
+        std::make_shared<IceReaction>(),
+        std::make_shared<SlimeReaction>(),
+        std::make_shared<DiscolorElementReaction>(),
+    };
 }
 
 }  // namespace Vexmor::GameCore
