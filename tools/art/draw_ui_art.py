@@ -884,8 +884,8 @@ def slime_splash_shade(size, _height):
 
 
 PICTURES.update({
-    "Texture/Pieces/slime": (collectable, "slime", 80),
-    **{"Texture/Pieces/discolor_" + name: (discolor, colour) for name, colour in DISCOLOR_COLOURS.items()},
+    "Texture/Chips/slime": (collectable, "slime", 80),
+    **{"Texture/Chips/discolor_" + name: (discolor, colour) for name, colour in DISCOLOR_COLOURS.items()},
     FEATURE + "discolor": (discolor, (150, 70, 200), 96),
     "Texture/Effects/slime_splash": (backdrop, 96, 96, slime_splash_shade),
 })

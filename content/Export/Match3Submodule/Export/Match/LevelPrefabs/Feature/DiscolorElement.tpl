@@ -12,12 +12,12 @@
     ],
     "children": [
       {"name": "Icon", "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "Texture/Pieces/discolor_unknown"}},
+        {"type": "SpriteRenderer", "fields": {"sprite": "Texture/Chips/discolor_unknown"}},
         {"type": "SetSpriteColor", "fields": {"target": 0, "action": 1,
           "spriteColors": [0, 1, 2, 3, 4, 5, 100],
-          "spriteNames": ["Texture/Pieces/discolor_red", "Texture/Pieces/discolor_green", "Texture/Pieces/discolor_blue",
-                          "Texture/Pieces/discolor_yellow", "Texture/Pieces/discolor_purple", "Texture/Pieces/discolor_orange",
-                          "Texture/Pieces/discolor_unknown"]}}
+          "spriteNames": ["Texture/Chips/discolor_red", "Texture/Chips/discolor_green", "Texture/Chips/discolor_blue",
+                          "Texture/Chips/discolor_yellow", "Texture/Chips/discolor_purple", "Texture/Chips/discolor_orange",
+                          "Texture/Chips/discolor_unknown"]}}
       ]}
     ]
   }

@@ -10,7 +10,7 @@
         "loops": [0, 0, 1, 0]}}
     ],
     "children": [
-      {"name": "Icon", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Texture/Pieces/slime"}}]}
+      {"name": "Icon", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Texture/Chips/slime"}}]}
     ]
   }
 }
