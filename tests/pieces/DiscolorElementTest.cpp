@@ -10,6 +10,8 @@
 #include "board/GeneratorGroup.h"
 #include "board/LevelDesignParser.h"
 #include "board/LevelParameter.h"
+#include "board/SimpleChip.h"
+#include "level/MovesFinder.h"
 #include "board/SlotContent.h"
 #include "pieces/DiscolorElement.h"
 #include "pieces/PieceFixture.h"
@@ -149,6 +151,27 @@ TEST_F(DiscolorElementTest, APooledElementComesBackWithoutItsSettingsFlagOrCycle
     EXPECT_FALSE(e->alreadyDiscolor);
     EXPECT_EQ(e->color(), C::Unknown);
     EXPECT_EQ(e->GetGoalIconName("discolor", C::Red), "discolor") << "the goal icon has no colour";
+}
+
+TEST_F(DiscolorElementTest, TheAutopilotTapsOnlyAPlainChipOfAGroupThatJoinsThem) {
+    // Row: two red colour-changing chips, a red plain pair, then a blue plain pair.
+    Board(6, 1);
+    Placed(0, 0, Cycle({0}, 1), C::Red);
+    Placed(1, 0, Cycle({0}, 1), C::Red);
+    for (int x = 2; x < 6; ++x) {
+        auto* chip = Place<SimpleChip>(x, 0);
+        chip->setColor(x < 4 ? C::Red : C::Blue);
+    }
+    for (int run = 0; run < 20; ++run) {
+        auto move = MovesFinder::GetBestMove();
+        ASSERT_TRUE(move);
+        ASSERT_NE(move->clickSlot, nullptr);
+        EXPECT_NE(dynamic_cast<SimpleChip*>(move->clickSlot->chip()), nullptr) << move->clickSlot->position.ToString();
+    }
+    // Only the two colour-changing chips left in a group: no move to make of them.
+    const ItemColor apart[] = {C::Blue, C::Green, C::Red, C::Blue};
+    for (int x = 2; x < 6; ++x) static_cast<SimpleChip*>(At(x, 0)->chip())->setColor(apart[x - 2]);
+    EXPECT_FALSE(MovesFinder::GetBestMove());
 }
 
 TEST_F(DiscolorElementTest, ItsSettingsReadBackAsTheyWereWritten) {
