@@ -855,14 +855,12 @@ def lower_arc_sd(cx, cy, r, w):
 
 
 def discolor_pieces(colour):
-    """A round chip carrying two white arrows chasing each other round its middle."""
+    """A round chip carrying a white ring with two arrowheads going round its middle."""
     return [(lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.42), colour),
-            (arc_sd(0.5, 0.5, 0.22, 0.045), WHITE),
-            (lower_arc_sd(0.5, 0.5, 0.22, 0.045), WHITE),
-            (lambda u, v: sd_polygon(u, v, [(0.64, 0.5), (0.8, 0.5), (0.72, 0.38)]), WHITE),
-            (lambda u, v: sd_polygon(u, v, [(0.2, 0.5), (0.36, 0.5), (0.28, 0.62)]), WHITE),
-            (lambda u, v: sd_box(u, v, 0.5, 0.27, 0.08, 0.04), colour),
-            (lambda u, v: sd_box(u, v, 0.5, 0.73, 0.08, 0.04), colour)]
+            (arc_sd(0.5, 0.5, 0.22, 0.06), WHITE),
+            (lower_arc_sd(0.5, 0.5, 0.22, 0.06), WHITE),
+            (lambda u, v: sd_polygon(u, v, [(0.6, 0.5), (0.84, 0.5), (0.72, 0.34)]), WHITE),
+            (lambda u, v: sd_polygon(u, v, [(0.16, 0.5), (0.4, 0.5), (0.28, 0.66)]), WHITE)]
 
 
 def discolor(colour, size=72):
