@@ -9,6 +9,14 @@ using Vexmor::GameCore::Utils;
 
 DiscolorElementExtension::DiscolorElementExtension() : discolorElementOfGroup(std::make_shared<GeneratorGroup>()) {}
 
+std::optional<std::vector<Vexmor::GameCore::ItemColor>> DiscolorElementExtension::RandomItemColorList() const {
+    if (randomListCount <= 0 || randomList.empty()) return std::nullopt;
+    std::vector<Vexmor::GameCore::ItemColor> colours;
+    for (std::int32_t value : randomList)
+        if (value >= 0 && value <= 5) colours.push_back(static_cast<Vexmor::GameCore::ItemColor>(value));
+    return colours;
+}
+
 std::shared_ptr<DiscolorElementExtension> DiscolorElementExtension::DeepCopy() const {
     auto copy = std::make_shared<DiscolorElementExtension>(*this);
     copy->discolorElementOfGroup = discolorElementOfGroup ? discolorElementOfGroup->DeepCopy() : nullptr;

@@ -181,6 +181,10 @@ private:
     }
 
     std::vector<std::string> path_;
+
+public:
+    // The file the text came from, for the lines logged while reading; may be empty.
+    std::string source_;
 };
 
 // The entry kinds a level file may name. The base gives no entry.
@@ -332,7 +336,14 @@ std::shared_ptr<DiscolorElementExtension> Reader::Discolor(const Json& node) {
     auto ext = std::make_shared<DiscolorElementExtension>();
     ext->activeDiscolorRandom = Bool(node, "activeDiscolorRandom");
     ext->randomListCount = Int(node, "randomListCount");
-    if (Find(node, "randomList")) ext->randomList = IntArrayText(node, "randomList");
+    // A bad colour list costs the element its cycle, not the level.
+    if (Find(node, "randomList")) {
+        try {
+            ext->randomList = IntArrayText(node, "randomList");
+        } catch (const LevelFileError& e) {
+            engine::Log::Error((source_.empty() ? "" : source_ + ": ") + e.what() + "; it is read as an empty list");
+        }
+    }
     if (const Json* group = Find(node, "discolorElementOfGroup")) {
         Scope scope(*this, "discolorElementOfGroup");
         ext->discolorElementOfGroup = Group(*group);
@@ -431,11 +442,34 @@ void CheckOpenState(const std::string& where, const SlotContent& content, const 
                        " but it starts open (1) or closed (0)");
 }
 
+// The slime fills its cell, so no chip may share it; a discolour element starts on a chip colour or
+// on none (Unknown).
+void CheckSlimeAndDiscolour(const std::string& where, const SlotSettings& slot, const SlotContent& content) {
+    if (content.name == "Slime") {
+        for (const auto& other : slot.content)
+            if (other && other->type == SlotContent::Type::Chip)
+                Invalid(where, "the slime at " + slot.position.ToString() + " fills its cell, which also holds the chip \"" +
+                                   Shown(other->name) + "\"");
+    } else if (content.name == "DiscolorElement") {
+        if (content.type != SlotContent::Type::Chip)
+            Invalid(where, "the discolour element at " + slot.position.ToString() + " must be of type \"Chip\"");
+        if (const LevelParameter* p = FindParameter(content.parameters, "ActiveRandomColor")) {
+            const ItemColor start = p->ItemColor;
+            const bool chipColour = ItemColorUtils::IsPhysicalColor(start) && static_cast<std::int32_t>(start) <= 5;
+            if (!chipColour && start != ItemColor::Unknown)
+                Invalid(where, "the discolour element at " + slot.position.ToString() + ": \"ActiveRandomColor\" " +
+                                   std::string(ItemColorUtils::Name(start)) + " is not a chip colour");
+        }
+    }
+}
+
 }  // namespace
 
-std::shared_ptr<LevelDesign> LevelDesignParser::EditorLevelDesignParse(const std::string& text) {
+std::shared_ptr<LevelDesign> LevelDesignParser::EditorLevelDesignParse(const std::string& text,
+                                                                       const std::string& fileName) {
     Json root = ParseJson(text, "not a JSON document");
     Reader reader;
+    reader.source_ = fileName;
     return reader.Design(root);
 }
 
@@ -506,6 +540,7 @@ void LevelDesignParser::Validate(const LevelDesign& d, const GoalCheck& knownGoa
                        "element groups");
             CheckParameters(at, content.parameters, c);
             CheckOpenState(at, content, p);
+            CheckSlimeAndDiscolour(at, slot, content);
         }
     }
 }
@@ -513,7 +548,7 @@ void LevelDesignParser::Validate(const LevelDesign& d, const GoalCheck& knownGoa
 std::shared_ptr<LevelDesign> LevelDesignParser::Read(const std::string& text, const std::string& fileName,
                                                      const GoalCheck& knownGoal) {
     try {
-        auto design = EditorLevelDesignParse(text);
+        auto design = EditorLevelDesignParse(text, fileName);
         Validate(*design, knownGoal);
         return design;
     } catch (const std::exception& e) {

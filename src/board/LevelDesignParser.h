@@ -19,8 +19,10 @@ public:
     // entry of no known kind is skipped. Throws LevelFileError, saying where, for text that is not
     // a JSON object, a missing or unknown "type" or "ItemColor", a missing or bad "position" or
     // "Coordinate", a generator group without "keys" and "values" arrays, an unknown
-    // "ExtGroupType", or a number past its type's range.
-    static std::shared_ptr<LevelDesign> EditorLevelDesignParse(const std::string& text);
+    // "ExtGroupType", or a number past its type's range. A discolour "randomList" that is not a list
+    // of whole numbers is logged (with fileName when given) and read as an empty list.
+    static std::shared_ptr<LevelDesign> EditorLevelDesignParse(const std::string& text,
+                                                               const std::string& fileName = {});
 
     // Throws LevelFileError for a design the board can't be built from: colours outside 1..6, a
     // board side outside 1..40, a colour list without a usable weight, an element id that is not

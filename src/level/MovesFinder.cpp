@@ -266,11 +266,40 @@ std::vector<std::vector<Slot*>> MovesFinder::FindMoves() {
     return groups;
 }
 
+namespace {
+
+// Whether a tap on the cell makes a move: a special chip, or a plain chip in a plain group of two.
+bool CanTap(Slot* cell) {
+    IChip* chip = cell ? cell->chip() : nullptr;
+    if (!chip || cell->GetCurrentContent() != chip) return false;
+    if (chip->bomb()) return true;
+    return chip->defaultContent() && MovesFinder::Group({}, cell, true).size() >= 2;
+}
+
+// A group joined through coloured chips that are not plain: its tap cell is one the tap rule takes, so
+// the autopilot never stands on a tap that does nothing; false when the group has none.
+bool AimAtATappableCell(Move& move) {
+    const bool plain = std::all_of(move.slots.begin(), move.slots.end(), [](Slot* s) {
+        IChip* chip = s->chip();
+        return chip && chip->defaultContent();
+    });
+    if (plain || CanTap(move.clickSlot)) return true;
+    std::vector<Slot*> tappable;
+    for (Slot* s : move.slots)
+        if (CanTap(s)) tappable.push_back(s);
+    if (tappable.empty()) return false;
+    move.clickSlot = Utils::GetRandom(tappable);
+    return true;
+}
+
+}  // namespace
+
 std::optional<Move> MovesFinder::GetBestMove() {
     std::optional<Move> best;
     for (auto& group : FindMoves()) {
         if (group.empty()) continue;
         Move move(std::move(group));
+        if (!AimAtATappableCell(move)) continue;
         if (!best || move.potential > best->potential) best = std::move(move);
     }
     return best;

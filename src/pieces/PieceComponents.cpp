@@ -5,9 +5,11 @@
 #include "pieces/BombChips.h"
 #include "pieces/BombsBonus.h"
 #include "pieces/ChipMixes.h"
+#include "pieces/DiscolorElement.h"
 #include "pieces/InLevelBoosters.h"
 #include "pieces/PearlShell.h"
 #include "pieces/SingleUseBoosters.h"
+#include "pieces/Slime.h"
 #include "pieces/SmallEffects.h"
 #include "pieces/StoneIron.h"
 #include "pieces/StrikeEffect.h"
@@ -76,6 +78,8 @@ void RegisterPieceComponents() {
     RegisterInLevelBoosters();
     RegisterPearlShellComponents();
     RegisterStoneIronComponents();
+    ComponentRegistry::Register<Slime>("Slime");
+    ComponentRegistry::Register<DiscolorElement>("DiscolorElement");
 }
 
 void RegisterBoosterComponents() {

@@ -20,10 +20,10 @@ void BoardTest::SetUp() {
     BundleTest::SetUp();
     std::vector<std::string> bundles{"Table", "Match3Submodule/Export/Match/LevelPrefabs/Feature"};
     extraBundles_.clear();
+    WriteContent("Export/Table/MatchElement.json", R"([{"Id": 1, "destroyScore": 10}])");
     ExtraContent();
     bundles.insert(bundles.end(), extraBundles_.begin(), extraBundles_.end());
     WriteBundleList(testsupport::BaseBundleList(bundles));
-    WriteContent("Export/Table/MatchElement.json", R"([{"Id": 1, "destroyScore": 10}])");
     RegisterBoardComponents();
     engine::ComponentRegistry::Register<TestChip>("TestChip");
     WriteContent("Export/Match3Submodule/Export/Match/LevelPrefabs/Feature/TestChip.tpl", kChip);

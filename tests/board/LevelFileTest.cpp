@@ -244,8 +244,6 @@ TEST_F(LevelFileTest, BadFilesAreRefusedWithOneErrorLine) {
          "generatorGroups[0]: \"values\" must be a text holding a JSON array of whole numbers"},
         {"unknown extra entry", [&](Json& j) { group(j)["ExtGroupType"] = "Utils"; },
          "generatorGroups[0]: unknown \"ExtGroupType\" \"Utils\""},
-        {"bad random list", [&](Json& j) { goalParam(j)["discolorExtension"] = {{"randomList", "[0,x]"}}; },
-         "goals[0].parameters[0].discolorExtension: \"randomList\" must be a text holding a JSON array of whole numbers"},
         {"discolour group without keys", [&](Json& j) { goalParam(j)["discolorExtension"] = {{"discolorElementOfGroup", Json::object()}}; },
          "goals[0].parameters[0].discolorExtension.discolorElementOfGroup: missing \"keys\""},
         {"slots not an array", [](Json& j) { j["slots"] = 5; }, "\"slots\" is not an array"},
@@ -306,6 +304,18 @@ TEST_F(LevelFileTest, BadFilesAreRefusedWithOneErrorLine) {
          "slots[0].content[0]: \"name\" \"../Main/MatchClick\" is not a plain template name"},
         {"no name", [&](Json& j) { content(j).erase("name"); }, "slots[0].content[0]: missing \"name\""},
         {"no goal template", [](Json& j) { j["goals"][0].erase("prefabName"); }, "goals[0]: missing \"prefabName\""},
+        // Pieces placed where they can't stand.
+        {"slime over a chip", [](Json& j) { j["slots"][0]["content"].push_back({{"name", "Slime"}, {"elementId", 23}, {"type", "Block"}}); },
+         "slots[0].content[2]: the slime at (0, 2) fills its cell, which also holds the chip \"SimpleChip\""},
+        {"discolour element starting colourless", [](Json& j) {
+             j["slots"][4]["content"][0] = {{"name", "DiscolorElement"}, {"elementId", 51}, {"type", "Chip"},
+                                            {"parameters", Json::array({Param("ActiveRandomColor", 0, "Universal")})}};
+         },
+         "slots[4].content[0]: the discolour element at (2, 1): \"ActiveRandomColor\" Universal is not a chip colour"},
+        {"discolour element as a blocker", [](Json& j) {
+             j["slots"][4]["content"][0] = {{"name", "DiscolorElement"}, {"elementId", 51}, {"type", "Block"}};
+         },
+         "slots[4].content[0]: the discolour element at (2, 1) must be of type \"Chip\""},
     };
     for (const auto& c : cases) {
         Json j = BaseLevel();
@@ -314,6 +324,25 @@ TEST_F(LevelFileTest, BadFilesAreRefusedWithOneErrorLine) {
         EXPECT_EQ(LevelDesignParser::Read(j.dump(), "LevelItem_7"), nullptr) << c.what;
         EXPECT_EQ(log_->Texts(), std::vector<std::string>{"LevelItem_7: " + c.error}) << c.what;
         EXPECT_EQ(log_->Count(engine::LogLevel::Error), 1u) << c.what;
+    }
+}
+
+TEST_F(LevelFileTest, ABadDiscolourListIsLoggedAndReadEmptyWhileTheLevelStillReads) {
+    for (const char* list : {"[0,x]", "[0,2.5]", "{\"a\":1}", "[9999999999]"}) {
+        Json j = BaseLevel();
+        Json ext = {{"activeDiscolorRandom", "False"}, {"randomListCount", 3}, {"randomList", list}};
+        j["slots"][4]["content"][0]["parameters"] = Json::array({Param("ActiveRandomDiscolor")});
+        j["slots"][4]["content"][0]["parameters"][0]["discolorExtension"] = ext;
+        log_->Clear();
+        auto d = LevelDesignParser::Read(j.dump(), "LevelItem_7");
+        ASSERT_NE(d, nullptr) << list;
+        const auto& read = *d->slots[4]->content[0]->parameters[0]->discolorExtension;
+        EXPECT_TRUE(read.randomList.empty()) << list;
+        EXPECT_EQ(read.randomListCount, 3) << list;
+        ASSERT_EQ(log_->Count(engine::LogLevel::Error), 1u) << list;
+        const std::string line = log_->Texts().at(0);
+        EXPECT_EQ(line.rfind("LevelItem_7: slots[4].content[0].parameters[0].discolorExtension: \"randomList\"", 0), 0u) << line;
+        EXPECT_NE(line.find("read as an empty list"), std::string::npos) << line;
     }
 }
 

@@ -1117,5 +1117,54 @@ COLLECTABLES["stone"] = [(lambda u, v: sd_circle(u, v, 0.5, 0.52, 0.36), (150, 1
                          (lambda u, v: sd_capsule(u, v, 0.4, 0.36, 0.52, 0.6, 0.03), (70, 70, 75))]
 PICTURES.update({FEATURE + "stone": (collectable, "stone")})
 
+
+# ---- slime and the colour-changing chip on the board, their goal icon and the slime's splash
+
+DISCOLOR_COLOURS = {
+    "red": (220, 50, 50), "green": (60, 180, 75), "blue": (50, 110, 220), "yellow": (240, 200, 40),
+    "purple": (150, 70, 200), "orange": (245, 130, 35), "unknown": (150, 156, 170),
+}
+
+
+def lower_arc_sd(cx, cy, r, w):
+    """The lower half of a ring, with flat ends."""
+    return lambda u, v: max(abs(math.hypot(u - cx, v - cy) - r) - w, cy - v)
+
+
+def discolor_pieces(colour):
+    """A round chip carrying a white ring with two arrowheads going round its middle."""
+    return [(lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.42), colour),
+            (arc_sd(0.5, 0.5, 0.22, 0.06), WHITE),
+            (lower_arc_sd(0.5, 0.5, 0.22, 0.06), WHITE),
+            (lambda u, v: sd_polygon(u, v, [(0.6, 0.5), (0.84, 0.5), (0.72, 0.34)]), WHITE),
+            (lambda u, v: sd_polygon(u, v, [(0.16, 0.5), (0.4, 0.5), (0.28, 0.66)]), WHITE)]
+
+
+def discolor(colour, size=72):
+    return size, size, render(size, size, sticker_shade(size, discolor_pieces(colour)), SAMPLES)
+
+
+def slime_splash_shade(size, _height):
+    """Green drops flung out from a soft blob."""
+    drops = [(0.5 + 0.34 * math.cos(a * math.pi / 3), 0.5 + 0.34 * math.sin(a * math.pi / 3)) for a in range(6)]
+
+    def shade(x, y):
+        u, v = x / size, y / size
+        d = math.hypot(u - 0.5, v - 0.5)
+        blob = max(0.0, 1 - d / 0.26) ** 0.6
+        drop = max((max(0.0, 1 - math.hypot(u - a, v - b) / 0.07) for a, b in drops), default=0.0)
+        alpha = max(blob * 0.7, drop)
+        return mix(SLIME_GREEN, (230, 255, 200), drop * 0.4) + (alpha,)
+    return shade
+
+
+PICTURES.update({
+    "Texture/Chips/slime": (collectable, "slime", 80),
+    **{"Texture/Chips/discolor_" + name: (discolor, colour) for name, colour in DISCOLOR_COLOURS.items()},
+    FEATURE + "discolor": (discolor, (150, 70, 200), 96),
+    "Texture/Effects/slime_splash": (backdrop, 96, 96, slime_splash_shade),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)
