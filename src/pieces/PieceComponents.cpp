@@ -4,7 +4,9 @@
 #include "engine/TrailRenderer.h"
 #include "pieces/BombChips.h"
 #include "pieces/BombsBonus.h"
+#include "pieces/BoxHoney.h"
 #include "pieces/ChipMixes.h"
+#include "pieces/EggBulbWatermelon.h"
 #include "pieces/InLevelBoosters.h"
 #include "pieces/SingleUseBoosters.h"
 #include "pieces/SmallEffects.h"
@@ -72,6 +74,8 @@ void RegisterPieceComponents() {
     RegisterMixComponents();
     RegisterBoosterComponents();
     RegisterInLevelBoosters();
+    RegisterEggBulbWatermelon();
+    RegisterBoxHoney();
 }
 
 void RegisterBoosterComponents() {
