@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "board/SimpleChip.h"
+#include "assets/Res.h"
 #include "engine/AudioPlayer.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "pieces/BlockerFixture.h"
 #include "pieces/BoxHoney.h"
@@ -104,6 +106,24 @@ TEST_F(BlockerSourcesTest, EachSourceTakesOneLayerOrBreaksThePieceOnce) {
         EXPECT_NE(Get<Honey>(8, 0), nullptr) << "the pot left honey";
         EXPECT_EQ(At(8, 0)->chip(), nullptr);
         EXPECT_EQ(Get<Honey>(10, 0), nullptr) << "the honey broke";
+    }
+}
+
+// Every picture the pieces show is drawn and shipped, the egg's colours too.
+TEST_F(BlockerSourcesTest, ThePiecesPicturesShip) {
+    for (const char* name : {"Egg", "Bulb", "Watermelon", "Box", "HoneyPot", "Honey"}) {
+        SCOPED_TRACE(name);
+        auto* node = Framework::Asset::Res::LoadResource<engine::Node>(
+            std::string("Match3Submodule/Export/Match/LevelPrefabs/Feature/") + name, false);
+        ASSERT_NE(node, nullptr);
+        std::vector<std::string> sprites;
+        for (auto* renderer : node->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            if (!renderer->sprite.empty()) sprites.push_back(renderer->sprite);
+        if (auto* egg = node->GetComponent<Egg>()) sprites.insert(sprites.end(), egg->colorList.begin(), egg->colorList.end());
+        EXPECT_FALSE(sprites.empty());
+        for (const auto& sprite : sprites)
+            EXPECT_NE(Framework::Asset::Res::LoadResource<engine::Sprite>(sprite, true), nullptr) << sprite;
+        engine::Node::Destroy(node);
     }
 }
 

@@ -60,6 +60,11 @@
          "sprite": "Texture/Pieces/honey_pot"
         }
        }
+      ],
+      "scale": [
+       1.15,
+       1.15,
+       1
       ]
      }
     ]
