@@ -36,6 +36,9 @@ void Sandwich::Initialize() {
     UseRealIcon(this);
     layerObjects.clear();
     for (const std::string& path : layerObjectPaths) layerObjects.emplace_back(GetNode()->Find(path));
+    // The template's look, once: a box given back shows it again.
+    if (templateShown_.empty())
+        for (const auto& object : layerObjects) templateShown_.push_back(object && object->ActiveSelf());
     Project::onSlotContentPrepareToDestroy.AddListener(Listener(this, &Sandwich::OnContentDestroyed));
 }
 
@@ -48,8 +51,8 @@ void Sandwich::Reset() {
     IBlock::Reset();
     _layer = 0;
     alreadySubLayer = false;
-    for (auto& object : layerObjects)
-        if (engine::Node* node = object.Get()) node->SetActive(true);
+    for (size_t i = 0; i < layerObjects.size() && i < templateShown_.size(); ++i)
+        if (engine::Node* node = layerObjects[i].Get()) node->SetActive(templateShown_[i]);
 }
 
 void Sandwich::OnChangeLayer(int layer) {

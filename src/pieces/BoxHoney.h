@@ -44,6 +44,7 @@ public:
 
 private:
     int _layer = 0;
+    std::vector<bool> templateShown_;
 };
 
 // The wooden box, the one kind of sandwich a level places.

@@ -71,6 +71,9 @@ void LayeredChip::Initialize() {
     }
     layerObjects.clear();
     for (const std::string& path : layerObjectPaths) layerObjects.emplace_back(GetNode()->Find(path));
+    // The template's look, once: a piece given back shows it again.
+    if (templateShown_.empty())
+        for (const auto& object : layerObjects) templateShown_.push_back(object && object->ActiveSelf());
     Project::onSlotContentPrepareToDestroy.AddListener(Listener(this));
 }
 
@@ -82,9 +85,8 @@ void LayeredChip::OnKill() {
 void LayeredChip::Reset() {
     IChip::Reset();
     _layer = 0;
-    // A fresh template shows all its layer objects until the set-up picks one.
-    for (auto& object : layerObjects)
-        if (engine::Node* node = object.Get()) node->SetActive(true);
+    for (size_t i = 0; i < layerObjects.size() && i < templateShown_.size(); ++i)
+        if (engine::Node* node = layerObjects[i].Get()) node->SetActive(templateShown_[i]);
 }
 
 void LayeredChip::ShowLayers(int layer) { PieceProtocol::ShowLayer(layerObjects, layer); }

@@ -44,6 +44,9 @@ protected:
     static int LayerOf(const ::SlotContent& record);
 
     int _layer = 0;
+
+private:
+    std::vector<bool> templateShown_;
 };
 
 // Two layers and a colour: the first coloured chip matched next to it cracks it and gives it that

@@ -145,8 +145,8 @@ TEST_F(BlockerSourcesTest, APieceMadeAgainStartsClean) {
     EXPECT_FALSE(egg->alreadySub);
     EXPECT_EQ(egg->layer(), 0);
     EXPECT_EQ(colourSprite->sprite, "Texture/Pieces/egg_cracked") << "the template's look";
-    for (const char* layer : {"Icon/layers/box1", "Icon/layers/box2"})
-        EXPECT_TRUE(eggNode->Find(layer)->ActiveSelf()) << layer;
+    EXPECT_FALSE(eggNode->Find("Icon/layers/box1")->ActiveSelf()) << "the template shows the whole egg";
+    EXPECT_TRUE(eggNode->Find("Icon/layers/box2")->ActiveSelf());
     EXPECT_FALSE(box->alreadySubLayer);
     EXPECT_EQ(box->layer(), 0);
 }

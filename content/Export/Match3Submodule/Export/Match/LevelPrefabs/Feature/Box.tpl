@@ -70,7 +70,8 @@
            "sprite": "Texture/Pieces/box_1"
           }
          }
-        ]
+        ],
+        "active": false
        },
        {
         "name": "box2",
@@ -81,7 +82,8 @@
            "sprite": "Texture/Pieces/box_2"
           }
          }
-        ]
+        ],
+        "active": false
        },
        {
         "name": "box3",

@@ -78,7 +78,8 @@
            "sprite": "Texture/Pieces/bulb_1"
           }
          }
-        ]
+        ],
+        "active": false
        },
        {
         "name": "box2",
@@ -89,7 +90,8 @@
            "sprite": "Texture/Pieces/bulb_2"
           }
          }
-        ]
+        ],
+        "active": false
        },
        {
         "name": "box3",

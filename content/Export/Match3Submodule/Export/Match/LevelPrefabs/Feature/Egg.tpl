@@ -85,7 +85,8 @@
            "sprite": "Texture/Pieces/egg_cracked"
           }
          }
-        ]
+        ],
+        "active": false
        },
        {
         "name": "box2",

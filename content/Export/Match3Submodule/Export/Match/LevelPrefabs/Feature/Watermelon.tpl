@@ -79,7 +79,8 @@
            "sprite": "Texture/Pieces/watermelon_1"
           }
          }
-        ]
+        ],
+        "active": false
        },
        {
         "name": "box2",
@@ -90,7 +91,8 @@
            "sprite": "Texture/Pieces/watermelon_2"
           }
          }
-        ]
+        ],
+        "active": false
        },
        {
         "name": "box3",
@@ -101,7 +103,8 @@
            "sprite": "Texture/Pieces/watermelon_3"
           }
          }
-        ]
+        ],
+        "active": false
        },
        {
         "name": "box4",
