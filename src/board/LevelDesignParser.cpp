@@ -5,7 +5,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
+#include <string>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <unordered_map>
@@ -422,6 +424,11 @@ void CheckParameters(const std::string& where, const ParameterList& parameters, 
     }
 }
 
+std::map<std::string, LevelDesignParser::ContentCheck>& ContentChecks() {
+    static std::map<std::string, LevelDesignParser::ContentCheck> checks;
+    return checks;
+}
+
 // A parameter indexing a list; a missing one reads 0 when required.
 void CheckIndex(const std::string& where, const SlotContent& content, const char* name, bool required,
                 size_t count, const char* listName) {
@@ -529,6 +536,9 @@ void LevelDesignParser::Validate(const LevelDesign& d, const GoalCheck& knownGoa
             if (content.name.empty()) Invalid(at, "missing \"name\"");
             if (!IsPlainName(content.name)) Invalid(at, "\"name\" \"" + Shown(content.name) + "\" is not a plain template name");
             CheckElement(at, content.elementId);
+            if (auto check = ContentChecks().find(content.name); check != ContentChecks().end())
+                if (std::string problem = check->second(content, d); !problem.empty())
+                    Invalid(at, "cell " + p.ToString() + ": " + problem);
             const bool generator = content.name == "Generator";
             if (generator) {
                 if (auto [it, added] = generators.emplace(p.x, i); !added)
@@ -543,6 +553,13 @@ void LevelDesignParser::Validate(const LevelDesign& d, const GoalCheck& knownGoa
             CheckSlimeAndDiscolour(at, slot, content);
         }
     }
+}
+
+void LevelDesignParser::SetContentCheck(const std::string& templateName, ContentCheck check) {
+    if (check)
+        ContentChecks()[templateName] = std::move(check);
+    else
+        ContentChecks().erase(templateName);
 }
 
 std::shared_ptr<LevelDesign> LevelDesignParser::Read(const std::string& text, const std::string& fileName,

@@ -9,6 +9,7 @@
 class DiscolorElementExtension;
 class GeneratorGroup;
 class LevelDesign;
+class SlotContent;
 
 // Turns the text of a level file into a LevelDesign.
 class LevelDesignParser final {
@@ -31,6 +32,12 @@ public:
     // template it does not accept (the game does not ship it).
     using GoalCheck = std::function<bool(const std::string& prefabName)>;
     static void Validate(const LevelDesign& design, const GoalCheck& knownGoal = {});
+
+    // A piece's own test of its record in a level file: the problem in words, or empty when the record
+    // is fine. Validate runs the test of the content's template name and names the cell in its error.
+    // The pieces fill these at start-up; an empty test removes the name's.
+    using ContentCheck = std::function<std::string(const SlotContent& content, const LevelDesign& design)>;
+    static void SetContentCheck(const std::string& templateName, ContentCheck check);
 
     // Parse and Validate. A file that fails gives one error line "<fileName>: <problem>" and null.
     static std::shared_ptr<LevelDesign> Read(const std::string& text, const std::string& fileName,

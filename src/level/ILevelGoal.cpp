@@ -5,6 +5,8 @@
 
 #include "assets/Res.h"
 #include "board/Content.h"
+#include "board/GameCamera.h"
+#include "engine/Camera.h"
 #include "board/ContentSound.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -54,8 +56,12 @@ template TargetCounterColor* ILevelGoal::NewCounter<TargetCounterColor>(const st
 template TargetCounterIngredient* ILevelGoal::NewCounter<TargetCounterIngredient>(const std::string&);
 
 engine::Vec3 ILevelGoal::ToCanvasPoint(const engine::Vec3& world) {
-    // The board and the level screen share one world until the board camera places them apart.
-    return world;
+    // The level screen's points are screen pixels: the board's point as its camera shows it.
+    Vexmor::GameCore::GameCamera* cameras = Vexmor::GameCore::GameCamera::main();
+    const engine::Camera* field = cameras ? cameras->fieldCamera.Get() : nullptr;
+    if (!field) return world;
+    const engine::Vec2 screen = field->WorldToScreenPoint(world);
+    return {screen.x, screen.y, world.z};
 }
 
 std::int32_t ILevelGoal::CollectScore(std::int32_t elementId) {

@@ -27,7 +27,9 @@ public:
     // The flight of a collected item to its goal counter: a short dip below the start, then a sine
     // eased flight to the end, longer for longer flights. Returns the whole flight's seconds.
     float PlayCollectionEffect(engine::Node* go, engine::Vec3 startPosition, engine::Vec3 endPosition) const;
-    // The same with the board's animator's times, or the defaults when the board has none.
+    // The same with the board's animator's times, or the defaults when the board has none. A flight
+    // on the level screen (under a canvas, whose points are screen pixels) is timed by its length in
+    // board units as the field camera shows them.
     static float PlayBoardCollectionEffect(engine::Node* go, engine::Vec3 startPosition, engine::Vec3 endPosition);
 
 private:
@@ -35,5 +37,7 @@ private:
         float firstMin = 0.14f, firstMax = 0.18f, up = 0.85f, center = 0.65f, down = 0.45f;
     };
     FlightTimes Times() const { return {firstMinTime, firstMaxTime, secondUpTime, secondCenterTime, secondDownTime}; }
-    static float Fly(const FlightTimes& times, engine::Node* go, engine::Vec3 startPosition, engine::Vec3 endPosition);
+    // unitsPerPoint: board units per unit of the flight's space.
+    static float Fly(const FlightTimes& times, engine::Node* go, engine::Vec3 startPosition, engine::Vec3 endPosition,
+                     float unitsPerPoint = 1);
 };

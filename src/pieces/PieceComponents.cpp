@@ -4,8 +4,10 @@
 #include "engine/TrailRenderer.h"
 #include "pieces/BombChips.h"
 #include "pieces/BombsBonus.h"
+#include "pieces/BoxHoney.h"
 #include "pieces/ChipMixes.h"
 #include "pieces/DiscolorElement.h"
+#include "pieces/EggBulbWatermelon.h"
 #include "pieces/InLevelBoosters.h"
 #include "pieces/PearlShell.h"
 #include "pieces/SingleUseBoosters.h"
@@ -80,6 +82,8 @@ void RegisterPieceComponents() {
     RegisterStoneIronComponents();
     ComponentRegistry::Register<Slime>("Slime");
     ComponentRegistry::Register<DiscolorElement>("DiscolorElement");
+    RegisterEggBulbWatermelon();
+    RegisterBoxHoney();
 }
 
 void RegisterBoosterComponents() {

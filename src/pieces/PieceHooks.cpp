@@ -9,6 +9,8 @@
 #include "engine/Node.h"
 #include "level/CollectionFlight.h"
 #include "level/Reaction.h"
+#include "pieces/BoxHoney.h"
+#include "pieces/EggBulbWatermelon.h"
 #include "pieces/Ice.h"
 #include "pieces/Reactions.h"
 #include "pieces/Slime.h"
@@ -46,4 +48,6 @@ void InstallPieceHooks() {
         Slime::crushed = false;
     };
     CollectionFlight::launchEffect = LaunchCommonCollectionEffect;
+    InstallEggBulbWatermelonChecks();
+    InstallBoxHoneyChecks();
 }

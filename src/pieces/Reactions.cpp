@@ -1,5 +1,7 @@
 #include "pieces/Reactions.h"
 
+#include "pieces/BoxHoney.h"
+#include "pieces/EggBulbWatermelon.h"
 #include "pieces/PearlShell.h"
 #include "pieces/DiscolorElement.h"
 #include "pieces/Slime.h"
@@ -12,6 +14,10 @@ std::vector<std::shared_ptr<Reaction>> MakePieceReactions() {
         std::make_shared<SlimeReaction>(),
         std::make_shared<ShellReaction>(),
         std::make_shared<PearlReaction>(),
+        std::make_shared<EggReaction>(),
+        std::make_shared<BoxReaction>(),
+        std::make_shared<BulbReaction>(),
+        std::make_shared<WatermelonReaction>(),
         std::make_shared<DiscolorElementReaction>(),
     };
 }

@@ -12,8 +12,15 @@
 #include "engine/Node.h"
 #include "level/LevelsManager.h"
 #include "level/SessionInfo.h"
+#include "app/LevelPlay.h"
+#include "app/PlayFixture.h"
+#include "data/DataManager.h"
+#include "data/UserInfo.h"
+#include "engine/Random.h"
+#include "level/SessionAssistant.h"
 #include "support/BundleFixture.h"
 #include "tables/Table.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -103,6 +110,38 @@ TEST_F(ShippedLevelsTest, TheFirstTenLevelsArePlainChipLevelsWithReachableColour
         Project::ClearDelegates();
         engine::Node::Destroy(field->GetNode());
         StepFrames(1);
+    }
+}
+
+// Every level of the level table: its file passes the level-format checks (the pieces' own among
+// them) and the autopilot plays it to a win or a loss.
+class ShippedLevelsPlayTest : public playtest::PlayTest {};
+
+TEST_F(ShippedLevelsPlayTest, EveryShippedLevelPassesTheFormatChecksAndTheAutopilotPlaysItToAnEnd) {
+    GetEngine().RegisterScene("Blank", [] {});
+    const auto& rows = Framework::Tables::TableLevelInfo::GetAll();
+    ASSERT_GE(rows.size(), 15u);
+    for (const auto& row : rows) {
+        const int n = row->Id;
+        SCOPED_TRACE("level " + std::to_string(n));
+        log_->Clear();
+        LevelsManager::Inst()->loadLevel(n);
+        ASSERT_EQ(LevelsManager::Inst()->designs.count(n), 1u) << "the file loads and passes the checks";
+        EXPECT_FALSE(log_->ContainsSubstring("is not playable"));
+
+        GetEngine().LoadScene("Blank");
+        StepFrames(2);
+        DataManager::Inst()->userInfo()->Level(n);
+        DataManager::Inst()->userInfo()->Energy(5);
+        engine::Random::Seed(1);
+        const LevelPlayResult r = PlayLevelHeadless(GetEngine(), n, "", 300, true);
+        EXPECT_TRUE(r.error.empty()) << r.error;
+        EXPECT_TRUE(r.outcome == "won" || r.outcome == "lost") << r.outcome;
+        EXPECT_GT(r.movesUsed, 0);
+        StepFrames(4 * 60);
+        if (Session() && Session()->rule) SessionAssistant::main()->Quit();
+        UIManager::Inst()->Clear(0);
+        StepFrames(2);
     }
 }
 

@@ -525,5 +525,152 @@ PICTURES.update({
     "Texture/Chips/fx_shell_break": (square, EFFECT_SIZE, break_shade((250, 225, 235))),
 })
 
+# Blocker pictures: the egg (whole, and cracked with a chick of each colour), the bulb's and the
+# watermelon's layers, the box's layers, the honey and the honey pot, and their burst effects.
+from paint import sd_box, sd_capsule, sd_circle, sd_polygon  # noqa: E402
+
+SHELL = (250, 240, 220)
+WOOD_LIGHT = (206, 150, 86)
+WOOD_DARK = (140, 92, 48)
+HONEY_GOLD = (246, 180, 40)
+MELON_GREEN = (60, 150, 60)
+MELON_DARK = (30, 100, 40)
+MELON_RED = (236, 80, 90)
+GLASS_YELLOW = (250, 230, 120)
+METAL = (150, 160, 180)
+
+
+def piece_shade(parts):
+    """Shapes as (signed distance in 0..1, colour), the last on top: a dark edge, lit from above."""
+    def shade(x, y):
+        for sd, colour in reversed(parts):
+            d = sd(x, y)
+            if d < 0:
+                if d > -0.025:
+                    return mix(colour, (0, 0, 0), 0.45) + (1.0,)
+                return mix(mix(colour, (255, 255, 255), 0.25), mix(colour, (0, 0, 0), 0.15), y) + (1.0,)
+        return (0, 0, 0, 0)
+    return shade
+
+
+def piece(parts, size=CHIP_SIZE):
+    return size, size, render_unit(size, piece_shade(parts), SAMPLES)
+
+
+def egg_body(u, v):
+    return sd_box(u, v, 0.5, 0.54, 0.3, 0.38, 0.28)
+
+
+def zigzag(n=6, top=0.46, depth=0.07):
+    """The crack across the shell, as the upper edge of the lower half."""
+    xs = [0.15 + 0.7 * i / n for i in range(n + 1)]
+    return [(x, top + (depth if i % 2 else 0)) for i, x in enumerate(xs)]
+
+
+EGG_WHOLE = [(egg_body, SHELL)] + [
+    (lambda u, v, x=x, y=y: sd_circle(u, v, x, y, 0.03), (200, 170, 120)) for x, y in ((0.4, 0.4), (0.6, 0.55), (0.45, 0.7))]
+
+
+def egg_cracked(colour):
+    lower = zigzag() + [(0.85, 0.92), (0.15, 0.92)]
+    chick = [(lambda u, v: sd_circle(u, v, 0.5, 0.42, 0.22), colour),
+             (lambda u, v: min(sd_circle(u, v, 0.42, 0.38, 0.035), sd_circle(u, v, 0.58, 0.38, 0.035)), (40, 30, 30)),
+             (lambda u, v: sd_polygon(u, v, [(0.45, 0.45), (0.55, 0.45), (0.5, 0.52)]), (245, 150, 40))]
+    shell = [(lambda u, v: max(egg_body(u, v), sd_polygon(u, v, lower)), SHELL)]
+    return chick + shell
+
+
+def bulb(layers):
+    glow = mix((150, 150, 140), GLASS_YELLOW, layers / 3)
+    parts = [(lambda u, v: sd_circle(u, v, 0.5, 0.4, 0.28), glow),
+             (lambda u, v: sd_box(u, v, 0.5, 0.78, 0.13, 0.12, 0.03), METAL),
+             (lambda u, v: min(sd_capsule(u, v, 0.42, 0.44, 0.5, 0.54, 0.02), sd_capsule(u, v, 0.58, 0.44, 0.5, 0.54, 0.02)),
+              (245, 130, 35))]
+    rays = [(lambda u, v, a=a: sd_capsule(u, v, 0.5 + 0.34 * math.cos(a), 0.4 + 0.34 * math.sin(a),
+                                          0.5 + 0.44 * math.cos(a), 0.4 + 0.44 * math.sin(a), 0.02), (255, 240, 160))
+            for a in [math.pi * (1.0 + i / 4) for i in range(5)]] if layers >= 3 else []
+    crack = [(lambda u, v: min(sd_capsule(u, v, 0.36, 0.28, 0.46, 0.36, 0.012), sd_capsule(u, v, 0.46, 0.36, 0.4, 0.46, 0.012)),
+              (90, 90, 90))] if layers == 1 else []
+    return rays + parts + crack
+
+
+def watermelon(layers):
+    rind = lambda u, v: sd_circle(u, v, 0.5, 0.52, 0.4)  # noqa: E731
+    stripes = [(lambda u, v, x=x: max(rind(u, v), abs(u - x) - 0.035), MELON_DARK) for x in (0.3, 0.5, 0.7)]
+    whole = [(rind, MELON_GREEN)] + stripes
+    if layers == 4:
+        return whole
+    if layers == 3:
+        return whole + [(lambda u, v: min(sd_capsule(u, v, 0.3, 0.3, 0.45, 0.5, 0.015), sd_capsule(u, v, 0.45, 0.5, 0.4, 0.7, 0.015)),
+                         (30, 40, 30))]
+    if layers == 2:
+        half_rind = lambda u, v: max(sd_circle(u, v, 0.5, 0.4, 0.4), 0.4 - v)  # noqa: E731
+        flesh = lambda u, v: max(sd_circle(u, v, 0.5, 0.4, 0.33), 0.4 - v)  # noqa: E731
+        return [(half_rind, MELON_GREEN), (flesh, MELON_RED),
+                (lambda u, v: min(sd_circle(u, v, x, 0.52, 0.025) for x in (0.35, 0.5, 0.65)), (40, 30, 30))]
+    slice_ = lambda u, v: sd_polygon(u, v, [(0.2, 0.3), (0.8, 0.3), (0.5, 0.82)])  # noqa: E731
+    return [(slice_, MELON_GREEN),
+            (lambda u, v: sd_polygon(u, v, [(0.26, 0.3), (0.74, 0.3), (0.5, 0.74)]), MELON_RED),
+            (lambda u, v: min(sd_circle(u, v, x, 0.42, 0.022) for x in (0.42, 0.58)), (40, 30, 30))]
+
+
+def box(layers):
+    """A crate filling its cell: three layers banded in metal, two plain, one cracked and pale."""
+    colour = mix(WOOD_LIGHT, (255, 240, 210), 0.25) if layers == 1 else WOOD_LIGHT
+    plank = mix(colour, (0, 0, 0), 0.3)
+    parts = [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.44, 0.44, 0.05), colour),
+             (lambda u, v: min(sd_box(u, v, 0.5, y, 0.44, 0.035) for y in (0.3, 0.7)), plank),
+             (lambda u, v: sd_capsule(u, v, 0.18, 0.82, 0.82, 0.18, 0.04), plank)]
+    if layers >= 3:
+        parts += [(lambda u, v: min(sd_circle(u, v, x, y, 0.06) for x in (0.14, 0.86) for y in (0.14, 0.86)), METAL)]
+    if layers == 1:
+        parts += [(lambda u, v: min(sd_capsule(u, v, 0.62, 0.1, 0.55, 0.4, 0.015), sd_capsule(u, v, 0.55, 0.4, 0.7, 0.6, 0.015)),
+                   WOOD_DARK)]
+    return parts
+
+
+def honey_hexagon(r):
+    return [(0.5 + r * math.cos(a), 0.5 + r * math.sin(a)) for a in [math.pi / 3 * i + math.pi / 6 for i in range(6)]]
+
+
+HONEY = [(lambda u, v: min(sd_polygon(u, v, honey_hexagon(0.46)), sd_capsule(u, v, 0.3, 0.8, 0.3, 0.95, 0.05),
+                           sd_capsule(u, v, 0.66, 0.82, 0.66, 0.92, 0.04)), HONEY_GOLD),
+         (lambda u, v: sd_polygon(u, v, honey_hexagon(0.3)), mix(HONEY_GOLD, (150, 90, 20), 0.3)),
+         (lambda u, v: sd_circle(u, v, 0.36, 0.32, 0.06), mix(HONEY_GOLD, (255, 255, 255), 0.6))]
+
+HONEY_POT = [(lambda u, v: sd_box(u, v, 0.5, 0.6, 0.32, 0.3, 0.2), (200, 130, 60)),
+             (lambda u, v: sd_box(u, v, 0.5, 0.26, 0.26, 0.07, 0.03), (150, 90, 40)),
+             (lambda u, v: min(sd_box(u, v, 0.5, 0.38, 0.3, 0.06, 0.05), sd_capsule(u, v, 0.38, 0.4, 0.38, 0.56, 0.05)),
+              HONEY_GOLD)]
+
+
+def shards_shade(colour):
+    """Bits flying out in a ring."""
+    def shade(x, y):
+        dx, dy = x - 0.5, y - 0.5
+        d = math.hypot(dx, dy)
+        a = math.atan2(dy, dx)
+        bit = abs(((a / (2 * math.pi) * 9) % 1) - 0.5) < 0.16 and 0.28 < d < 0.44
+        return (colour + (1.0,)) if bit else (0, 0, 0, 0)
+    return shade
+
+
+PICTURES.update({
+    "Texture/Pieces/egg_whole": (piece, EGG_WHOLE),
+    "Texture/Pieces/egg_cracked": (piece, egg_cracked(SHELL)),
+    **{"Texture/Pieces/egg_cracked_" + name: (piece, egg_cracked(colour)) for name, colour in DISCO_COLOURS.items()},
+    **{"Texture/Pieces/bulb_%d" % n: (piece, bulb(n)) for n in (1, 2, 3)},
+    **{"Texture/Pieces/watermelon_%d" % n: (piece, watermelon(n)) for n in (1, 2, 3, 4)},
+    **{"Texture/Pieces/box_%d" % n: (piece, box(n)) for n in (1, 2, 3)},
+    "Texture/Pieces/honey": (piece, HONEY),
+    "Texture/Pieces/honey_pot": (piece, HONEY_POT),
+    "Texture/Effects/fx_splinters": (square, EFFECT_SIZE, shards_shade(WOOD_DARK)),
+    "Texture/Effects/fx_egg_shards": (square, EFFECT_SIZE, shards_shade(SHELL)),
+    "Texture/Effects/fx_bulb_flash": (square, EFFECT_SIZE, glow_shade(GLASS_YELLOW)),
+    **{"Texture/Effects/fx_hatch_" + name: (square, EFFECT_SIZE, glow_shade(colour, 0.2, 0.5))
+       for name, colour in DISCO_COLOURS.items()},
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

@@ -1,0 +1,56 @@
+{
+ "name": "Honey",
+ "root": {
+  "components": [
+   {
+    "type": "Honey"
+   },
+   {
+    "type": "ContentAnimator",
+    "fields": {
+     "names": [
+      "Awake",
+      "Pressed",
+      "Flashing",
+      "Destroying",
+      "LayerDown"
+     ],
+     "clips": [
+      "Anim/Chip/ChipAwake",
+      "Anim/Chip/ChipPressed",
+      "Anim/Chip/ChipFlashing",
+      "Anim/Chip/ChipDestroying",
+      "Anim/Chip/ChipPressed"
+     ],
+     "lengths": [
+      0.3,
+      0.25,
+      0.8,
+      0.3,
+      0.25
+     ],
+     "loops": [
+      0,
+      0,
+      1,
+      0,
+      0
+     ]
+    }
+   }
+  ],
+  "children": [
+   {
+    "name": "Icon",
+    "components": [
+     {
+      "type": "SpriteRenderer",
+      "fields": {
+       "sprite": "Texture/Pieces/honey"
+      }
+     }
+    ]
+   }
+  ]
+ }
+}
