@@ -72,6 +72,7 @@ void Node::UpdateActiveInHierarchy() {
     bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (now) ++Component::liveEvents_;
     // Index loop: a hook may add components.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
