@@ -46,10 +46,10 @@ void Node::MarkDestroying() {
     for (auto& c : children_) c->MarkDestroying();
 }
 
-void Node::Attach(std::unique_ptr<Component> component) {
+void Node::Attach(std::unique_ptr<Component> component, std::uint32_t typeKey) {
     Component* c = component.get();
     c->node_ = this;
-    c->typeKey_ = InternType(typeid(*c));
+    c->typeKey_ = typeKey;
     components_.push_back(std::move(component));
     Engine::Current().RegisterComponent(c);
     if (activeInHierarchy_ && !destroying_) {
