@@ -132,10 +132,12 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineTask>& task) {
 }
 
 void RoutineScheduler::StopAll(const Component* host) {
-    // Copy: finishing a routine runs destructors that may start or stop others.
-    auto tasks = tasks_;
+    // Copy the host's own: finishing a routine runs destructors that may start or stop others.
+    std::vector<std::shared_ptr<RoutineTask>> tasks;
+    for (const auto& t : tasks_)
+        if (t->host == host && !t->done) tasks.push_back(t);
     for (auto& t : tasks)
-        if (t->host == host && !t->done) Finish(t, false);
+        if (!t->done) Finish(t, false);
 }
 
 size_t RoutineScheduler::Count(const Component* host) const {
@@ -191,7 +193,8 @@ void RoutineScheduler::ResumeReady(uint64_t frame, double time, double realTime)
             continue;
         }
         Step(task);
-        ResumeWaiters(task);
+        // Only a routine that ended hands on to the one waiting on it.
+        if (task->done) ResumeWaiters(std::move(task));
     }
     --passDepth_;
     Compact();
