@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <ctime>
+
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -21,20 +23,32 @@ std::string_view FileName(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// Templates loaded from loose files, by path, while the file keeps its size and change time: a new
-// engine on the same content tree neither reads nor keys them again.
+// Templates loaded from loose files, by path, while the file keeps its inode, size and change times:
+// a new engine on the same content tree neither reads nor keys them again.
 struct FileStamp {
-    long long size = 0, seconds = 0, nanoseconds = 0;
+    long long inode = 0, size = 0, modified = 0, changed = 0;  // times in nanoseconds
     bool operator==(const FileStamp&) const = default;
 };
 
 bool StampOf(const std::string& path, FileStamp& out) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+    out.inode = static_cast<long long>(st.st_ino);
     out.size = static_cast<long long>(st.st_size);
-    out.seconds = static_cast<long long>(st.st_mtim.tv_sec);
-    out.nanoseconds = static_cast<long long>(st.st_mtim.tv_nsec);
+    out.modified = ns(st.st_mtim);
+    out.changed = ns(st.st_ctim);
     return true;
+}
+
+// File times tick coarsely: a file changed within the last seconds may change again with the same
+// stamp, so it is read each time until it has settled.
+bool Settled(const FileStamp& stamp) {
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+    const long long nowNs = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    constexpr long long kSettleNs = 2000000000LL;
+    return nowNs - stamp.modified > kSettleNs;
 }
 
 struct LoadedTemplates {
@@ -114,7 +128,7 @@ std::shared_ptr<Asset> LoadLooseAsset(const std::string& path) {
     if (!asset) Log::Error("Asset " + path + " can't be loaded: " + error);
     // Kept only when the file did not change while it was read.
     FileStamp after;
-    if (asset && stamped && StampOf(path, after) && after == stamp) {
+    if (asset && stamped && StampOf(path, after) && after == stamp && Settled(stamp)) {
         auto& loaded = Loaded();
         std::lock_guard lock(loaded.mutex);
         if (loaded.byPath.size() >= kMaxLoadedTemplates) loaded.byPath.clear();
