@@ -85,7 +85,9 @@ void RoutineScheduler::Interpret(const std::shared_ptr<RoutineTask>& task) {
     task->awaited.reset();
     task->ownsAwaited = false;
     const Yielded& y = task->run ? task->run->Current() : task->routine.Current();
-    if (auto* s = std::get_if<WaitSeconds>(&y)) {
+    if (y.index() == 0) {  // the next frame, by far the most yielded
+        task->wait = RoutineTask::Wait::Frame;
+    } else if (auto* s = std::get_if<WaitSeconds>(&y)) {
         task->wait = RoutineTask::Wait::Seconds;
         task->resumeAt = engine.Time() + s->seconds;
     } else if (auto* r = std::get_if<WaitRealSeconds>(&y)) {
