@@ -239,9 +239,13 @@ void Engine::RemoveHook(int id) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    auto hooks = hooks_;
-    for (auto& h : hooks)
-        if (h.phase == phase) Guarded(h.fn, "frame hook");
+    // A copy of this phase's hooks: a hook may add or remove hooks.
+    std::vector<std::function<void()>> hooks;
+    hooks.reserve(hooks_.size());
+    for (const auto& h : hooks_)
+        if (h.phase == phase) hooks.push_back(h.fn);
+    static const std::string kWhat = "frame hook";
+    for (const auto& fn : hooks) Guarded(fn, kWhat);
 }
 
 void Engine::RegisterScene(const std::string& name, std::function<void()> builder) {
