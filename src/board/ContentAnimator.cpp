@@ -1,32 +1,106 @@
 #include "board/ContentAnimator.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/Time.h"
 
 namespace Vexmor::GameCore {
 
-void ContentAnimator::OnCreate() {
-    _clips.clear();
-    anim.clear();
+struct ContentAnimator::Layout {
+    std::vector<std::string> names, clips;
+    std::vector<float> lengths;
+    std::vector<int> loops;
+    size_t hash = 0;
+    std::unordered_map<std::string, int> byName;  // to the index of its clip asset
+    std::vector<Clip> initial;                    // per clip asset, in the assets' order
+};
+
+namespace {
+
+size_t HashLists(const std::vector<std::string>& names, const std::vector<std::string>& clips,
+                 const std::vector<float>& lengths, const std::vector<int>& loops) {
+    size_t h = names.size() * 31 + clips.size();
+    auto mix = [&](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    for (const auto& n : names) mix(std::hash<std::string>{}(n));
+    for (const auto& c : clips) mix(std::hash<std::string>{}(c));
+    for (float l : lengths) mix(std::hash<float>{}(l));
+    for (int l : loops) mix(static_cast<size_t>(l));
+    return h;
+}
+
+std::shared_ptr<const ContentAnimator::Layout> MakeLayout(const std::vector<std::string>& names,
+                                                          const std::vector<std::string>& clips,
+                                                          const std::vector<float>& lengths,
+                                                          const std::vector<int>& loops, size_t hash) {
+    auto layout = std::make_shared<ContentAnimator::Layout>();
+    layout->names = names;
+    layout->clips = clips;
+    layout->lengths = lengths;
+    layout->loops = loops;
+    layout->hash = hash;
+    // The first name of an asset sets its length and looping; the assets keep their name order.
+    std::map<std::string, ContentAnimator::Clip> byAsset;
+    std::vector<std::pair<std::string, std::string>> named;
     for (size_t i = 0; i < names.size(); ++i) {
         if (i >= clips.size() || clips[i].empty()) continue;
-        if (!_clips.emplace(names[i], clips[i]).second)
-            throw std::runtime_error("ContentAnimator: duplicate clip name " + names[i]);
-        Clip clip;
-        clip.asset = clips[i];
+        for (const auto& [n, asset] : named)
+            if (n == names[i]) throw std::runtime_error("ContentAnimator: duplicate clip name " + names[i]);
+        named.emplace_back(names[i], clips[i]);
+        ContentAnimator::Clip clip;
         clip.length = i < lengths.size() ? lengths[i] : 0;
         clip.loop = i < loops.size() && loops[i] != 0;
-        anim.try_emplace(clip.asset, clip);
+        byAsset.try_emplace(clips[i], clip);
     }
+    std::map<std::string, int> assetIndex;
+    for (const auto& [asset, clip] : byAsset) {
+        assetIndex.emplace(asset, static_cast<int>(layout->initial.size()));
+        layout->initial.push_back(clip);
+    }
+    for (const auto& [n, asset] : named) layout->byName.emplace(n, assetIndex.at(asset));
+    return layout;
+}
+
+std::shared_ptr<const ContentAnimator::Layout> SharedLayout(const std::vector<std::string>& names,
+                                                            const std::vector<std::string>& clips,
+                                                            const std::vector<float>& lengths,
+                                                            const std::vector<int>& loops) {
+    constexpr size_t kMaxKept = 256;
+    static std::mutex mutex;
+    static std::vector<std::shared_ptr<const ContentAnimator::Layout>> kept;
+    const size_t hash = HashLists(names, clips, lengths, loops);
+    std::lock_guard lock(mutex);
+    for (const auto& l : kept)
+        if (l->hash == hash && l->names == names && l->clips == clips && l->lengths == lengths && l->loops == loops)
+            return l;
+    auto made = MakeLayout(names, clips, lengths, loops, hash);
+    if (kept.size() >= kMaxKept) kept.clear();
+    kept.push_back(made);
+    return made;
+}
+
+}  // namespace
+
+void ContentAnimator::OnCreate() {
+    layout_.reset();
+    state_.clear();
+    layout_ = SharedLayout(names, clips, lengths, loops);
+    state_ = layout_->initial;
+}
+
+int ContentAnimator::IndexOf(const std::string& name) const {
+    if (!layout_) return -1;
+    auto it = layout_->byName.find(name);
+    return it == layout_->byName.end() ? -1 : it->second;
 }
 
 ContentAnimator::Clip* ContentAnimator::Find(const std::string& name) {
-    auto it = _clips.find(name);
-    if (it == _clips.end()) return nullptr;
-    auto clip = anim.find(it->second);
-    return clip == anim.end() ? nullptr : &clip->second;
+    const int i = IndexOf(name);
+    return i < 0 ? nullptr : &state_[static_cast<size_t>(i)];
 }
 
 void ContentAnimator::Play(const std::string& name) {
@@ -56,14 +130,12 @@ void ContentAnimator::Complete(const std::string& name) {
 }
 
 bool ContentAnimator::IsPlaying(const std::string& name) const {
-    auto it = _clips.find(name);
-    if (it == _clips.end()) return false;
-    auto clip = anim.find(it->second);
-    return clip != anim.end() && clip->second.playing;
+    const int i = IndexOf(name);
+    return i >= 0 && state_[static_cast<size_t>(i)].playing;
 }
 
 bool ContentAnimator::IsPlaying() const {
-    for (const auto& [asset, clip] : anim)
+    for (const Clip& clip : state_)
         if (clip.playing) return true;
     return false;
 }
@@ -86,10 +158,12 @@ void ContentAnimator::OnUpdate() {
     // Paused by time scale: the current clip still runs on real time.
     if (!mayPlay_) return;
     bool paused = ignoreTimeScale && engine::Time::TimeScale() == 0;
+    const int currentIndex = paused && current_clip ? IndexOf(*current_clip) : -1;
     bool anyPlaying = false;
-    for (auto& [asset, clip] : anim) {
+    for (size_t i = 0; i < state_.size(); ++i) {
+        Clip& clip = state_[i];
         if (!clip.playing) continue;
-        bool current = current_clip && _clips.count(*current_clip) && _clips[*current_clip] == asset;
+        bool current = currentIndex == static_cast<int>(i);
         double dt = paused ? (current ? engine::Time::UnscaledDeltaTime() : 0.0) : engine::Time::DeltaTime();
         clip.time += static_cast<float>(dt);
         if (!clip.loop && clip.time >= clip.length) {

@@ -17,7 +17,6 @@ namespace Vexmor::GameCore {
 class ContentAnimator final : public engine::Component {
 public:
     struct Clip {
-        std::string asset;
         float length = 0;
         bool loop = false;
         float time = 0;
@@ -31,9 +30,6 @@ public:
     bool ignoreTimeScale = false;
 
     std::optional<std::string> current_clip;
-    // Name to clip asset, and the clips by their own asset name.
-    std::unordered_map<std::string, std::string> _clips;
-    std::map<std::string, Clip> anim;
 
     void Play(const std::string& name);
     // Keeps waiting while that clip plays; ends at once for an unknown name.
@@ -46,14 +42,21 @@ public:
 
     Clip* Find(const std::string& name);
 
+    // Names to clips, read from the four lists once for each set of lists and shared by every
+    // animator made with the same ones (most are copies of a few templates).
+    struct Layout;
+
 protected:
     void OnCreate() override;
     void OnUpdate() override;
 
 private:
     engine::Routine CompleteRoutine(std::string name);
+    int IndexOf(const std::string& name) const;
 
 private:
+    std::shared_ptr<const Layout> layout_;
+    std::vector<Clip> state_;  // one per clip asset, in the layout's order
     // False once no clip plays, so idle contents skip the clip walk each frame.
     bool mayPlay_ = true;
 };

@@ -1,5 +1,11 @@
 #include "engine/AssetFile.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
+
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/AudioClip.h"
@@ -16,6 +22,46 @@ std::string_view FileName(std::string_view path) {
     size_t slash = path.find_last_of("/\\");
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
+
+// Templates loaded from loose files, by path, while the file keeps its inode, size and change times:
+// a new engine on the same content tree neither reads nor keys them again.
+struct FileStamp {
+    long long inode = 0, size = 0, modified = 0, changed = 0;  // times in nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+
+bool StampOf(const std::string& path, FileStamp& out) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+    out.inode = static_cast<long long>(st.st_ino);
+    out.size = static_cast<long long>(st.st_size);
+    out.modified = ns(st.st_mtim);
+    out.changed = ns(st.st_ctim);
+    return true;
+}
+
+// File times tick coarsely: a file changed within the last seconds may change again with the same
+// stamp, so it is read each time until it has settled.
+bool Settled(const FileStamp& stamp) {
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+    const long long nowNs = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    constexpr long long kSettleNs = 2000000000LL;
+    return nowNs - stamp.modified > kSettleNs;
+}
+
+struct LoadedTemplates {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::pair<FileStamp, std::shared_ptr<Asset>>> byPath;
+};
+
+LoadedTemplates& Loaded() {
+    static LoadedTemplates loaded;
+    return loaded;
+}
+
+constexpr size_t kMaxLoadedTemplates = 1024;
 
 }  // namespace
 
@@ -66,13 +112,35 @@ std::shared_ptr<Asset> LoadLooseAsset(const std::string& path) {
         Log::Error("Asset " + path + " has no known asset kind (extension)");
         return nullptr;
     }
+    FileStamp stamp;
+    const bool stamped = *kind == AssetKind::Template && StampOf(path, stamp);
+    if (stamped) {
+        auto& loaded = Loaded();
+        std::lock_guard lock(loaded.mutex);
+        if (auto it = loaded.byPath.find(path); it != loaded.byPath.end() && it->second.first == stamp)
+            return it->second.second;
+    }
     if (!Files::FileExists(path)) return nullptr;
     auto bytes = Files::ReadBytes(path);
     if (!bytes) return nullptr;
     std::string error;
     auto asset = MakeAsset(*kind, AssetNameOfFile(path), std::move(*bytes), error);
     if (!asset) Log::Error("Asset " + path + " can't be loaded: " + error);
+    // Kept only when the file did not change while it was read.
+    FileStamp after;
+    if (asset && stamped && StampOf(path, after) && after == stamp && Settled(stamp)) {
+        auto& loaded = Loaded();
+        std::lock_guard lock(loaded.mutex);
+        if (loaded.byPath.size() >= kMaxLoadedTemplates) loaded.byPath.clear();
+        loaded.byPath.insert_or_assign(path, std::make_pair(stamp, asset));
+    }
     return asset;
+}
+
+void ForgetLooseTemplates() {
+    auto& loaded = Loaded();
+    std::lock_guard lock(loaded.mutex);
+    loaded.byPath.clear();
 }
 
 }  // namespace engine

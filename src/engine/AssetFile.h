@@ -25,7 +25,11 @@ std::shared_ptr<Asset> MakeAsset(AssetKind kind, const std::string& name, std::s
                                  std::string& error);
 
 // Reads a loose content file (development mode and tests). Null for a missing file; null and an error
-// line for a file of unknown kind or broken content.
+// line for a file of unknown kind or broken content. A template file that has not changed for a few
+// seconds is read once per process while its inode, size and change times stay the same.
 std::shared_ptr<Asset> LoadLooseAsset(const std::string& path);
+
+// Forgets the template files read so far (with Template::ForgetParsed).
+void ForgetLooseTemplates();
 
 }  // namespace engine

@@ -25,6 +25,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled) ++liveEvents_;
     if (!created_ || destroyRequested_ || !node_ || !node_->ActiveInHierarchy()) return;
     if (enabled && !liveEnabled_) {
         liveEnabled_ = true;

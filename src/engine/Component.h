@@ -86,6 +86,9 @@ private:
     std::uint32_t typeKey_ = 0;  // of its own type, set when attached
     static constexpr std::uint8_t kQuietUpdate = 1, kQuietLateUpdate = 2, kQuietFixedUpdate = 4, kBegun = 8;
     std::uint8_t quietPasses_ = 0;
+    // Counts what may make a component live (registered, enabled, its node made active): without one
+    // since the last begin pass, that pass would find no component to begin.
+    static inline std::uint64_t liveEvents_ = 0;
 };
 
 }  // namespace engine

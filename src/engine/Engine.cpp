@@ -87,15 +87,29 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 
 void Engine::RegisterComponent(Component* c) {
+    ++Component::liveEvents_;
     c->registryIndex_ = components_.size();
-    components_.push_back({c, 0});
-    for (auto& list : passLists_)
-        if (list.valid) list.indices.push_back(static_cast<std::uint32_t>(c->registryIndex_));
+    const std::uint8_t quiet = QuietOfType(c->typeKey_);
+    c->quietPasses_ |= quiet;
+    components_.push_back({c, c->quietPasses_, c->typeKey_});
+    static constexpr std::uint8_t kListPass[4] = {Component::kQuietUpdate, Component::kQuietLateUpdate,
+                                                  Component::kQuietFixedUpdate, Component::kBegun};
+    for (int slot = 0; slot < 4; ++slot)
+        if (passLists_[slot].valid && !(c->quietPasses_ & kListPass[slot]))
+            passLists_[slot].indices.push_back(static_cast<std::uint32_t>(c->registryIndex_));
+}
+
+void Engine::NoteQuietType(std::uint32_t type, std::uint8_t quiet) {
+    // Only the hooks of the class; having begun is the component's own.
+    quiet &= static_cast<std::uint8_t>(~Component::kBegun);
+    if (!quiet || type == 0) return;
+    if (type >= quietTypes_.size()) quietTypes_.resize(type + 1, 0);
+    quietTypes_[type] |= quiet;
 }
 
 void Engine::ForgetComponent(Component* c) {
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_].component == c) {
-        components_[c->registryIndex_] = {nullptr, 0};
+        components_[c->registryIndex_] = {nullptr, 0, 0};
         componentsDirty_ = true;
     }
 }
@@ -147,7 +161,8 @@ void Engine::ForEachLive(F&& f, std::uint8_t skipQuiet) {
         if (!list.valid) {
             list.indices.clear();
             for (size_t i = 0; i < components_.size(); ++i)
-                if (components_[i].component && !(components_[i].quiet & skipQuiet))
+                if (components_[i].component &&
+                    !((components_[i].quiet | QuietOfType(components_[i].type)) & skipQuiet))
                     list.indices.push_back(static_cast<std::uint32_t>(i));
             list.valid = true;
         }
@@ -163,13 +178,16 @@ void Engine::ForEachLive(F&& f, std::uint8_t skipQuiet) {
             if (c->registryIndex_ < components_.size() && components_[c->registryIndex_].component == c &&
                 components_[c->registryIndex_].quiet != c->quietPasses_) {
                 components_[c->registryIndex_].quiet = c->quietPasses_;
+                NoteQuietType(c->typeKey_, c->quietPasses_);
                 quietChanged = true;
             }
         }
-        // Quiet flags are only ever set, so the other lists still hold every entry they need.
+        // Quiet flags are only ever set, so the other lists still hold every entry they need. The
+        // other components of a type found quiet leave with it.
         if (quietChanged)
             std::erase_if(list.indices, [&](std::uint32_t i) {
-                return i >= components_.size() || (components_[i].quiet & skipQuiet);
+                return i >= components_.size() ||
+                       ((components_[i].quiet | QuietOfType(components_[i].type)) & skipQuiet);
             });
         return;
     }
@@ -221,9 +239,13 @@ void Engine::RemoveHook(int id) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    auto hooks = hooks_;
-    for (auto& h : hooks)
-        if (h.phase == phase) Guarded(h.fn, "frame hook");
+    // A copy of this phase's hooks: a hook may add or remove hooks.
+    std::vector<std::function<void()>> hooks;
+    hooks.reserve(hooks_.size());
+    for (const auto& h : hooks_)
+        if (h.phase == phase) hooks.push_back(h.fn);
+    static const std::string kWhat = "frame hook";
+    for (const auto& fn : hooks) Guarded(fn, kWhat);
 }
 
 void Engine::RegisterScene(const std::string& name, std::function<void()> builder) {
@@ -282,14 +304,19 @@ void Engine::FixedSteps() {
 }
 
 void Engine::UpdatePass() {
-    ForEachLive(
-        [](Component* c) {
-            c->quietPasses_ |= Component::kBegun;
-            if (c->begun_) return;
-            c->begun_ = true;
-            GuardedLazy([&] { c->OnBegin(); }, [&] { return c->DebugName(); });
-        },
-        Component::kBegun);
+    // Begins the components that became live; with nothing registered, enabled or activated since the
+    // last time, the ones still waiting are those that were not live then either.
+    if (begunAtEvent_ != Component::liveEvents_) {
+        begunAtEvent_ = Component::liveEvents_;
+        ForEachLive(
+            [](Component* c) {
+                c->quietPasses_ |= Component::kBegun;
+                if (c->begun_) return;
+                c->begun_ = true;
+                GuardedLazy([&] { c->OnBegin(); }, [&] { return c->DebugName(); });
+            },
+            Component::kBegun);
+    }
     ForEachLive(
         [](Component* c) {
             if (c->begun_) GuardedLazy([&] { c->OnUpdate(); }, [&] { return c->DebugName(); });

@@ -158,6 +158,7 @@ private:
     struct Registered {
         Component* component;
         std::uint8_t quiet;  // the passes the component has no hook for (a copy, read without touching it)
+        std::uint32_t type;  // its type key
     };
     std::vector<Registered> components_;
     bool componentsDirty_ = false;
@@ -169,6 +170,13 @@ private:
     };
     PassList passLists_[4];
     static int PassSlot(std::uint8_t skipQuiet);
+    // Per type key, the frame hooks the type has been seen to lack: a hook is a property of the
+    // class, so a new component of that type starts out of those passes, and so do the ones that are
+    // still waiting on inactive nodes.
+    std::vector<std::uint8_t> quietTypes_;
+    std::uint64_t begunAtEvent_ = UINT64_MAX;  // the live-event count the last begin pass started at
+    std::uint8_t QuietOfType(std::uint32_t type) const { return type < quietTypes_.size() ? quietTypes_[type] : 0; }
+    void NoteQuietType(std::uint32_t type, std::uint8_t quiet);
     void InvalidatePassLists() {
         for (auto& list : passLists_) list.valid = false;
     }

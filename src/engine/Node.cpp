@@ -46,10 +46,10 @@ void Node::MarkDestroying() {
     for (auto& c : children_) c->MarkDestroying();
 }
 
-void Node::Attach(std::unique_ptr<Component> component) {
+void Node::Attach(std::unique_ptr<Component> component, std::uint32_t typeKey) {
     Component* c = component.get();
     c->node_ = this;
-    c->typeKey_ = InternType(typeid(*c));
+    c->typeKey_ = typeKey;
     components_.push_back(std::move(component));
     Engine::Current().RegisterComponent(c);
     if (activeInHierarchy_ && !destroying_) {
@@ -72,6 +72,7 @@ void Node::UpdateActiveInHierarchy() {
     bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (now) ++Component::liveEvents_;
     // Index loop: a hook may add components.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();

@@ -74,7 +74,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
+        // The made object is a T, so T's key is its type's key.
+        Attach(std::move(owned), TypeKeyOf<T>());
         return raw;
     }
 
@@ -153,7 +154,7 @@ private:
         for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
     }
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint32_t typeKey);
     void UpdateActiveInHierarchy();
     void MarkDestroying();
     std::unique_ptr<Node> Detach();

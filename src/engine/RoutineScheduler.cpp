@@ -85,7 +85,9 @@ void RoutineScheduler::Interpret(const std::shared_ptr<RoutineTask>& task) {
     task->awaited.reset();
     task->ownsAwaited = false;
     const Yielded& y = task->run ? task->run->Current() : task->routine.Current();
-    if (auto* s = std::get_if<WaitSeconds>(&y)) {
+    if (y.index() == 0) {  // the next frame, by far the most yielded
+        task->wait = RoutineTask::Wait::Frame;
+    } else if (auto* s = std::get_if<WaitSeconds>(&y)) {
         task->wait = RoutineTask::Wait::Seconds;
         task->resumeAt = engine.Time() + s->seconds;
     } else if (auto* r = std::get_if<WaitRealSeconds>(&y)) {
@@ -132,10 +134,12 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineTask>& task) {
 }
 
 void RoutineScheduler::StopAll(const Component* host) {
-    // Copy: finishing a routine runs destructors that may start or stop others.
-    auto tasks = tasks_;
+    // Copy the host's own: finishing a routine runs destructors that may start or stop others.
+    std::vector<std::shared_ptr<RoutineTask>> tasks;
+    for (const auto& t : tasks_)
+        if (t->host == host && !t->done) tasks.push_back(t);
     for (auto& t : tasks)
-        if (t->host == host && !t->done) Finish(t, false);
+        if (!t->done) Finish(t, false);
 }
 
 size_t RoutineScheduler::Count(const Component* host) const {
@@ -191,7 +195,8 @@ void RoutineScheduler::ResumeReady(uint64_t frame, double time, double realTime)
             continue;
         }
         Step(task);
-        ResumeWaiters(task);
+        // Only a routine that ended hands on to the one waiting on it.
+        if (task->done) ResumeWaiters(std::move(task));
     }
     --passDepth_;
     Compact();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/AssetFile.h"
 #include "engine/Files.h"
 #include "engine/JsonNumber.h"
 #include "engine/Node.h"
@@ -359,6 +360,7 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
 }
 
 void Template::ForgetParsed() {
+    ForgetLooseTemplates();
     auto& parsed = Parsed();
     std::lock_guard lock(parsed.mutex);
     parsed.byText.clear();

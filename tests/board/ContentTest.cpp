@@ -188,6 +188,33 @@ TEST_F(BoardContent, AnimatorCompletesALoopAtItsCycleStart) {
     EXPECT_FALSE(anim->IsPlaying("Idle"));
 }
 
+TEST_F(BoardContent, AnimatorsOfTheSameListsKeepTheirOwnClipsAndNamesOfOneAssetShareIt) {
+    auto make = [](const char* name) {
+        auto* node = engine::Node::Create(name);
+        node->SetActive(false);
+        auto* anim = node->AddComponent<ContentAnimator>();
+        anim->names = {"Press", "Tap", "Glow"};
+        anim->clips = {"Anim/press", "Anim/press", "Anim/glow"};
+        anim->lengths = {0.5f, 2.0f, 1.0f};
+        anim->loops = {0, 1, 1};
+        node->SetActive(true);
+        return anim;
+    };
+    ContentAnimator* a = make("a");
+    ContentAnimator* b = make("b");
+    a->Play("Press");
+    EXPECT_TRUE(a->IsPlaying("Tap")) << "one clip asset under two names";
+    EXPECT_FALSE(b->IsPlaying("Press"));
+    ASSERT_NE(a->Find("Tap"), nullptr);
+    EXPECT_EQ(a->Find("Tap")->length, 0.5f) << "the first name of an asset sets its length";
+    EXPECT_FALSE(a->Find("Tap")->loop);
+    StepFrames(40);
+    EXPECT_FALSE(a->IsPlaying());
+    EXPECT_EQ(a->Find("Press")->time, 0.5f);
+    EXPECT_EQ(b->Find("Press")->time, 0.f);
+    EXPECT_EQ(b->Find("Nope"), nullptr);
+}
+
 TEST_F(BoardContent, SpriteColourKeepsAlphaAndMissingSpriteKeepsTheOldOne) {
     auto* paint = engine::Node::Create("paint")->AddComponent<SetSpriteColor>();
     paint->color.a = 0.5f;

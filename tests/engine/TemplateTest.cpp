@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -351,4 +353,27 @@ TEST_F(TemplateTest, TheSameNameAndTextGiveOneTemplateAndAChangedTextANewOne) {
         EXPECT_EQ(Template::Parse(R"({"root": {"components": [{"type": "Nowhere"}]}})", "Card", error), nullptr);
         EXPECT_NE(error.find("Nowhere"), std::string::npos) << error;
     }
+}
+
+TEST_F(TemplateTest, ASettledLooseTemplateIsReadOnceAndAgainOnceRewritten) {
+    const std::string path = *temp_ / "Card.tpl";
+    auto writeSettled = [&](const std::string& text) {
+        ASSERT_TRUE(Files::WriteTextAtomic(path, text));
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    writeSettled(kCard);
+    auto first = LoadLooseAsset(path);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(LoadLooseAsset(path), first);
+
+    std::string changed = kCard;
+    changed.replace(changed.find("\"count\": 7"), 10, "\"count\": 8");
+    writeSettled(changed);  // the same size and an old time again
+    auto second = std::dynamic_pointer_cast<Template>(LoadLooseAsset(path));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Instantiate()->GetComponent<Dial>()->count, 8);
+
+    // A fresh file is read every time: its stamp may not show the next change.
+    ASSERT_TRUE(Files::WriteTextAtomic(path, kCard));
+    EXPECT_EQ(std::dynamic_pointer_cast<Template>(LoadLooseAsset(path))->Instantiate()->GetComponent<Dial>()->count, 7);
 }

@@ -17,6 +17,11 @@ float& At(Vec2& v, int axis) {
 std::uint64_t syncEpoch = 0;
 int syncDepth = 0;
 
+struct SyncItem {
+    Node* node;
+    Box parentBox;
+};
+
 }  // namespace
 
 Rect& Rect::Of(Node& node) {
@@ -119,16 +124,22 @@ void Rect::SyncTree() {
     // Each node gets its parent's box from the walk. Below an enabled canvas no canvas is a root, so no
     // rect there is driven by one and each box follows from the parent's alone.
     const bool underCanvas = FindCanvas() != nullptr;
-    struct Item {
-        Node* node;
-        Box parentBox;
-    };
-    std::vector<Item> stack;
+    // The walk's stack is kept between syncs (a nested sync makes its own).
+    thread_local std::vector<SyncItem> spare;
+    std::vector<SyncItem> stack;
+    stack.swap(spare);
+    stack.clear();
     stack.reserve(64);
+    struct GiveBack {
+        std::vector<SyncItem>& stack;
+        ~GiveBack() {
+            if (spare.capacity() < stack.capacity()) spare.swap(stack);
+        }
+    } giveBack{stack};
     const Box own = LocalBox();
     for (size_t i = node->ChildCount(); i-- > 0;) stack.push_back({node->Child(i), own});
     while (!stack.empty()) {
-        const Item item = stack.back();
+        const SyncItem item = stack.back();
         stack.pop_back();
         Node* n = item.node;
         // An inactive subtree is passed over; each rect in it syncs again when it becomes active.
