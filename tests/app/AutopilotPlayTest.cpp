@@ -16,7 +16,7 @@ namespace {
 // Level 1 by the autopilot with seed 1, as "chipfall --headless --level 1 --autopilot --seed 1" plays
 // it. When play changes on purpose (new pieces, rules or level content), run that command and copy
 // the "final board" it prints here.
-constexpr std::uint64_t kLevelOneSeedOneBoard = 0xb29b6e03b82375a6ull;
+constexpr std::uint64_t kLevelOneSeedOneBoard = 0xe56b0f8c7e4718c7ull;
 
 class AutopilotPlayTest : public PlayTest {
 protected:

@@ -190,9 +190,15 @@ TEST_F(TutorialPlay, TheFirstStepOutlinesItsCellsAndOnlyTheCellsUnderItsHolesTak
     EXPECT_NE(Overlay(), nullptr) << "a tap outside the holes leaves the step up";
     EXPECT_FALSE(Reported(101));
 
+    // The three cells are one red group, the goal's colour: the tap ends the step and, once the red
+    // chips reach their counter, the goals dialog with its continue button follows.
     Tap(4, 4);
     StepFrames(5);
-    EXPECT_EQ(Overlay(), nullptr) << "the tap on the hole ends the first step";
+    EXPECT_LT(Rule()->RemainMoves, moves);
+    UITutorialPanel* second = Overlay();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->dialogWithBtn->ActiveSelf()) << "the goals step follows the first";
+    EXPECT_FALSE(second->clickFinger->ActiveSelf());
     EXPECT_TRUE(Reported(101));
     EXPECT_TRUE(DataManager::Inst()->userInfo()->AlreadyGuide().Contains(1));
 }

@@ -262,6 +262,7 @@
               "type": "Label",
               "fields": {
                "text": "",
+               "hitTarget": false,
                "fontSize": 44,
                "alignment": 4,
                "color": [
