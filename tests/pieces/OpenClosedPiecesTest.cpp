@@ -25,7 +25,7 @@ namespace {
 
 // The pieces on a 5 x 5 board of recording chips, the piece in the middle cell; every content about
 // to be destroyed is written down.
-class BlockerTest : public PieceTest {
+class OpenClosedPieceTest : public PieceTest {
 protected:
     static constexpr int kX = 2, kY = 2;
 
@@ -94,7 +94,7 @@ const char* Name(Source s) {
 }
 constexpr Source kSources[] = {Source::Match, Source::Bomb, Source::Rocket, Source::Hammer};
 
-TEST_F(BlockerTest, EachPieceAnswersAMatchBesideItTheSpecialChipsAndTheHammerAsItsKindDoes) {
+TEST_F(OpenClosedPieceTest, EachPieceAnswersAMatchBesideItTheSpecialChipsAndTheHammerAsItsKindDoes) {
     // The piece in the middle cell (a cage lies over its recording chip) and what it became.
     struct Case {
         const char* kind;
@@ -174,7 +174,7 @@ TEST_F(BlockerTest, EachPieceAnswersAMatchBesideItTheSpecialChipsAndTheHammerAsI
     }
 }
 
-TEST_F(BlockerTest, APearlPlacedOpenBreaksInItsFirstMoveOrClosesAfterItAndOpensAfterTheNext) {
+TEST_F(OpenClosedPieceTest, APearlPlacedOpenBreaksInItsFirstMoveOrClosesAfterItAndOpensAfterTheNext) {
     ::SlotContent record("PearlChip", 39, ::SlotContent::Type::Chip);
     auto* pearl = Place<PearlChip>(kX, kY);
     pearl->OnSetupByContentInfo(At(kX, kY), record);
@@ -195,7 +195,7 @@ TEST_F(BlockerTest, APearlPlacedOpenBreaksInItsFirstMoveOrClosesAfterItAndOpensA
     EXPECT_FALSE(pearl->open()) << "\"direction\" 0: closed";
 }
 
-TEST_F(BlockerTest, AShellOpenedByAMatchStaysOpenThroughTheNextMoveAndClosesAfterIt) {
+TEST_F(OpenClosedPieceTest, AShellOpenedByAMatchStaysOpenThroughTheNextMoveAndClosesAfterIt) {
     auto* shell = Place<Shell>(kX, kY);
     // A group of three wrapped round it: only the first opens it.
     for (int2 at : {int2(kX - 1, kY), int2(kX, kY + 1), int2(kX + 1, kY)}) At(at.x, at.y)->Hit(HitReason::Matching, nullptr);
@@ -220,7 +220,7 @@ TEST_F(BlockerTest, AShellOpenedByAMatchStaysOpenThroughTheNextMoveAndClosesAfte
     EXPECT_TRUE(Broken(shell));
 }
 
-TEST_F(BlockerTest, ACagedShellIgnoresMatchesAndAnOpenCagedPearlBreaksItsCage) {
+TEST_F(OpenClosedPieceTest, ACagedShellIgnoresMatchesAndAnOpenCagedPearlBreaksItsCage) {
     auto* shell = Place<Shell>(kX, kY);
     auto* cage = Put<IronCage>(At(kX, kY));
     // The cage's own answer to the match is left out here: only the shell's rule is looked at.
@@ -238,7 +238,7 @@ TEST_F(BlockerTest, ACagedShellIgnoresMatchesAndAnOpenCagedPearlBreaksItsCage) {
     EXPECT_FALSE(Broken(pearl));
 }
 
-TEST_F(BlockerTest, TheStoneBreaksAtTheMatchAfterItsCountAndNeverCountsAnotherStone) {
+TEST_F(OpenClosedPieceTest, TheStoneBreaksAtTheMatchAfterItsCountAndNeverCountsAnotherStone) {
     struct Case {
         std::string sign;
         int breaksAt;
@@ -269,7 +269,7 @@ TEST_F(BlockerTest, TheStoneBreaksAtTheMatchAfterItsCountAndNeverCountsAnotherSt
     EXPECT_EQ(one->destroyCount, 1) << "a stone's destruction never counts for another";
 }
 
-TEST_F(BlockerTest, AnElementGroupSetsTheStartStateByWeightAndABadIndexIsLoggedWithTheCell) {
+TEST_F(OpenClosedPieceTest, AnElementGroupSetsTheStartStateByWeightAndABadIndexIsLoggedWithTheCell) {
     auto design = std::make_shared<LevelDesign>();
     for (int open : {1, 0}) {
         auto group = std::make_shared<ElementGroup>();
@@ -307,7 +307,7 @@ TEST_F(BlockerTest, AnElementGroupSetsTheStartStateByWeightAndABadIndexIsLoggedW
     }
 }
 
-TEST_F(BlockerTest, TheShellAndPearlReactionsRunAfterTheSlimesPlaceInTheFixedOrder) {
+TEST_F(OpenClosedPieceTest, TheShellAndPearlReactionsRunAfterTheSlimesPlaceInTheFixedOrder) {
     auto reactions = Reaction::GetReactions();
     auto at = [&](auto* probe) {
         using T = std::remove_pointer_t<decltype(probe)>;
