@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "pieces/EggBulbWatermelon.h"
 #include "pieces/PieceProtocol.h"
+#include "pieces/StoneIron.h"
 #include "tables/Table.h"
 
 namespace Vexmor::GameCore {
@@ -109,7 +110,7 @@ void Honey::OnKill() {
 engine::Routine Honey::Destroying() { co_yield engine::WaitSeconds{kDestroyTime}; }
 
 void Honey::OnChipDestroyed(ISlotContent* content) {
-    if (destroying() || content == this) return;
+    if (destroying() || content == this || dynamic_cast<const StoneChip*>(content)) return;
     const Slot* own = slot.Get();
     if (!own || own->cage()) return;
     if (!PieceProtocol::IsMatchedNeighbour(own, content)) return;

@@ -17,6 +17,7 @@
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
 #include "pieces/PieceProtocol.h"
+#include "pieces/StoneIron.h"
 #include "tables/Table.h"
 
 namespace Vexmor::GameCore {
@@ -89,6 +90,7 @@ int Slime::Hit(HitReason reason, ILiveContent*, bool ancestor) {
 void Slime::OnChipDestroyed(ISlotContent* content) {
     if (destroying() || willbeDestroyed || content == this) return;
     if (!content || content->hitReason != HitReason::Matching) return;
+    if (dynamic_cast<const StoneChip*>(content)) return;
     Slot* own = slot.Get();
     if (!PieceProtocol::IsMatchedNeighbour(own, content)) return;
     own->HitAndScore(HitReason::Unknown, nullptr);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "level/LevelRule.h"
 #include "level/SessionInfo.h"
+#include "screens/GuideManager.h"
 #include "tables/TableGoods.h"
 #include "ui/SoundPlay.h"
 #include "ui/UIManager.h"
@@ -55,6 +56,7 @@ void LevelBottom::SettingButtonClick() {
 }
 
 void LevelBottom::HomeButtonClick() {
+    if (!GuideManager::CanInteractive()) return;
     SoundPlay::PlaySFX(kClickSound);
     SessionInfo* session = SessionInfo::current();
     const PlayingMode mode = Mode(session);

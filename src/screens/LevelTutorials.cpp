@@ -11,6 +11,7 @@
 #include "data/TableBI.h"
 #include "data/UserInfo.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "screens/GuideManager.h"
 #include "screens/UITutorialPanel.h"
 #include "tables/Table.h"
@@ -38,6 +39,24 @@ void Unsubscribe(EventManagerType key, const Listener& listener) {
 }
 
 }  // namespace
+
+UITutorialPanel* ShowUITutorialDialog(const std::shared_ptr<Framework::Tables::TableUITutorial>& row) {
+    UIManager* ui = UIManager::Inst();
+    auto* panel = ui ? dynamic_cast<UITutorialPanel*>(ui->ShowUI(UITutorialPanel::kPath)) : nullptr;
+    if (!panel) {
+        engine::Log::Error("Tutorial: the overlay " + UITutorialPanel::kPath + " did not open; the dialog is not shown");
+        return nullptr;
+    }
+    panel->SetData(row);
+    if (engine::ui::Button* button = panel->continueBtn.Get()) {
+        engine::Ref<engine::ui::Button> continueBtn(button);
+        button->Clicked().AddListener(engine::Delegate<void()>([continueBtn] {
+            if (engine::ui::Button* b = continueBtn.Get()) b->Clicked().RemoveAllListeners();
+            BaseTutorial::CloseOverlay();
+        }));
+    }
+    return panel;
+}
 
 // ---- BaseTutorial
 

@@ -13,13 +13,18 @@
 
 namespace Framework::Tables {
 class TableLevelTutorial;
-}
+class TableUITutorial;
+}  // namespace Framework::Tables
 
 namespace Vexmor::GameCore {
 class Slot;
 }
 
 class UITutorialPanel;
+
+// A UI tutorial dialog over the open panels: the overlay with the row, its continue button dropping
+// its listeners and closing the overlay. Null (logged) when the overlay cannot open.
+UITutorialPanel* ShowUITutorialDialog(const std::shared_ptr<Framework::Tables::TableUITutorial>& row);
 
 // The step logic of one level's tutorial. The logics listen on the in-level event bus; every one
 // waits for the goal banner to close before it opens its first step.

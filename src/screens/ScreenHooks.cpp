@@ -22,6 +22,7 @@
 #include "screens/GuideManager.h"
 #include "screens/LevelAnimStateMachine.h"
 #include "screens/LevelStart.h"
+#include "screens/LevelTutorials.h"
 #include "screens/LevelTop.h"
 #include "screens/UILevelMenu.h"
 
@@ -94,6 +95,9 @@ void InstallScreenHooks() {
         UILevelMenu* menu = Menu();
         LevelTop* top = menu ? menu->levelTop.Get() : nullptr;
         return top && top->moveCount ? top->moveCount->GetNode() : nullptr;
+    };
+    GameStartPanel::showTutorialDialog = [](const std::shared_ptr<Framework::Tables::TableUITutorial>& row) {
+        ShowUITutorialDialog(row);
     };
     CollectionFlight::levelScreenRoot = LevelScreenRoot;
     Vexmor::GameCore::GloveBooster::startPoint = FirstBoosterPoint;

@@ -8,7 +8,10 @@
 #include "board/SimpleChip.h"
 #include "pieces/BlockerFixture.h"
 #include "pieces/BoxHoney.h"
+#include "pieces/BombChips.h"
 #include "pieces/EggBulbWatermelon.h"
+#include "pieces/PieceFixture.h"
+#include "pieces/StoneIron.h"
 
 namespace playtest {
 namespace {
@@ -131,3 +134,35 @@ TEST_F(PieceLevelCheckTest, ABadPieceParameterRefusesTheLevelNamingFileAndCell) 
 
 }  // namespace
 }  // namespace playtest
+
+namespace piecetest {
+namespace {
+
+// Honey in the middle of a 3 x 3 board: a chip matched beside it breaks it; a stone or a bomb
+// destroyed by the same match does not.
+TEST_F(PieceTest, HoneyBreaksAtAChipMatchedBesideItButNotAtAStoneOrABomb) {
+    enum class Kind { Chip, Bomb, Stone };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool breaks;
+    };
+    const Case cases[] = {{"chip", Kind::Chip, true}, {"bomb", Kind::Bomb, false}, {"stone", Kind::Stone, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Board(3, 3);
+        Honey* honey = Place<Honey>(1, 1);
+        if (c.kind == Kind::Bomb) Place<GrayBomb>(1, 0);
+        if (c.kind == Kind::Stone) Place<StoneChip>(1, 0);
+        ISlotContent* beside = At(1, 0)->chip();
+        ASSERT_NE(beside, nullptr);
+        beside->hitReason = HitReason::Matching;
+        Project::onSlotContentPrepareToDestroy.Invoke(beside);
+        EXPECT_EQ(honey->willbeDestroyed, c.breaks);
+    }
+}
+
+}  // namespace
+}  // namespace piecetest

@@ -16,6 +16,7 @@
 #include "pieces/PieceFixture.h"
 #include "pieces/Reactions.h"
 #include "pieces/Slime.h"
+#include "pieces/StoneIron.h"
 
 namespace piecetest {
 namespace {
@@ -148,29 +149,34 @@ TEST_F(SlimeTest, ASlimeHitAnyWayIsCrushedAndBreaks) {
 }
 
 TEST_F(SlimeTest, OnlyAChipMatchedBesideOrInItsCellBreaksTheSlime) {
+    // What is destroyed: a plain chip, a bomb or a stone.
+    enum class Kind { Chip, Bomb, Stone };
     struct Case {
         int2 chip;
         HitReason reason;
-        bool bomb;
+        Kind kind;
         bool breaks;
     };
     const Case cases[] = {
-        {{1, 0}, HitReason::Matching, false, true},
-        {{2, 1}, HitReason::Matching, false, true},
-        {{0, 0}, HitReason::Matching, false, false},  // diagonal
-        {{1, 0}, HitReason::BombExplosion, false, false},
-        {{1, 0}, HitReason::Booster, false, false},
-        {{1, 0}, HitReason::Matching, true, false},
+        {{1, 0}, HitReason::Matching, Kind::Chip, true},
+        {{2, 1}, HitReason::Matching, Kind::Chip, true},
+        {{0, 0}, HitReason::Matching, Kind::Chip, false},  // diagonal
+        {{1, 0}, HitReason::BombExplosion, Kind::Chip, false},
+        {{1, 0}, HitReason::Booster, Kind::Chip, false},
+        {{1, 0}, HitReason::Matching, Kind::Bomb, false},
+        {{1, 0}, HitReason::Matching, Kind::Stone, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.chip.ToString() + " reason " + std::to_string(static_cast<int>(c.reason)) + (c.bomb ? " bomb" : ""));
+        SCOPED_TRACE(c.chip.ToString() + " reason " + std::to_string(static_cast<int>(c.reason)) + " kind " +
+                     std::to_string(static_cast<int>(c.kind)));
         TearDown();
         SetUp();
         Board(3, 3);
         Slime* slime = Place<Slime>(1, 1);
         slime->elementId = 23;
         Slot* at = At(c.chip.x, c.chip.y);
-        if (c.bomb) Place<GrayBomb>(c.chip.x, c.chip.y);
+        if (c.kind == Kind::Bomb) Place<GrayBomb>(c.chip.x, c.chip.y);
+        if (c.kind == Kind::Stone) Place<StoneChip>(c.chip.x, c.chip.y);
         ISlotContent* chip = at->chip();
         ASSERT_NE(chip, nullptr);
         chip->hitReason = c.reason;

@@ -26,6 +26,7 @@
 #include "level/LevelsManager.h"
 #include "screens/FrontBoosterItem.h"
 #include "screens/GameStartPanel.h"
+#include "screens/UITutorialPanel.h"
 #include "sdk/AdNetwork.h"
 #include "tables/Table.h"
 #include "tables/TableUITutorial.h"
@@ -345,6 +346,45 @@ TEST_F(GameStartPanelTest, LevelSevenGivesTheMissingPowerupsAndTheTutorialOnEver
         StepFrames(2);
     }
     EXPECT_EQ(dialogs.size(), 2u) << "again on a second start, not on a retry";
+}
+
+// The installed dialog: the tutorial overlay over the start panel with the row's text; its continue
+// button closes it. A retry shows none.
+TEST_F(GameStartPanelTest, LevelSevenStartShowsTheTutorialOverlayThatContinueCloses) {
+    auto overlay = [] {
+        auto* ui = dynamic_cast<UITutorialPanel*>(UIManager::Inst()->GetUI(UITutorialPanel::kPath));
+        return ui && !ui->IsCloseing() ? ui : nullptr;
+    };
+    user()->Level(GameStartPanel::kGiftLevel);
+    GameStartPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    StepFrames(10);
+    UITutorialPanel* dialog = overlay();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(Shown(dialog, "dialogWithBtn"));
+    EXPECT_EQ(Text(dialog, "dialogWithBtn/text"), "Pick a booster before the level starts for a head start!");
+    EXPECT_EQ(Panel(), panel) << "the start panel stays under the dialog";
+
+    Click(dialog, "dialogWithBtn/Button");
+    StepFrames(30);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(Panel(), panel);
+    UIManager::Inst()->CloseUI(panel, nullptr, true);
+    StepFrames(30);
+
+    panel = Open(GameStartPanel::GameStartType::Retry);
+    StepFrames(10);
+    EXPECT_EQ(overlay(), nullptr) << "a retry";
+    UIManager::Inst()->CloseUI(panel, nullptr, true);
+    StepFrames(30);
+
+    panel = Open();
+    StepFrames(10);
+    dialog = overlay();
+    ASSERT_NE(dialog, nullptr) << "again on the next start";
+    Click(dialog, "dialogWithBtn/Button");
+    StepFrames(30);
+    EXPECT_EQ(overlay(), nullptr) << "the button closes it again";
 }
 
 TEST_F(GameStartPanelTest, PastTheLastLevelTheHomeOpensTheComingSoonPanel) {

@@ -16,6 +16,8 @@
 #include "screens/GameQuitPanel.h"
 #include "screens/GameSettingView.h"
 #include "screens/GameStartPanel.h"
+#include "screens/GuideManager.h"
+#include "screens/GuideView.h"
 #include "screens/ResultPanels.h"
 #include "screens/UILevelMenu.h"
 #include "ui/BackEventManager.h"
@@ -132,6 +134,28 @@ TEST_F(InLevelPanelsTest, QuitAsksFirstAndCancellingLeavesTheLevelAsItWas) {
     Tap(0, 1);
     ASSERT_TRUE(StepUntilWait());
     EXPECT_EQ(Rule()->UsedMoves, used + 1) << "the level plays on";
+}
+
+// While a guide view is up the level screen's home action (the back key) does nothing at all; once it
+// is gone the quit panel opens.
+TEST_F(InLevelPanelsTest, TheHomeActionWaitsWhileAGuideViewIsUp) {
+    ASSERT_TRUE(EnterLongLevel());
+    ASSERT_TRUE(StepUntilWait());
+    engine::Node* viewNode = engine::Node::Create("GuideView");
+    GuideManager::Inst()->guideView = engine::Ref<GuideView>(viewNode->AddComponent<GuideView>());
+    ASSERT_FALSE(GuideManager::CanInteractive());
+    const size_t clicks = EffectCalls("ui_click");
+    PressBack();
+    StepFrames(10);
+    EXPECT_EQ(Open<GameQuitPanel>(GameQuitPanel::kPath), nullptr);
+    EXPECT_EQ(EffectCalls("ui_click"), clicks) << "not even the click sound";
+
+    GuideManager::Inst()->guideView = {};
+    engine::Node::Destroy(viewNode);
+    PressBack();
+    StepFrames(10);
+    EXPECT_NE(Open<GameQuitPanel>(GameQuitPanel::kPath), nullptr);
+    EXPECT_EQ(EffectCalls("ui_click"), clicks + 1);
 }
 
 TEST_F(InLevelPanelsTest, AConfirmedQuitRecordsItOnceKeepsTheLifeSpentAndOpensTheRetryStart) {
