@@ -5,6 +5,7 @@
 #include "pieces/BombChips.h"
 #include "pieces/BombsBonus.h"
 #include "pieces/BoxHoney.h"
+#include "pieces/CanTower.h"
 #include "pieces/ChipMixes.h"
 #include "pieces/DiscolorElement.h"
 #include "pieces/EggBulbWatermelon.h"
@@ -84,6 +85,7 @@ void RegisterPieceComponents() {
     ComponentRegistry::Register<DiscolorElement>("DiscolorElement");
     RegisterEggBulbWatermelon();
     RegisterBoxHoney();
+    RegisterCanTower();
 }
 
 void RegisterBoosterComponents() {

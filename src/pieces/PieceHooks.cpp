@@ -10,6 +10,7 @@
 #include "level/CollectionFlight.h"
 #include "level/Reaction.h"
 #include "pieces/BoxHoney.h"
+#include "pieces/CanTower.h"
 #include "pieces/EggBulbWatermelon.h"
 #include "pieces/Ice.h"
 #include "pieces/Reactions.h"
@@ -50,4 +51,5 @@ void InstallPieceHooks() {
     CollectionFlight::launchEffect = LaunchCommonCollectionEffect;
     InstallEggBulbWatermelonChecks();
     InstallBoxHoneyChecks();
+    InstallCanTowerChecks();
 }

@@ -672,5 +672,24 @@ PICTURES.update({
 })
 
 
+# The can tower: one can, the tower's base spanning its 2x2 cells, and the pop of a falling can.
+CAN_RED = (210, 50, 60)
+CAN_TOP = (200, 205, 215)
+
+CAN = [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.34, 0.46, 0.08), CAN_RED),
+       (lambda u, v: min(sd_box(u, v, 0.5, y, 0.35, 0.05, 0.03) for y in (0.1, 0.9)), CAN_TOP),
+       (lambda u, v: sd_box(u, v, 0.5, 0.5, 0.34, 0.12, 0.0), (245, 235, 220)),
+       (lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.08), CAN_RED)]
+
+CAN_TOWER_BASE = [(lambda u, v: sd_box(u, v, 0.5, 0.9, 0.47, 0.06, 0.03), WOOD_DARK),
+                  (lambda u, v: sd_box(u, v, 0.5, 0.86, 0.45, 0.03, 0.02), WOOD_LIGHT)]
+
+PICTURES.update({
+    "Texture/Pieces/can": (piece, CAN),
+    "Texture/Pieces/can_tower_base": (piece, CAN_TOWER_BASE, 2 * CHIP_SIZE),
+    "Texture/Effects/fx_can_pop": (square, EFFECT_SIZE, shards_shade(CAN_RED)),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)
