@@ -14,6 +14,7 @@
 #include "pieces/Slime.h"
 #include "pieces/SmallEffects.h"
 #include "pieces/StoneIron.h"
+#include "pieces/RainbowSheepHorse.h"
 #include "pieces/StrikeEffect.h"
 
 // A random range is written as a pair [min, max] in templates.
@@ -84,6 +85,7 @@ void RegisterPieceComponents() {
     ComponentRegistry::Register<DiscolorElement>("DiscolorElement");
     RegisterEggBulbWatermelon();
     RegisterBoxHoney();
+    RegisterRainbowSheepHorse();
 }
 
 void RegisterBoosterComponents() {
