@@ -10,6 +10,10 @@
 #include "board/Project.h"
 #include "board/SimpleChip.h"
 #include "engine/AudioPlayer.h"
+#include "board/LevelDesign.h"
+#include "board/LevelGoalInfo.h"
+#include "level/CollectionGoal.h"
+#include "level/ILevelGoal.h"
 #include "level/Reaction.h"
 #include "pieces/BlockerFixture.h"
 #include "pieces/PieceProtocol.h"
@@ -256,6 +260,29 @@ TEST_F(SheepLevelCheckTest, ASheepWhoseSquareLeavesTheBoardOrMeetsAnotherPieceIs
         }
         EXPECT_EQ(design, nullptr);
         EXPECT_TRUE(log_->ContainsSubstring("LevelItem_78: slots[0].content[0]: " + c.problem));
+    }
+}
+
+using RainbowLevelTest = SpecialChipTest;
+
+TEST_F(RainbowLevelTest, TheShippedSheepAndHorseLevelsPlaceTheirPiecesAndCountEachOne) {
+    struct Case {
+        int level;
+        int elementId;
+        size_t (*pieces)();
+    };
+    const Case cases[] = {
+        {25, 47, [] { return ILiveContent::GetAll<RainbowSheep>().size(); }},
+        {26, 46, [] { return ILiveContent::GetAll<RainbowHorseChip>().size(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_TRUE(EnterLevel(c.level));
+        ASSERT_EQ(Session()->goals.size(), 1u);
+        auto* goal = dynamic_cast<CollectionGoal*>(Session()->goals.front().Get());
+        ASSERT_NE(goal, nullptr);
+        EXPECT_EQ(Session()->design()->goals.front()->goalId, c.elementId);
+        EXPECT_EQ(c.pieces(), static_cast<size_t>(goal->totalCount));
     }
 }
 
