@@ -49,7 +49,7 @@ Json SheepLevel(Json level, int x = 2, int y = 3) {
 
 Json Board() { return FixedLevel(kRows, 4, 30, Json::array({ColorGoal({{"Green", 90}})})); }
 
-class RainbowSheepTest : public BlockerTest {
+class RainbowPieceTest : public BlockerTest {
 protected:
     RainbowSheep* Sheep() { return Get<RainbowSheep>(2, 3); }
     // Runs the reactions of a move that spent one.
@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(RainbowSheepTest, TheSheepCoversItsSquareFromTheTopLeftCellAndNothingFallsIntoIt) {
+TEST_F(RainbowPieceTest, TheSheepCoversItsSquareFromTheTopLeftCell) {
     EnterBoard(SheepLevel(Board()));
     RainbowSheep* sheep = Sheep();
     ASSERT_NE(sheep, nullptr);
@@ -82,7 +82,7 @@ TEST_F(RainbowSheepTest, TheSheepCoversItsSquareFromTheTopLeftCellAndNothingFall
 }
 
 // The hits in the order they come, with what each cell hit returns and the layers left after it.
-TEST_F(RainbowSheepTest, OnlyASourcedExplosionOrBoosterTakesALayerOncePerSourceAndMove) {
+TEST_F(RainbowPieceTest, OnlyASourcedExplosionOrBoosterTakesALayerOncePerSourceAndMove) {
     EnterBoard(SheepLevel(Board()));
     RainbowSheep* sheep = Sheep();
     ASSERT_NE(sheep, nullptr);
@@ -129,7 +129,7 @@ TEST_F(RainbowSheepTest, OnlyASourcedExplosionOrBoosterTakesALayerOncePerSourceA
 
 // A tapped rocket crosses two of the sheep's cells and sets off a bomb beside it: two sources, two
 // layers. The match of the rocket's tap beside the sheep takes none.
-TEST_F(RainbowSheepTest, ARocketAndTheBombItSetsOffInOneMoveTakeTwoLayers) {
+TEST_F(RainbowPieceTest, ARocketAndTheBombItSetsOffInOneMoveTakeTwoLayers) {
     Json level = WithPieces(SheepLevel(Board()), {{"HorVGrayBomb", 2, 0}, {"GrayBomb", 2, 4}});
     EnterBoard(level);
     RainbowSheep* sheep = Sheep();
@@ -140,7 +140,7 @@ TEST_F(RainbowSheepTest, ARocketAndTheBombItSetsOffInOneMoveTakeTwoLayers) {
     EXPECT_TRUE(sheep->privBombs.empty()) << "the move's reaction forgot its sources";
 }
 
-TEST_F(RainbowSheepTest, AMatchedGroupBesideTheSheepLeavesItWhateverItsColour) {
+TEST_F(RainbowPieceTest, AMatchedGroupBesideTheSheepLeavesItWhateverItsColour) {
     EnterBoard(SheepLevel(Board()));
     RainbowSheep* sheep = Sheep();
     ASSERT_NE(sheep, nullptr);
@@ -150,9 +150,10 @@ TEST_F(RainbowSheepTest, AMatchedGroupBesideTheSheepLeavesItWhateverItsColour) {
     ASSERT_TRUE(TapAndSettle(1, 1));
     EXPECT_EQ(Sheep(), sheep);
     EXPECT_EQ(sheep->layer(), 3);
+    for (auto [x, y] : {std::pair{2, 3}, {3, 3}, {2, 2}, {3, 2}}) EXPECT_EQ(At(x, y)->chip(), nullptr) << "nothing fell in";
 }
 
-TEST_F(RainbowSheepTest, ABoosterUsedInTwoMovesTakesALayerEachTime) {
+TEST_F(RainbowPieceTest, ABoosterUsedInTwoMovesTakesALayerEachTime) {
     EnterBoard(SheepLevel(Board()));
     RainbowSheep* sheep = Sheep();
     ASSERT_NE(sheep, nullptr);
@@ -163,7 +164,7 @@ TEST_F(RainbowSheepTest, ABoosterUsedInTwoMovesTakesALayerEachTime) {
 }
 
 // A killed sheep is put back as a fresh one: three layers, no sources, the template's look.
-TEST_F(RainbowSheepTest, AKilledSheepComesBackFresh) {
+TEST_F(RainbowPieceTest, AKilledSheepComesBackFresh) {
     auto* sheep = Content::Emit<RainbowSheep>("RainbowSheep", Content::ContentType::Feature);
     ASSERT_NE(sheep, nullptr);
     sheep->setLayer(1);
@@ -177,7 +178,7 @@ TEST_F(RainbowSheepTest, AKilledSheepComesBackFresh) {
     EXPECT_TRUE(sheep->layerObjects[2]->ActiveSelf());
 }
 
-TEST_F(BlockerTest, AHorseFallsLikeAChipAndAnyHitOnItsCellBreaksIt) {
+TEST_F(RainbowPieceTest, AHorseFallsLikeAChipAndAnyHitOnItsCellBreaksIt) {
     struct Case {
         HitReason reason;
         bool bySource;
@@ -208,7 +209,7 @@ TEST_F(BlockerTest, AHorseFallsLikeAChipAndAnyHitOnItsCellBreaksIt) {
     }
 }
 
-TEST_F(BlockerTest, AHorseFallsIntoTheCellBelowWhenAMatchEmptiesIt) {
+TEST_F(RainbowPieceTest, AHorseFallsIntoTheCellBelowWhenAMatchEmptiesIt) {
     Json level = Board();
     Cell(level, 1, 4)["content"][0] = Record("RainbowHorseChip", 46, "Chip");
     EnterBoard(level);
