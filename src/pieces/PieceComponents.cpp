@@ -15,6 +15,7 @@
 #include "pieces/Slime.h"
 #include "pieces/SmallEffects.h"
 #include "pieces/StoneIron.h"
+#include "pieces/RainbowSheepHorse.h"
 #include "pieces/StrikeEffect.h"
 
 // A random range is written as a pair [min, max] in templates.
@@ -86,6 +87,7 @@ void RegisterPieceComponents() {
     RegisterEggBulbWatermelon();
     RegisterBoxHoney();
     RegisterCanTower();
+    RegisterRainbowSheepHorse();
 }
 
 void RegisterBoosterComponents() {

@@ -15,6 +15,7 @@
 #include "pieces/Ice.h"
 #include "pieces/Reactions.h"
 #include "pieces/Slime.h"
+#include "pieces/RainbowSheepHorse.h"
 #include "pieces/StrikeEffect.h"
 
 namespace {
@@ -52,4 +53,5 @@ void InstallPieceHooks() {
     InstallEggBulbWatermelonChecks();
     InstallBoxHoneyChecks();
     InstallCanTowerChecks();
+    InstallRainbowSheepChecks();
 }

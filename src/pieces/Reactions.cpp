@@ -5,6 +5,7 @@
 #include "pieces/PearlShell.h"
 #include "pieces/DiscolorElement.h"
 #include "pieces/Slime.h"
+#include "pieces/RainbowSheepHorse.h"
 
 namespace Vexmor::GameCore {
 
@@ -14,6 +15,7 @@ std::vector<std::shared_ptr<Reaction>> MakePieceReactions() {
         std::make_shared<SlimeReaction>(),
         std::make_shared<ShellReaction>(),
         std::make_shared<PearlReaction>(),
+        std::make_shared<RainbowSheepReaction>(),
         std::make_shared<EggReaction>(),
         std::make_shared<BoxReaction>(),
         std::make_shared<BulbReaction>(),

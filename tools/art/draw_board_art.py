@@ -691,5 +691,49 @@ PICTURES.update({
 })
 
 
+# Rainbow sheep (2 x 2, its wool thinning with each layer) and rainbow horse, and their effects.
+SHEEP_SIZE = 140
+WOOL = (248, 248, 244)
+SHEEP_FACE = (60, 52, 58)
+RAINBOW = [(230, 60, 60), (245, 150, 40), (245, 215, 50), (70, 180, 80), (60, 120, 220), (150, 80, 200)]
+
+
+def rainbow_band(cx, cy, r, width):
+    """Arcs of the six colours over a centre, outermost first."""
+    return [(lambda u, v, i=i: max(abs(math.hypot(u - cx, v - cy) - (r - i * width)) - width / 2, v - cy), colour)
+            for i, colour in enumerate(RAINBOW)]
+
+
+def sheep(layers):
+    puffs = {3: [(0.3, 0.45), (0.5, 0.38), (0.7, 0.45), (0.32, 0.62), (0.52, 0.64), (0.72, 0.6)],
+             2: [(0.36, 0.48), (0.58, 0.46), (0.4, 0.62), (0.62, 0.62)],
+             1: []}[layers]
+    radius = 0.17 if layers == 3 else 0.14
+    body = (lambda u, v: sd_box(u, v, 0.52, 0.55, 0.24, 0.15, 0.12), (236, 190, 190) if layers == 1 else WOOL)
+    legs = (lambda u, v: min(sd_box(u, v, x, 0.8, 0.03, 0.08, 0.02) for x in (0.36, 0.46, 0.6, 0.7)), SHEEP_FACE)
+    wool = [(lambda u, v, x=x, y=y: sd_circle(u, v, x, y, radius), WOOL) for x, y in puffs]
+    head = [(lambda u, v: sd_box(u, v, 0.2, 0.48, 0.09, 0.11, 0.08), SHEEP_FACE),
+            (lambda u, v: min(sd_circle(u, v, 0.17, 0.45, 0.022), sd_circle(u, v, 0.24, 0.45, 0.022)), (250, 250, 250))]
+    band = rainbow_band(0.52, 0.5, 0.26, 0.03) if layers >= 2 else []
+    return [legs, body] + wool + band[: 2 * layers] + head
+
+
+def horse():
+    head = [(0.3, 0.85), (0.34, 0.45), (0.5, 0.22), (0.62, 0.12), (0.66, 0.24), (0.84, 0.5), (0.78, 0.6),
+            (0.56, 0.48), (0.52, 0.85)]
+    mane = [(lambda u, v, i=i: sd_capsule(u, v, 0.5 - i * 0.045, 0.22 + i * 0.1, 0.34 - i * 0.04, 0.3 + i * 0.1, 0.03),
+             colour) for i, colour in enumerate(RAINBOW)]
+    return mane + [(lambda u, v: sd_polygon(u, v, head), (250, 246, 250)),
+                   (lambda u, v: sd_circle(u, v, 0.64, 0.34, 0.035), (50, 40, 60))]
+
+
+PICTURES.update({
+    **{"Texture/Pieces/rainbow_sheep_%d" % n: (piece, sheep(n), SHEEP_SIZE) for n in (1, 2, 3)},
+    "Texture/Pieces/rainbow_horse": (piece, horse()),
+    "Texture/Effects/fx_wool_puff": (square, EFFECT_SIZE, shards_shade(WOOL)),
+    "Texture/Effects/fx_rainbow_burst": (square, EFFECT_SIZE, glow_shade((250, 200, 240), 0.2, 0.5)),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)
