@@ -1203,10 +1203,10 @@ def home_sky_shade(width, height):
 
 
 PICTURES.update({
-    "Texture/Home/home_bg": (backdrop, 90, 160, home_sky_shade),
-    "Texture/Home/tab_shop": (round_button, 110, ORANGE, shop_mark),
-    "Texture/Home/tab_home": (round_button, 110, GREEN, house_mark),
-    "Texture/Home/tab_items": (round_button, 110, SKY, items_mark),
+    "Texture/UI/home_bg": (backdrop, 90, 160, home_sky_shade),
+    "Texture/UI/tab_shop": (round_button, 110, ORANGE, shop_mark),
+    "Texture/UI/tab_home": (round_button, 110, GREEN, house_mark),
+    "Texture/UI/tab_items": (round_button, 110, SKY, items_mark),
 })
 
 

@@ -65,7 +65,7 @@
      {
       "type": "Image",
       "fields": {
-       "sprite": "Texture/Home/home_bg",
+       "sprite": "Texture/UI/home_bg",
        "hitTarget": false
       }
      }
@@ -421,7 +421,7 @@
            {
             "type": "Image",
             "fields": {
-             "sprite": "Texture/Home/tab_shop",
+             "sprite": "Texture/UI/tab_shop",
              "hitTarget": true
             }
            },
@@ -533,7 +533,7 @@
            {
             "type": "Image",
             "fields": {
-             "sprite": "Texture/Home/tab_home",
+             "sprite": "Texture/UI/tab_home",
              "hitTarget": true
             }
            },
@@ -645,7 +645,7 @@
            {
             "type": "Image",
             "fields": {
-             "sprite": "Texture/Home/tab_items",
+             "sprite": "Texture/UI/tab_items",
              "hitTarget": true
             }
            },
