@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "home/GameLifeSimplePanel.h"
 #include "home/HomeHooks.h"
+#include "home/UIHome.h"
 #include "level/LevelComponents.h"
 #include "pieces/PieceComponents.h"
 #include "pieces/PieceHooks.h"
@@ -28,6 +29,7 @@ void GameComponents() {
     RegisterPieceComponents();
     RegisterScreenComponents();
     RegisterLifePanels();
+    RegisterHomeScreen();
     RegisterStartUpComponents();
     // Hooks by which lower folders reach higher ones, lowest first.
     InstallUiHooks();

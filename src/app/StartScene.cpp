@@ -8,8 +8,11 @@
 #include "data/ServerDataManager.h"
 #include "data/TableBI.h"
 #include "data/UserInfo.h"
+#include "core/DebugUtil.h"
 #include "engine/Node.h"
+#include "home/UIHome.h"
 #include "level/LevelsManager.h"
+#include "ui/SoundPlay.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -57,4 +60,12 @@ engine::Routine StartScene::InitData() {
 
 void GameScene::OnBegin() { ShowSplash(false); }
 
-void HomeScene::OnBegin() { ShowSplash(false); }
+void HomeScene::OnBegin() {
+    ShowSplash(false);
+    if (UIManager* ui = UIManager::Inst()) {
+        ui->ShowUI(UITest::Path);
+        ui->ShowUI(UIHome::kPath);
+    }
+    SoundPlay::PlayMusic("music_04", true);
+    DebugUtil::Log("Homescene ");
+}

@@ -21,8 +21,8 @@ protected:
     void OnBegin() override;
 };
 
-// The component of the home scene: hides the start-up splash (the home screens come with their own
-// work).
+// The component of the home scene: hides the start-up splash, opens the empty bottom panel and the
+// home screen, and starts the home music.
 class HomeScene final : public engine::Component {
 protected:
     void OnBegin() override;

@@ -5,6 +5,8 @@
 #include "data/DataManager.h"
 #include "data/TableBI.h"
 #include "data/UserInfo.h"
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
 #include "screens/GameStartPanel.h"
 #include "tables/Table.h"
 #include "ui/UIManager.h"
@@ -20,4 +22,9 @@ UIHome2::StartResult UIHome2::OnStartGame() {
     const UIArgs args{std::any(GameStartPanel::GameStartType::Start)};
     if (!ui || !ui->ShowUI(GameStartPanel::kPath, false, args)) return StartResult::NoPanel;
     return StartResult::StartPanel;
+}
+
+void UIHome2::OnAwake() {
+    if (auto start = ChildComponent<engine::ui::Button>(GetNode(), "StartButton"))
+        start->Clicked().AddListener([] { OnStartGame(); });
 }

@@ -17,4 +17,7 @@ public:
     // the player is past the last level. Needs no page, so whatever stands in for the home page can
     // press it.
     static StartResult OnStartGame();
+
+    // Binds the child "StartButton" to the start action when the page has one.
+    void OnAwake() override;
 };

@@ -126,7 +126,7 @@ TEST_F(TopBarTest, AHomeBarCoinTapTurnsTheHomeScreenToItsShopPage) {
     auto* home = homeNode->AddComponent<UIHome>();
     home->homeTab = engine::Ref<HomeTab>(homeNode->AddComponent<HomeTab>());
     int page = -1;
-    home->homeTab->onTabSelected = [&](int tab) { page = tab; };
+    home->homeTab->SelectCallback = [&](int tab) { page = tab; };
     auto* coin = engine::Node::Create("HomeCoin")->AddComponent<CoinTopBarItem>();
     coin->topBarType = TopBarType::Coin;
     coin->isHomeBar = true;

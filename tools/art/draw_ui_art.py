@@ -1166,5 +1166,49 @@ PICTURES.update({
 })
 
 
+def shop_mark(u, v):
+    """A shopping bag: a square body under a handle loop."""
+    body = 0.3 < u < 0.7 and 0.42 < v < 0.74
+    handle = abs(math.hypot(u - 0.5, v - 0.42) - 0.11) < 0.035 and v < 0.42
+    return body or handle
+
+
+def house_mark(u, v):
+    """A house: a roof triangle over a square with a door gap."""
+    roof = v > 0.26 and v < 0.48 and abs(u - 0.5) < (v - 0.26) * 1.15
+    walls = 0.33 < u < 0.67 and 0.48 <= v < 0.74 and not (0.45 < u < 0.55 and v > 0.6)
+    return roof or walls
+
+
+def items_mark(u, v):
+    """A two by two grid of boxes."""
+    return any(a < u < a + 0.16 and b < v < b + 0.16 for a in (0.31, 0.53) for b in (0.31, 0.53))
+
+
+def home_sky_shade(width, height):
+    """The home pages' backdrop: sky blue at the top fading to a soft green at the bottom, with faint
+    round clouds."""
+    top, bottom = (92, 170, 230), (120, 190, 130)
+    clouds = [(0.2, 0.12, 0.1), (0.72, 0.2, 0.12), (0.45, 0.34, 0.08)]
+
+    def shade(x, y):
+        u, v = x / width, y / height
+        c = mix(top, bottom, v)
+        for cx, cy, r in clouds:
+            d = math.hypot((u - cx) * width / height, v - cy)
+            if d < r:
+                c = mix(c, (255, 255, 255), 0.35 * (1 - d / r))
+        return c + (1.0,)
+    return shade
+
+
+PICTURES.update({
+    "Texture/UI/home_bg": (backdrop, 90, 160, home_sky_shade),
+    "Texture/UI/tab_shop": (round_button, 110, ORANGE, shop_mark),
+    "Texture/UI/tab_home": (round_button, 110, GREEN, house_mark),
+    "Texture/UI/tab_items": (round_button, 110, SKY, items_mark),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)
