@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/TrailRenderer.h"
+#include "pieces/Balloons.h"
 #include "pieces/BombChips.h"
 #include "pieces/BombsBonus.h"
 #include "pieces/BoxHoney.h"
@@ -84,6 +85,7 @@ void RegisterPieceComponents() {
     ComponentRegistry::Register<DiscolorElement>("DiscolorElement");
     RegisterEggBulbWatermelon();
     RegisterBoxHoney();
+    RegisterBalloons();
 }
 
 void RegisterBoosterComponents() {

@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "level/CollectionFlight.h"
 #include "level/Reaction.h"
+#include "pieces/Balloons.h"
 #include "pieces/BoxHoney.h"
 #include "pieces/EggBulbWatermelon.h"
 #include "pieces/Ice.h"
@@ -50,4 +51,5 @@ void InstallPieceHooks() {
     CollectionFlight::launchEffect = LaunchCommonCollectionEffect;
     InstallEggBulbWatermelonChecks();
     InstallBoxHoneyChecks();
+    InstallBalloonChecks();
 }
