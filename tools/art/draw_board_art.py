@@ -719,6 +719,12 @@ PICTURES.update({
        for name, colour in DISCO_COLOURS.items()},
     **{"Texture/Effects/fx_color_box_" + name: (square, EFFECT_SIZE, glow_shade(colour, 0.15, 0.5))
        for name, colour in DISCO_COLOURS.items()},
+    # The coloured goal icons that fly to the goal counter.
+    **{"Match3Submodule/Export/Texture/public/fetureIcon_color_balloon" + name:
+       (piece, balloon_at(0.5, 0.42, 0.32, colour), 96) for name, colour in DISCO_COLOURS.items()},
+    **{"Match3Submodule/Export/Texture/public/fetureIcon_color_box" + name:
+       (piece, [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.4, 0.4, 0.08), colour)] + COLOR_BOX_MARK, 96)
+       for name, colour in DISCO_COLOURS.items()},
 })
 
 
