@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/TrailRenderer.h"
+#include "pieces/Balloons.h"
 #include "pieces/BombChips.h"
 #include "pieces/BombsBonus.h"
 #include "pieces/BoxHoney.h"
@@ -88,6 +89,7 @@ void RegisterPieceComponents() {
     RegisterBoxHoney();
     RegisterCanTower();
     RegisterRainbowSheepHorse();
+    RegisterBalloons();
 }
 
 void RegisterBoosterComponents() {

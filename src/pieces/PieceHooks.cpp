@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "level/CollectionFlight.h"
 #include "level/Reaction.h"
+#include "pieces/Balloons.h"
 #include "pieces/BoxHoney.h"
 #include "pieces/CanTower.h"
 #include "pieces/EggBulbWatermelon.h"
@@ -54,4 +55,5 @@ void InstallPieceHooks() {
     InstallBoxHoneyChecks();
     InstallCanTowerChecks();
     InstallRainbowSheepChecks();
+    InstallBalloonChecks();
 }

@@ -735,5 +735,61 @@ PICTURES.update({
 })
 
 
+
+# ---- Balloons and the colour box: the coloured ones are drawn pale and tinted by the board.
+BALLOON_PINK = (240, 110, 160)
+PALE = (235, 235, 235)
+
+
+def balloon_at(x, y, r, colour):
+    return [(lambda u, v: sd_polygon(u, v, [(x - 0.04, y + r + 0.05), (x + 0.04, y + r + 0.05), (x, y + r - 0.02)]), colour),
+            (lambda u, v: sd_box(u, v, x, y, r * 0.85, r, r * 0.84), colour),
+            (lambda u, v: sd_circle(u, v, x - r * 0.35, y - r * 0.4, r * 0.18), mix(colour, (255, 255, 255), 0.7))]
+
+
+def balloons(layers):
+    """One balloon per layer on a shared string."""
+    spots = {1: [(0.5, 0.4, 0.3)], 2: [(0.36, 0.4, 0.24), (0.64, 0.36, 0.24)],
+             3: [(0.3, 0.44, 0.2), (0.7, 0.44, 0.2), (0.5, 0.3, 0.22)]}[layers]
+    strings = [(lambda u, v, x=x, y=y, r=r: sd_capsule(u, v, x, y + r + 0.04, 0.5, 0.92, 0.012), (120, 120, 120))
+               for x, y, r in spots]
+    return strings + [part for x, y, r in spots for part in balloon_at(x, y, r, BALLOON_PINK)]
+
+
+def color_box(layers):
+    """A pale crate: bands for its layers, a crack at its last."""
+    parts = [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.44, 0.44, 0.08), PALE)]
+    for i in range(layers):
+        parts.append((lambda u, v, i=i: abs(sd_box(u, v, 0.5, 0.5, 0.4 - 0.08 * i, 0.4 - 0.08 * i, 0.06)) - 0.012,
+                      (190, 190, 190)))
+    if layers == 1:
+        parts.append((lambda u, v: min(sd_capsule(u, v, 0.2, 0.15, 0.35, 0.4, 0.015), sd_capsule(u, v, 0.35, 0.4, 0.28, 0.6, 0.015)),
+                      (120, 120, 120)))
+    return parts
+
+
+COLOR_BOX_MARK = [(lambda u, v: sd_polygon(u, v, [(0.5, 0.34), (0.66, 0.5), (0.5, 0.66), (0.34, 0.5)]), (250, 250, 250))]
+
+PICTURES.update({
+    **{"Texture/Pieces/balloon_%d" % n: (piece, balloons(n)) for n in (1, 2, 3)},
+    "Texture/Pieces/color_balloon": (piece, [part for part in balloon_at(0.5, 0.42, 0.32, PALE)]
+                                     + [(lambda u, v: sd_capsule(u, v, 0.5, 0.8, 0.5, 0.95, 0.012), (120, 120, 120))]),
+    "Texture/Pieces/color_balloon_shine": (piece, [(lambda u, v: sd_circle(u, v, 0.39, 0.29, 0.06), (255, 255, 255))]),
+    **{"Texture/Pieces/color_box_%d" % n: (piece, color_box(n)) for n in (1, 2, 3)},
+    "Texture/Pieces/color_box_mark": (piece, COLOR_BOX_MARK),
+    "Texture/Effects/fx_balloon_pop": (square, EFFECT_SIZE, shards_shade(BALLOON_PINK)),
+    **{"Texture/Effects/fx_balloon_pop_" + name: (square, EFFECT_SIZE, shards_shade(colour))
+       for name, colour in DISCO_COLOURS.items()},
+    **{"Texture/Effects/fx_color_box_" + name: (square, EFFECT_SIZE, glow_shade(colour, 0.15, 0.5))
+       for name, colour in DISCO_COLOURS.items()},
+    # The coloured goal icons that fly to the goal counter.
+    **{"Match3Submodule/Export/Texture/public/fetureIcon_color_balloon" + name:
+       (piece, balloon_at(0.5, 0.42, 0.32, colour), 96) for name, colour in DISCO_COLOURS.items()},
+    **{"Match3Submodule/Export/Texture/public/fetureIcon_color_box" + name:
+       (piece, [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.4, 0.4, 0.08), colour)] + COLOR_BOX_MARK, 96)
+       for name, colour in DISCO_COLOURS.items()},
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)
