@@ -101,6 +101,7 @@ public:
     void OnAwake() override;
     void OnStart() override;
 
+    using BaseUI::SetData;
     void SetData(std::shared_ptr<Framework::Tables::TableLevelTutorial> row);
     void SetData(std::shared_ptr<Framework::Tables::TableUITutorial> row);
     void Clear();
