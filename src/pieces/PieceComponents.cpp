@@ -12,6 +12,7 @@
 #include "pieces/PearlShell.h"
 #include "pieces/SingleUseBoosters.h"
 #include "pieces/Slime.h"
+#include "pieces/SlotCovers.h"
 #include "pieces/SmallEffects.h"
 #include "pieces/StoneIron.h"
 #include "pieces/StrikeEffect.h"
@@ -84,6 +85,7 @@ void RegisterPieceComponents() {
     ComponentRegistry::Register<DiscolorElement>("DiscolorElement");
     RegisterEggBulbWatermelon();
     RegisterBoxHoney();
+    RegisterSlotCovers();
 }
 
 void RegisterBoosterComponents() {

@@ -14,6 +14,7 @@
 #include "pieces/Ice.h"
 #include "pieces/Reactions.h"
 #include "pieces/Slime.h"
+#include "pieces/SlotCovers.h"
 #include "pieces/StrikeEffect.h"
 
 namespace {
@@ -50,4 +51,5 @@ void InstallPieceHooks() {
     CollectionFlight::launchEffect = LaunchCommonCollectionEffect;
     InstallEggBulbWatermelonChecks();
     InstallBoxHoneyChecks();
+    InstallSlotCoverChecks();
 }
