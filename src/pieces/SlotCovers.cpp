@@ -86,11 +86,11 @@ void IceBubble::OnSetupByContentInfo(Slot* cell, const ::SlotContent& record) {
     if (IChip* chip = cell ? cell->chip() : nullptr; chip && chip->chipModifier() == this) slotContent = chip;
     const LevelParameter* p = FindParameter(record.parameters, "layer");
     _layer = p ? p->Int() : 0;
-    if (_layer < 1 || _layer > static_cast<int>(layerObjects.size())) {
-        const int clamped = std::clamp(_layer, 1, std::max(1, static_cast<int>(layerObjects.size())));
+    if (_layer < 1 || _layer > kMaxLayers) {
+        const int clamped = std::clamp(_layer, 1, kMaxLayers);
         engine::Log::Error("IceBubble in cell " + (cell ? cell->position.ToString() : std::string("?")) + ": \"layer\" " +
-                           std::to_string(_layer) + " is outside its " + std::to_string(layerObjects.size()) +
-                           " layers; it takes " + std::to_string(clamped));
+                           std::to_string(_layer) + " is outside 1 to " + std::to_string(kMaxLayers) +
+                           "; it takes " + std::to_string(clamped));
         _layer = clamped;
     }
     PieceProtocol::ShowLayer(layerObjects, _layer);
