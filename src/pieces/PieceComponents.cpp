@@ -14,6 +14,7 @@
 #include "pieces/PearlShell.h"
 #include "pieces/SingleUseBoosters.h"
 #include "pieces/Slime.h"
+#include "pieces/SlotCovers.h"
 #include "pieces/SmallEffects.h"
 #include "pieces/StoneIron.h"
 #include "pieces/RainbowSheepHorse.h"
@@ -90,6 +91,7 @@ void RegisterPieceComponents() {
     RegisterCanTower();
     RegisterRainbowSheepHorse();
     RegisterBalloons();
+    RegisterSlotCovers();
 }
 
 void RegisterBoosterComponents() {

@@ -17,6 +17,7 @@
 #include "pieces/Reactions.h"
 #include "pieces/Slime.h"
 #include "pieces/RainbowSheepHorse.h"
+#include "pieces/SlotCovers.h"
 #include "pieces/StrikeEffect.h"
 
 namespace {
@@ -56,4 +57,5 @@ void InstallPieceHooks() {
     InstallCanTowerChecks();
     InstallRainbowSheepChecks();
     InstallBalloonChecks();
+    InstallSlotCoverChecks();
 }

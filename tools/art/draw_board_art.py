@@ -791,5 +791,95 @@ PICTURES.update({
 })
 
 
+
+ICE_BLUE = (170, 220, 250)
+GLASS_PANE = (200, 235, 255)
+BUBBLE_TINT = (150, 210, 255)
+TELEPORT_VIOLET = (170, 110, 240)
+
+
+def ice_shade(layers):
+    """A shell over the chip, clearer with fewer layers, with frost cracks at its thickest."""
+    alpha = {1: 0.35, 2: 0.5, 3: 0.65}[layers]
+
+    def shade(x, y):
+        d = sd_box(x, y, 0.5, 0.5, 0.46, 0.46, 0.14)
+        if d >= 0:
+            return (0, 0, 0, 0)
+        if d > -0.04:
+            return mix(ICE_BLUE, (255, 255, 255), 0.6) + (0.9,)
+        shine = sd_capsule(x, y, 0.22, 0.25, 0.4, 0.15, 0.035) < 0
+        if shine:
+            return (255, 255, 255, 0.8)
+        crack = layers >= 2 and min(sd_capsule(x, y, 0.62, 0.55, 0.8, 0.78, 0.01),
+                                    sd_capsule(x, y, 0.62, 0.55, 0.78, 0.42, 0.01)) < 0
+        if crack:
+            return (255, 255, 255, 0.85)
+        return mix(ICE_BLUE, (255, 255, 255), 0.2 * y) + (alpha,)
+    return shade
+
+
+def glass_frame_shade(layers):
+    """The frame of a pane, one band per layer left."""
+    def shade(x, y):
+        d = sd_box(x, y, 0.5, 0.5, 0.49, 0.49, 0.06)
+        if d >= 0 or d < -0.035 * layers:
+            return (0, 0, 0, 0)
+        return mix(GLASS_PANE, (90, 140, 180), 0.55) + (0.95,)
+    return shade
+
+
+def glass_pane_shade(layers):
+    """A pane over the cell: more frosted with more layers, with diagonal glints."""
+    alpha = {1: 0.18, 2: 0.3, 3: 0.42}[layers]
+
+    def shade(x, y):
+        if sd_box(x, y, 0.5, 0.5, 0.47, 0.47, 0.05) >= 0:
+            return (0, 0, 0, 0)
+        if min(sd_capsule(x, y, 0.15, 0.45, 0.45, 0.15, 0.03), sd_capsule(x, y, 0.3, 0.6, 0.6, 0.3, 0.015)) < 0:
+            return (255, 255, 255, 0.7)
+        return GLASS_PANE + (alpha,)
+    return shade
+
+
+def bubble_shade(x, y):
+    """A soap bubble round the chip: a thin bright rim and a clear middle with a highlight."""
+    d = math.hypot(x - 0.5, y - 0.5)
+    if d > 0.48:
+        return (0, 0, 0, 0)
+    if sd_circle(x, y, 0.34, 0.3, 0.07) < 0:
+        return (255, 255, 255, 0.85)
+    rim = max(0.0, 1 - (0.48 - d) / 0.08)
+    return mix(BUBBLE_TINT, (255, 255, 255), 0.4 * rim) + (0.15 + 0.65 * rim ** 2,)
+
+
+def portal_shade(colour, arrow_down):
+    """A glowing ring on the cell with an arrow in or out."""
+    def shade(x, y):
+        d = math.hypot(x - 0.5, y - 0.5)
+        ring = 0.36 < d < 0.46
+        tip_y, base_y = (0.68, 0.4) if arrow_down else (0.4, 0.68)
+        arrow = sd_polygon(x, y, [(0.36, base_y), (0.64, base_y), (0.5, tip_y)]) < 0
+        if ring:
+            return mix(colour, (255, 255, 255), 0.3) + (0.9,)
+        if arrow:
+            return mix(colour, (255, 255, 255), 0.5) + (0.8,)
+        if d < 0.36:
+            return colour + (0.18,)
+        return (0, 0, 0, 0)
+    return shade
+
+
+PICTURES.update({
+    **{"Texture/Pieces/ice_%d" % n: (square, CHIP_SIZE, ice_shade(n)) for n in (1, 2, 3)},
+    **{"Texture/Pieces/glass_frame_%d" % n: (square, CHIP_SIZE, glass_frame_shade(n)) for n in (1, 2, 3)},
+    **{"Texture/Pieces/glass_%d" % n: (square, CHIP_SIZE, glass_pane_shade(n)) for n in (1, 2, 3)},
+    "Texture/Pieces/bubble": (square, CHIP_SIZE, bubble_shade),
+    "Texture/Pieces/teleport_enter": (square, CHIP_SIZE, portal_shade(TELEPORT_VIOLET, True)),
+    "Texture/Pieces/teleport_exit": (square, CHIP_SIZE, portal_shade((90, 200, 170), False)),
+    "Texture/Effects/fx_ice_shards": (square, EFFECT_SIZE, shards_shade(ICE_BLUE)),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)
