@@ -41,18 +41,6 @@ engine::Node* CellNode(const ISlotContent* piece) {
     return own ? own->GetNode() : nullptr;
 }
 
-// The effect named by the cue's effect name and a suffix, for seconds, under parent at local zero.
-void ShowCueEffect(int row, const std::string& suffix, float seconds, engine::Node* parent) {
-    auto cue = Table::EffectAndSound.Get(row);
-    if (!cue || !cue->effectName || cue->effectName->empty()) return;
-    engine::Node* effect =
-        EffectManager::ShowFightOnceEffect(*cue->effectName + suffix, seconds, std::string(), true, nullptr, -1, true);
-    if (!effect || !parent) return;
-    effect->SetParent(parent, false);
-    effect->SetLocalPosition(engine::Vec3::Zero());
-    effect->SetLocalScale(engine::Vec3::One());
-}
-
 // The neighbour tests the balloons share: not itself, not while it goes, no stone, on a free cell.
 bool BalloonReacts(ISlotContent* piece, ISlotContent* content) {
     if (piece->destroying() || piece->willbeDestroyed || content == piece || !content) return false;
@@ -172,7 +160,7 @@ engine::Routine ColorBalloon::Destroying() {
     try {
         if (animator) animator->Play("LayerDown");
         PieceProtocol::PlayCueSound(kPopCue);
-        ShowCueEffect(kPopCue, ColourName(_color), kPopTime, CellNode(this));
+        PieceProtocol::PlayCue(kPopCue, kPopTime, CellNode(this), false, true, ColourName(_color));
     } catch (const std::exception& e) {
         PieceProtocol::LogDestroyingError(e);
     }
@@ -236,10 +224,10 @@ void ColorBox::OnChangeLayer(int layer) {
     if (own && own->block() == this) {
         if (layer == 1) {
             PieceProtocol::PlayCueSound(kCrackCue);
-            ShowCueEffect(kBreakCue, ColourName(_color) + "2", kCueTime, own->GetNode());
+            PieceProtocol::PlayCue(kBreakCue, kCueTime, own->GetNode(), false, true, ColourName(_color) + "2");
         } else if (layer == 0) {
             PieceProtocol::PlayCueSound(kBreakCue);
-            ShowCueEffect(kBreakCue, ColourName(_color), kCueTime, own->GetNode());
+            PieceProtocol::PlayCue(kBreakCue, kCueTime, own->GetNode(), false, true, ColourName(_color));
         }
     }
     PieceProtocol::ShowLayer(layerObjects, layer);

@@ -38,19 +38,6 @@ engine::Node* CellNode(const ISlotContent* piece) {
     return own ? own->GetNode() : nullptr;
 }
 
-// The cue's sound, and the effect named by the cue's effect name with a suffix, under parent.
-void PlayCueWithSuffix(int row, const std::string& suffix, float seconds, engine::Node* parent) {
-    PieceProtocol::PlayCueSound(row);
-    auto cue = Table::EffectAndSound.Get(row);
-    if (!cue || !cue->effectName || cue->effectName->empty()) return;
-    engine::Node* effect =
-        EffectManager::ShowFightOnceEffect(*cue->effectName + suffix, seconds, std::string(), true, nullptr, -1, true);
-    if (!effect || !parent) return;
-    effect->SetParent(parent, false);
-    effect->SetLocalPosition(engine::Vec3::Zero());
-    effect->SetLocalScale(engine::Vec3::One());
-}
-
 }  // namespace
 
 std::string LayerProblem(const ::SlotContent& record, const char* piece, int most) {
@@ -123,7 +110,8 @@ void Egg::OnChangeLayer(int layer) {
     }
     if (eggColor == ItemColor::Unknown) return;
     if (layer == 1) PieceProtocol::PlayCue(kCrackCue, kCrackTime, GetNode());
-    if (layer == 0) PlayCueWithSuffix(kHatchCue, Lower(ItemColorUtils::Name(eggColor)), kHatchTime, CellNode(this));
+    if (layer == 0)
+        PieceProtocol::PlayCue(kHatchCue, kHatchTime, CellNode(this), true, true, Lower(ItemColorUtils::Name(eggColor)));
     const int index = static_cast<int>(eggColor);
     if (index >= 0 && index < static_cast<int>(colorList.size()))
         if (engine::SpriteRenderer* renderer = colourSprite_.Get()) renderer->sprite = colorList[static_cast<size_t>(index)];

@@ -49,7 +49,7 @@ void PieceProtocol::PlayCueSound(int row) {
 }
 
 engine::Node* PieceProtocol::PlayCue(int row, float seconds, engine::Node* parent, bool withSound,
-                                     bool withEffect) {
+                                     bool withEffect, const std::string& effectSuffix) {
     auto cue = Table::EffectAndSound.Get(row);
     if (!cue) {
         WarnMissingRow("Table/EffectAndSound", row, "the cue plays nothing");
@@ -58,7 +58,7 @@ engine::Node* PieceProtocol::PlayCue(int row, float seconds, engine::Node* paren
     if (withSound) PlaySound(cue->Sound_ID);
     if (!withEffect || !cue->effectName || cue->effectName->empty()) return nullptr;
     engine::Node* effect =
-        EffectManager::ShowFightOnceEffect(*cue->effectName, seconds, std::string(), true, nullptr, -1, true);
+        EffectManager::ShowFightOnceEffect(*cue->effectName + effectSuffix, seconds, std::string(), true, nullptr, -1, true);
     if (!effect) return nullptr;
     if (parent) {
         effect->SetParent(parent, false);

@@ -35,9 +35,10 @@ public:
 
     // Cue `row` of the effect-and-sound table: its sound once, and its effect for `seconds` (given back
     // when its time is over) under `parent` at local zero with unit scale. A missing row, sound or
-    // template does nothing (the row is reported once). Returns the effect, or null.
+    // template does nothing (the row is reported once). `effectSuffix` is added to the effect's name
+    // (a colour, a layer). Returns the effect, or null.
     static engine::Node* PlayCue(int row, float seconds, engine::Node* parent, bool withSound = true,
-                                 bool withEffect = true);
+                                 bool withEffect = true, const std::string& effectSuffix = {});
     // The sound half of a cue alone.
     static void PlayCueSound(int row);
 
