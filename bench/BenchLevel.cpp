@@ -5,6 +5,7 @@
 #include "app/GameComponents.h"
 #include "app/Scenes.h"
 #include "assets/Res.h"
+#include "core/GameConfig.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
 #include "engine/Engine.h"
@@ -24,6 +25,8 @@ std::unique_ptr<engine::Engine> StartBenchLevel(std::int32_t level, std::uint32_
     Table::Init();
     Framework::Storage::StorageManager::Inst()->Init();
     DataManager::Inst()->SetDefaultValue();
+    // the scripted player taps the largest group, which a tutorial step would not let through
+    if (GameConfig* config = GameConfig::Inst()) config->HideGuide = true;
     RegisterScenes(*engine);  // as the game does: the level scene also hides the splash
     LevelsManager::Inst()->StartLevel(level);
     return engine;
