@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Cast.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
@@ -26,14 +27,14 @@ public:
     static std::vector<T*> GetAll(const std::function<bool(T*)>& condition = {}, const engine::Node* original = nullptr) {
         std::vector<T*> out;
         for (auto* content : all)
-            if (auto* t = dynamic_cast<T*>(content))
+            if (auto* t = engine::As<T>(content))
                 if ((!original || content->original() == original) && (!condition || condition(t))) out.push_back(t);
         return out;
     }
     template <class T>
     static bool Contains(const std::function<bool(T*)>& condition = {}, const engine::Node* original = nullptr) {
         for (auto* content : all)
-            if (auto* t = dynamic_cast<T*>(content))
+            if (auto* t = engine::As<T>(content))
                 if ((!original || content->original() == original) && (!condition || condition(t))) return true;
         return false;
     }

@@ -13,6 +13,7 @@
 #include "board/Slot.h"
 #include "board/SlotContent.h"
 #include "board/Utils.h"
+#include "engine/Cast.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
@@ -229,7 +230,7 @@ namespace {
 engine::Routine ClearEggs() {
     std::vector<Egg*> eggs;
     for (const auto& [at, cell] : Slot::allActive)
-        if (auto* egg = dynamic_cast<Egg*>(cell->GetCurrentContent())) eggs.push_back(egg);
+        if (auto* egg = engine::As<Egg>(cell->GetCurrentContent())) eggs.push_back(egg);
     if (eggs.empty()) co_return;
     for (Egg* egg : eggs) egg->alreadySub = false;
     co_yield std::any(ReactionResult::Gravity);

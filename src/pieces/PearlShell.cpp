@@ -11,6 +11,7 @@
 #include "board/Project.h"
 #include "board/Slot.h"
 #include "board/SlotContent.h"
+#include "engine/Cast.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Delegate.h"
 #include "engine/Log.h"
@@ -292,7 +293,7 @@ template <class T>
 std::vector<T*> Topmost() {
     std::vector<T*> out;
     for (const auto& [at, cell] : Slot::allActive)
-        if (auto* piece = cell ? dynamic_cast<T*>(cell->GetCurrentContent()) : nullptr) out.push_back(piece);
+        if (auto* piece = cell ? engine::As<T>(cell->GetCurrentContent()) : nullptr) out.push_back(piece);
     return out;
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "board/Slot.h"
 #include "board/SlotContent.h"
 #include "board/SlotSettings.h"
+#include "engine/Cast.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
 #include "pieces/PieceProtocol.h"
@@ -83,7 +84,7 @@ namespace {
 engine::Routine ForgetSources() {
     std::vector<RainbowSheep*> sheep;
     for (const auto& [at, cell] : Slot::allActive)
-        if (auto* one = cell ? dynamic_cast<RainbowSheep*>(cell->GetCurrentContent()) : nullptr) sheep.push_back(one);
+        if (auto* one = cell ? engine::As<RainbowSheep>(cell->GetCurrentContent()) : nullptr) sheep.push_back(one);
     if (sheep.empty()) co_return;
     for (RainbowSheep* one : sheep) one->privBombs.clear();
     co_yield std::any(ReactionResult::Gravity);

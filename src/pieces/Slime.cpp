@@ -13,6 +13,7 @@
 #include "board/Slot.h"
 #include "board/Utils.h"
 #include "core/DebugUtil.h"
+#include "engine/Cast.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
@@ -26,7 +27,7 @@ namespace {
 
 engine::Delegate<void(ISlotContent*)> Listener(Slime* slime) { return {slime, &Slime::OnChipDestroyed}; }
 
-bool IsSlimed(const Slot* cell) { return cell && dynamic_cast<Slime*>(cell->GetCurrentContent()); }
+bool IsSlimed(const Slot* cell) { return cell && engine::As<Slime>(cell->GetCurrentContent()); }
 
 bool IsActive(const Slot* cell) {
     Slot* const* found = Slot::allActive.Find(cell->position);
