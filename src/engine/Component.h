@@ -67,6 +67,8 @@ protected:
     virtual void OnLateUpdate() { quietPasses_ |= kQuietLateUpdate; }
     virtual void OnFixedUpdate() { quietPasses_ |= kQuietFixedUpdate; }
     virtual void OnDestroy() {}
+    // The node was moved under another parent.
+    virtual void OnParentChanged() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}

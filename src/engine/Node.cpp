@@ -149,6 +149,8 @@ void Node::SetParent(Node* parent, bool keepWorldPlacement) {
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
     if (parent_ && parent_->destroying_) MarkDestroying();
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (!components_[i]->destroyRequested_) components_[i]->OnParentChanged();
     UpdateActiveInHierarchy();
 }
 

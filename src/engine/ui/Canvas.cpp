@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -103,9 +105,24 @@ void Canvas::Refresh() {
 }
 
 void Canvas::SyncAll() {
-    auto canvases = internal::State().canvases;
+    auto& state = internal::State();
+    // Nothing to do when no rect could move since the last sync and every root canvas has its size.
+    std::size_t key = 0;
+    auto mix = [&key](std::size_t v) { key ^= v + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2); };
+    for (auto& c : state.canvases) {
+        if (!c || !c->IsActiveAndEnabled() || !c->IsRoot()) continue;
+        const Vec2 size = c->Size();
+        mix(reinterpret_cast<std::uintptr_t>(c.Get()));
+        mix(std::hash<float>{}(size.x));
+        mix(std::hash<float>{}(size.y));
+        mix(std::hash<float>{}(c->ScaleFactor()));
+    }
+    if (state.syncedEpoch == Rect::TreeEpoch() && state.syncedCanvases == key) return;
+    auto canvases = state.canvases;
     for (auto& c : canvases)
         if (c && c->IsActiveAndEnabled() && c->IsRoot()) c->GetRect().SyncTree();
+    state.syncedEpoch = Rect::TreeEpoch();
+    state.syncedCanvases = key;
 }
 
 }  // namespace engine::ui

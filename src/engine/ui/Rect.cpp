@@ -16,6 +16,7 @@ float& At(Vec2& v, int axis) {
 // A tree sync computes each box once: children read their parent's box many times.
 std::uint64_t syncEpoch = 0;
 int syncDepth = 0;
+std::uint64_t treeEpoch = 1;
 
 struct SyncItem {
     Node* node;
@@ -84,7 +85,12 @@ void Rect::WriteIn(const Box& parentBox) {
     bound_ = true;
 }
 
+std::uint64_t Rect::TreeEpoch() { return treeEpoch; }
+
+void Rect::OnParentChanged() { ++treeEpoch; }
+
 void Rect::Changed() {
+    ++treeEpoch;
     InvalidateBoxes();
     LayoutRebuilder::Touch(*this);
 }
@@ -109,6 +115,7 @@ Rect::BoxCache::BoxCache() {
 Rect::BoxCache::~BoxCache() { --syncDepth; }
 
 void Rect::OnEnable() {
+    ++treeEpoch;
     // A rect placed before catches up with what changed above it while it was inactive.
     if (bound_ && GetNode() && !DrivingCanvas()) {
         Absorb();

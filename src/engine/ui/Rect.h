@@ -104,10 +104,14 @@ public:
     // Writes the node's local position from the anchors; the frame does it before input and drawing.
     void Sync();
     void SyncTree();
+    // Counts the changes that can move a rect on the next sync (a box, a parent, a rect enabled);
+    // a frame in which it did not move need not sync.
+    static std::uint64_t TreeEpoch();
     void SyncAncestors() const;
 
 protected:
     void OnEnable() override;
+    void OnParentChanged() override;
 
 private:
     friend class Canvas;

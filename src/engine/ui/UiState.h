@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ struct UiState {
     std::vector<Ref<PointerEvents>> systems;
     std::vector<Ref<Rect>> dirtyLayouts;
     bool rebuilding = false;
+    // What the last canvas sync saw: the rects' change count and the root canvases' sizes.
+    std::uint64_t syncedEpoch = 0;
+    std::size_t syncedCanvases = 0;
 
     std::vector<PointerCommand> pending;
     Vec2 pointer;
