@@ -922,6 +922,7 @@ PICTURES.update({
     "Texture/Pieces/bubble_fish": (piece, BUBBLE_FISH),
     "Texture/Pieces/bubble_fish_aim": (square, CHIP_SIZE, fish_aim_shade),
     "Texture/Pieces/bubble_fish_end": (square, CHIP_SIZE, fish_end_shade),
+    "Match3Submodule/Export/Texture/public/fetureIcon_trigger_chip": (piece, TRIGGER_CHIP, 96),
 })
 
 
