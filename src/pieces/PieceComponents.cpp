@@ -19,6 +19,7 @@
 #include "pieces/StoneIron.h"
 #include "pieces/RainbowSheepHorse.h"
 #include "pieces/StrikeEffect.h"
+#include "pieces/TriggerChips.h"
 
 // A random range is written as a pair [min, max] in templates.
 template <>
@@ -92,6 +93,7 @@ void RegisterPieceComponents() {
     RegisterRainbowSheepHorse();
     RegisterBalloons();
     RegisterSlotCovers();
+    RegisterTriggerChips();
 }
 
 void RegisterBoosterComponents() {

@@ -19,6 +19,7 @@
 #include "pieces/RainbowSheepHorse.h"
 #include "pieces/SlotCovers.h"
 #include "pieces/StrikeEffect.h"
+#include "pieces/TriggerChips.h"
 
 namespace {
 
@@ -58,4 +59,5 @@ void InstallPieceHooks() {
     InstallRainbowSheepChecks();
     InstallBalloonChecks();
     InstallSlotCoverChecks();
+    InstallTriggerChipChecks();
 }

@@ -128,6 +128,52 @@ TEST_F(ClipAnimatorTest, PlaysStatesFiresEventsAndFollowsTransitions) {
     EXPECT_TRUE(log_->ContainsSubstring("Nowhere"));
 }
 
+// An event's normalised time is its place in a pass: 0 fires as the state starts, 1 as it ends.
+TEST_F(ClipAnimatorTest, AnEventAtTheStartOrEndOfAStateFiresThenAndOnlyThen) {
+    struct Case {
+        float at;
+        bool loop;
+        std::vector<int> fires;  // fired count after each of four quarter-length frames
+    };
+    const Case cases[] = {
+        {0.f, false, {1, 1, 1, 1}},
+        {1.f, false, {0, 0, 0, 1}},
+        {1.f, true, {0, 0, 0, 1}},
+        {0.5f, false, {0, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.at << (c.loop ? " looping" : ""));
+        auto* node = Node::Create("Shaker");
+        auto* a = node->AddComponent<ClipAnimator>();
+        a->states = {"Idle", "Shake"};
+        a->lengths = {0, 1};
+        a->loops = {0, c.loop ? 1 : 0};
+        a->eventStates = {"Shake"};
+        a->eventTimes = {c.at};
+        a->eventNames = {"Act0"};
+        int fired = 0;
+        a->AnimationEvent.AddListener([&](const std::string&) { ++fired; });
+        a->Play("Shake");
+        std::vector<int> seen;
+        for (int i = 0; i < 4; ++i) {
+            StepFrames(1, 0.25);
+            seen.push_back(fired);
+        }
+        EXPECT_EQ(seen, c.fires);
+        Node::Destroy(node);
+    }
+}
+
+TEST_F(ClipAnimatorTest, ClipLengthFindsAClipByItsOwnNameOrItsStatesName) {
+    auto* a = Node::Create("Trigger")->AddComponent<ClipAnimator>();
+    a->states = {"Idle", "Trigger"};
+    a->lengths = {0, 0.8f};
+    a->clips = {"", "TriggerChip"};
+    EXPECT_EQ(a->ClipLength("TriggerChip"), 0.8f);
+    EXPECT_EQ(a->ClipLength("Idle"), 0.f);
+    EXPECT_EQ(a->ClipLength("Trigger"), std::nullopt) << "the state plays a clip of another name";
+}
+
 TEST_F(ParticlesTest, StoppedFiresOnceWhenTheLastParticleIsGone) {
     struct Case {
         bool loop;

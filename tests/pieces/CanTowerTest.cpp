@@ -137,6 +137,18 @@ TEST_F(CanTowerTest, EightHitsScoreOneEachAndTheNinthTakesTheTowerForThreeAndFre
     }
 }
 
+// The shake's end event sits at the end of the clip: the flag stays up for the whole shake.
+TEST_F(CanTowerTest, TheShakeFlagFallsAtTheEndOfTheShakeNotAtItsStart) {
+    EnterTower();
+    CanTower* tower = Tower();
+    ASSERT_NE(tower, nullptr);
+    At(2, 2)->Hit(HitReason::Booster, nullptr);
+    Step(12);
+    EXPECT_TRUE(tower->shakeAnimator->GetBool("isShake")) << "0.2 s into a 0.3 s shake";
+    Step(10);
+    EXPECT_FALSE(tower->shakeAnimator->GetBool("isShake"));
+}
+
 TEST_F(CanTowerTest, AKilledTowerComesBackWithNineCansNoShakeAndNoListener) {
     auto* tower = Content::Emit<CanTower>("CanTower", Content::ContentType::Feature);
     ASSERT_NE(tower, nullptr);

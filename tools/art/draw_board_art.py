@@ -881,5 +881,50 @@ PICTURES.update({
 })
 
 
+# Trigger chip (a disc with a bolt) and bubble fish (a fish facing left, its aiming mouth and its end look).
+TRIGGER_VIOLET = (120, 70, 190)
+TRIGGER_BOLT = (250, 210, 60)
+FISH_ORANGE = (240, 130, 50)
+FISH_FIN = (220, 90, 40)
+
+TRIGGER_CHIP = [(lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.44), TRIGGER_VIOLET),
+                (lambda u, v: sd_polygon(u, v, [(0.56, 0.16), (0.32, 0.54), (0.48, 0.54), (0.42, 0.84),
+                                                (0.68, 0.44), (0.52, 0.44)]), TRIGGER_BOLT)]
+
+BUBBLE_FISH = [(lambda u, v: sd_polygon(u, v, [(0.7, 0.5), (0.94, 0.26), (0.94, 0.74)]), FISH_FIN),
+               (lambda u, v: sd_box(u, v, 0.45, 0.5, 0.34, 0.25, 0.22), FISH_ORANGE),
+               (lambda u, v: sd_polygon(u, v, [(0.38, 0.28), (0.56, 0.14), (0.6, 0.3)]), FISH_FIN),
+               (lambda u, v: sd_circle(u, v, 0.3, 0.42, 0.07), (250, 250, 250)),
+               (lambda u, v: sd_circle(u, v, 0.29, 0.42, 0.035), (30, 30, 40))]
+
+
+def fish_aim_shade(x, y):
+    """The open mouth with a bubble on its way out, over the fish's left side."""
+    if sd_circle(x, y, 0.13, 0.58, 0.055) < 0:
+        return (120, 30, 30, 1.0)
+    d = math.hypot(x - 0.08, y - 0.74)
+    if 0.05 < d < 0.075:
+        return mix(BUBBLE_TINT, (255, 255, 255), 0.5) + (0.9,)
+    return (0, 0, 0, 0)
+
+
+def fish_end_shade(x, y):
+    """The closed eye of a fish with no bubbles left."""
+    if sd_circle(x, y, 0.3, 0.42, 0.075) < 0:
+        if sd_capsule(x, y, 0.24, 0.42, 0.36, 0.42, 0.018) < 0:
+            return (30, 30, 40, 1.0)
+        return FISH_ORANGE + (1.0,)
+    return (0, 0, 0, 0)
+
+
+PICTURES.update({
+    "Texture/Pieces/trigger_chip": (piece, TRIGGER_CHIP),
+    "Texture/Pieces/bubble_fish": (piece, BUBBLE_FISH),
+    "Texture/Pieces/bubble_fish_aim": (square, CHIP_SIZE, fish_aim_shade),
+    "Texture/Pieces/bubble_fish_end": (square, CHIP_SIZE, fish_end_shade),
+    "Match3Submodule/Export/Texture/public/fetureIcon_trigger_chip": (piece, TRIGGER_CHIP, 96),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

@@ -16,6 +16,7 @@ void RegisterAnimComponents() {
     ComponentRegistry::Register<ClipAnimator>(
         "ClipAnimator", field("states", &ClipAnimator::states), field("lengths", &ClipAnimator::lengths),
         field("loops", &ClipAnimator::loops), field("nextStates", &ClipAnimator::nextStates),
+        field("clips", &ClipAnimator::clips),
         field("defaultState", &ClipAnimator::defaultState), field("eventStates", &ClipAnimator::eventStates),
         field("eventTimes", &ClipAnimator::eventTimes), field("eventNames", &ClipAnimator::eventNames),
         field("transitionFrom", &ClipAnimator::transitionFrom), field("transitionTo", &ClipAnimator::transitionTo),

@@ -1,5 +1,6 @@
 #include "engine/anim/ClipAnimator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -47,6 +48,14 @@ bool ClipAnimator::GetBool(const std::string& name) const {
     return it != bools_.end() && it->second;
 }
 
+std::optional<float> ClipAnimator::ClipLength(const std::string& clipName) const {
+    for (size_t i = 0; i < states.size(); ++i) {
+        const std::string& clip = i < clips.size() && !clips[i].empty() ? clips[i] : states[i];
+        if (clip == clipName) return i < lengths.size() ? std::max(0.f, lengths[i]) : 0.f;
+    }
+    return std::nullopt;
+}
+
 const ClipAnimator::StateInfo& ClipAnimator::GetCurrentStateInfo(int /*layer*/) const { return current_; }
 
 void ClipAnimator::CheckTransitions() {
@@ -70,8 +79,9 @@ void ClipAnimator::FireEvents(float from, float to) {
     for (size_t i = 0; i < eventNames.size(); ++i) {
         if (i >= eventStates.size() || eventStates[i] != current_.name) continue;
         float at = i < eventTimes.size() ? eventTimes[i] : 0;
-        // Each pass crossing the event's time fires it once.
-        for (float pass = std::floor(from); pass <= to; pass += 1) {
+        // Each pass crossing the event's time fires it once; an event at 1 belongs to the end of its
+        // pass, never to the start of the next.
+        for (float pass = std::max(0.f, std::floor(from)); pass <= to; pass += 1) {
             float t = pass + at;
             if (t > from && t <= to) {
                 const std::string name = eventNames[i];

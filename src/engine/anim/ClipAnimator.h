@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ public:
 // A clip state machine on one layer. States are data (parallel lists on the template): a name, a
 // length, whether it loops and the state that follows when a non-looping one ends. Transitions go
 // from a state (or "*", any state) to another when a bool parameter takes a value. Events fire when
-// play passes their normalised time in a state.
+// play passes their normalised time in a state: one at 0 as the state starts, one at 1 as it ends.
 class ClipAnimator final : public Animated {
 public:
     struct StateInfo {
@@ -34,6 +35,8 @@ public:
     std::vector<float> lengths;
     std::vector<int> loops;
     std::vector<std::string> nextStates;
+    // The clip each state plays; a missing or empty entry is the state's own name.
+    std::vector<std::string> clips;
     std::string defaultState;
     std::vector<std::string> eventStates;
     std::vector<float> eventTimes;
@@ -50,6 +53,8 @@ public:
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
     bool HasState(const std::string& name) const { return IndexOf(name) >= 0; }
+    // The length of the clip among the controller's clips, or none.
+    std::optional<float> ClipLength(const std::string& clipName) const;
 
     const StateInfo& GetCurrentStateInfo(int layer = 0) const;
     const std::string& CurrentStateName(int layer = 0) const { return GetCurrentStateInfo(layer).name; }

@@ -47,7 +47,7 @@
         "Shake"
        ],
        "eventTimes": [
-        0.95
+        1
        ],
        "eventNames": [
         "Act0"

@@ -1,0 +1,3 @@
+{"name": "BubbleGoal", "root": {"components": [
+  {"type": "CollectionGoal", "fields": {"counter": "TargetCounter", "collectionEffect": ""}}
+]}}

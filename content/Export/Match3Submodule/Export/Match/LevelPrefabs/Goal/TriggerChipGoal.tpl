@@ -1,0 +1,3 @@
+{"name": "TriggerChipGoal", "root": {"components": [
+  {"type": "CollectionGoal", "fields": {"counter": "TargetCounter", "collectionEffect": "", "target": "TriggerChip"}}
+]}}
