@@ -155,7 +155,7 @@ def add(number, difficulty, colours, moves, board, goals):
 
 # The level set from 37 on: a harder level every four or five, an easy one after it.
 
-add(37, 1, 4, 22, """
+add(37, 1, 4, 24, """
 c c c c c c c c
 c c c c c c c c
 c c egg1 c c egg1 c c
@@ -166,7 +166,7 @@ c c c c c c c c
 . . c c c c . .
 """, [collect_goal(EGG, 6), colour_goal([("Red", 18)])])
 
-add(38, 1, 4, 22, """
+add(38, 1, 4, 19, """
 . c c c c c c c .
 c c c c c c c c c
 c bub c bub c bub c bub c
@@ -189,7 +189,7 @@ c box1 box1 c c box1 box1 c
 box2 box1 box2 box1 box1 box2 box1 box2
 """, [collect_goal(BOX, 12), collect_goal(MELON, 4)])
 
-add(40, 3, 5, 24, """
+add(40, 3, 5, 27, """
 c c c c c c c
 c cage c cage c cage c
 cage c cage c cage c cage
@@ -201,16 +201,16 @@ c stone c c c stone c
 c c c c c c c
 """, [collect_goal(STONE, 7), collect_goal(CAGE, 7)])
 
-add(41, 1, 4, 24, """
+add(41, 1, 4, 9, """
 c c c c c c c
 c c c c c c c
 c bal1 c c c bal1 c
 c c bal2 c bal2 c c
 bal1 c c c c c bal1
 c c c bal1 c c c
-c cbal:Red c c c cbal:Blue c
+c bal1 c c c bal1 c
 c c c c c c c
-""", [collect_goal(BALLOON, 7), collect_goal(CBALLOON, 2)])
+""", [collect_goal(BALLOON, 9)])
 
 add(42, 2, 4, 24, """
 c c c c c c c c
@@ -223,7 +223,7 @@ c c c pot pot c c c
 honey honey c c c c honey honey
 """, [collect_goal(HONEY, 9), collect_goal(PEARL, 4)])
 
-add(43, 2, 4, 22, """
+add(43, 2, 4, 25, """
 c c c c c c c c
 c c shell c c shell c c
 c c c c c c c c
@@ -234,7 +234,7 @@ c c slime slime slime slime c c
 c slime slime c c slime slime c
 """, [collect_goal(SLIME, 8), collect_goal(SHELL, 6)])
 
-add(44, 2, 4, 26, """
+add(44, 2, 4, 21, """
 c c c c c c c c
 c c c c c c c c
 c disc c cage cage c disc c
@@ -245,7 +245,7 @@ c c c c c c c c
 . . c c c c . .
 """, [collect_goal(DISC, 6), collect_goal(CAGE, 4)])
 
-add(45, 3, 5, 24, """
+add(45, 3, 4, 21, """
 c c c c c c c c
 c c c c c c c c
 c c c c c c c c
@@ -253,10 +253,10 @@ c c c c c c c c
 c c c c c c c c
 c c c c c c c c
 box1 tower _ box2 box2 tower _ box1
-iron _ _ box1 box1 _ _ iron
-""", [collect_goal(TOWER, 18), collect_goal(IRON, 2), collect_goal(BOX, 6)])
+box2 _ _ box1 box1 _ _ box2
+""", [collect_goal(TOWER, 18), collect_goal(BOX, 8)])
 
-add(46, 1, 4, 24, """
+add(46, 1, 4, 17, """
 . . c c c c c . .
 . c c c c c c c .
 c c c c c c c c c
@@ -268,18 +268,18 @@ c c c c c c c c c
 . . c c c c c . .
 """, [colour_goal([("Red", 18), ("Yellow", 18), ("Green", 18)])])
 
-add(47, 2, 4, 30, """
+add(47, 2, 3, 26, """
 c c c c c c c c
 c c c c c c c c
 c cbal:Red c c c c cbal:Green c
 c c c c c c c c
-c c c cbal:Blue cbal:Yellow c c c
+c c c cbal:Blue cbal:Green c c c
 c c c c c c c c
 c c c c c c c c
-cbox:Red c cbox:Green c c cbox:Blue c cbox:Yellow
+cbox:Red c cbox:Green c c cbox:Blue c cbox:Red
 """, [collect_goal(CBOX, 4), collect_goal(CBALLOON, 4)])
 
-add(48, 2, 3, 24, """
+add(48, 2, 3, 11, """
 c c c c c c c c
 c c c c c c c c
 c horse c c c c horse c
@@ -302,7 +302,7 @@ c c c c c c c c
 c tele:6:6 c c c c tele:1:6 c
 """, [collect_goal(EGG, 6), collect_goal(CAGE, 4)])
 
-add(50, 3, 4, 30, """
+add(50, 3, 3, 19, """
 c c c c c c c c
 c c c c c c c c
 c c c c c c c c
@@ -313,7 +313,7 @@ c c c c c c c c
 slime slime c slime slime c slime slime
 """, [collect_goal(SHEEP, 2), collect_goal(SLIME, 6)])
 
-add(51, 1, 4, 22, """
+add(51, 1, 4, 16, """
 c c c c c c c
 c c c c c c c
 c bulb c c c bulb c
@@ -335,7 +335,7 @@ c c c melon c melon c c c
 . . c c c c c . .
 """, [collect_goal(MELON, 4), collect_goal(STONE, 4)])
 
-add(53, 2, 4, 26, """
+add(53, 2, 4, 27, """
 c c c c c c c c
 c shell c c c c shell c
 c c c pot pot c c c
@@ -346,7 +346,7 @@ c c c c c c c c
 honey c honey c c honey c honey
 """, [collect_goal(HONEY, 8), collect_goal(SHELL, 4)])
 
-add(54, 3, 4, 24, """
+add(54, 2, 4, 18, """
 c c c c c c c c
 c c c c c c c c
 c disc c c c c disc c
@@ -357,18 +357,18 @@ c tower _ c c tower _ c
 c _ _ c c _ _ c
 """, [collect_goal(TOWER, 18), collect_goal(DISC, 4)])
 
-add(55, 3, 5, 26, """
+add(55, 3, 4, 17, """
 c c c c c c c c c
 c c c c c c c c c
 c c c c c c c c c
 c c c c c c c c c
 c c c c c c c c c
 c c c c c c c c c
-box1 box1 c box2 box2 box2 c box1 box1
-iron box2 box1 c iron c box1 box2 iron
-""", [collect_goal(IRON, 3), collect_goal(BOX, 10), colour_goal([("Purple", 16)])])
+box1 c c box2 box2 box2 c c box1
+box1 box2 iron c iron c iron box2 box1
+""", [collect_goal(IRON, 3), collect_goal(BOX, 9), colour_goal([("Yellow", 16)])])
 
-add(56, 1, 4, 24, """
+add(56, 1, 4, 21, """
 c c c c c c c
 c c c c c c c
 c bal2 c c c bal2 c
@@ -378,7 +378,7 @@ bal1 c c c c c bal1
 c c c c c c c
 """, [collect_goal(BALLOON, 5), colour_goal([("Yellow", 20)])])
 
-add(57, 2, 3, 30, """
+add(57, 2, 3, 27, """
 c c c c c c c c
 c c c c c c c c
 c egg2 c c c c egg2 c
@@ -389,7 +389,7 @@ slime c c c c c c slime
 cbox:Red slime cbox:Green c c cbox:Blue slime cbox:Red
 """, [collect_goal(CBOX, 4), collect_goal(EGG, 4), collect_goal(SLIME, 4)])
 
-add(58, 2, 4, 26, """
+add(58, 2, 4, 27, """
 c c c c c c c c
 c cage c c c c cage c
 c c horse c c horse c c
@@ -400,7 +400,7 @@ c c stone c c stone c c
 c c c c c c c c
 """, [collect_goal(HORSE, 2), collect_goal(CAGE, 4), collect_goal(STONE, 4)])
 
-add(59, 2, 4, 30, """
+add(59, 2, 3, 17, """
 c c c c c c c c c
 c c c c c c c c c
 c c c c c c c c c
@@ -412,7 +412,7 @@ c tower _ c c c tower _ c
 c _ _ c c c _ _ c
 """, [collect_goal(SHEEP, 1), collect_goal(TOWER, 18)])
 
-add(60, 3, 5, 30, """
+add(60, 3, 4, 20, """
 c c c c c c c c c
 c c cage c c c cage c c
 c bal2 c c melon c c bal2 c
