@@ -189,17 +189,17 @@ c box1 box1 c c box1 box1 c
 box2 box1 box2 box1 box1 box2 box1 box2
 """, [collect_goal(BOX, 12), collect_goal(MELON, 4)])
 
-add(40, 3, 5, 27, """
+add(40, 3, 4, 15, """
 c c c c c c c
-c cage c cage c cage c
-cage c cage c cage c cage
 c c stone c stone c c
+c cage c c c cage c
 c c c stone c c c
+cage c c c c c cage
 c c stone c stone c c
+c c c cage c c c
+c cage c c c cage c
 c c c c c c c
-c stone c c c stone c
-c c c c c c c
-""", [collect_goal(STONE, 7), collect_goal(CAGE, 7)])
+""", [collect_goal(STONE, 5), collect_goal(CAGE, 7)])
 
 add(41, 1, 4, 9, """
 c c c c c c c
@@ -256,7 +256,7 @@ box1 tower _ box2 box2 tower _ box1
 box2 _ _ box1 box1 _ _ box2
 """, [collect_goal(TOWER, 18), collect_goal(BOX, 8)])
 
-add(46, 1, 4, 17, """
+add(46, 1, 4, 16, """
 . . c c c c c . .
 . c c c c c c c .
 c c c c c c c c c
@@ -268,7 +268,7 @@ c c c c c c c c c
 . . c c c c c . .
 """, [colour_goal([("Red", 18), ("Yellow", 18), ("Green", 18)])])
 
-add(47, 2, 3, 26, """
+add(47, 2, 3, 24, """
 c c c c c c c c
 c c c c c c c c
 c cbal:Red c c c c cbal:Green c
@@ -378,7 +378,7 @@ bal1 c c c c c bal1
 c c c c c c c
 """, [collect_goal(BALLOON, 5), colour_goal([("Yellow", 20)])])
 
-add(57, 2, 3, 27, """
+add(57, 2, 3, 24, """
 c c c c c c c c
 c c c c c c c c
 c egg2 c c c c egg2 c
@@ -389,7 +389,7 @@ slime c c c c c c slime
 cbox:Red slime cbox:Green c c cbox:Blue slime cbox:Red
 """, [collect_goal(CBOX, 4), collect_goal(EGG, 4), collect_goal(SLIME, 4)])
 
-add(58, 2, 4, 27, """
+add(58, 2, 3, 12, """
 c c c c c c c c
 c cage c c c c cage c
 c c horse c c horse c c
