@@ -291,15 +291,15 @@ c c c c c c c c
 c c c c c c c c
 """, [collect_goal(HORSE, 4), colour_goal([("Red", 30), ("Blue", 30)])])
 
-add(49, 2, 4, 24, """
+add(49, 2, 4, 25, """
+. . c c c c . .
+. . cage c c cage . .
 c c c c c c c c
-c c cage c c cage c c
-c egg2 c c c c egg2 c
-c c c egg2 egg2 c c c
+c egg2 c egg2 egg2 c egg2 c
 cage c c c c c c cage
 c c egg1 c c egg1 c c
 c c c c c c c c
-c tele:6:6 c c c c tele:1:6 c
+c tele:5:6 c c c c tele:2:6 c
 """, [collect_goal(EGG, 6), collect_goal(CAGE, 4)])
 
 add(50, 3, 3, 19, """
