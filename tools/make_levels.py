@@ -145,7 +145,7 @@ def level(number, colours, moves, board, goals, stars=(1500, 3000, 4500)):
     }
 
 
-# (number, difficulty, colours, moves, board, goals)
+# (number, level-table difficulty, design) of every level, in order.
 SET = []
 
 
@@ -153,7 +153,8 @@ def add(number, difficulty, colours, moves, board, goals):
     SET.append((number, difficulty, level(number, colours, moves, board, goals)))
 
 
-# The level set from 37 on: a harder level every four or five, an easy one after it.
+# 37-40 lead up to the first hard level; then blocks of five: an easy level, three in between, a hard
+# one (difficulty 3).
 
 add(37, 1, 4, 24, """
 c c c c c c c c
