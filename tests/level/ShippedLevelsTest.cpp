@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "board/FieldAssistant.h"
 #include "board/ILiveContent.h"
@@ -20,6 +26,7 @@
 #include "level/SessionAssistant.h"
 #include "support/BundleFixture.h"
 #include "tables/Table.h"
+#include "tables/TableLevelInfo.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -113,36 +120,65 @@ TEST_F(ShippedLevelsTest, TheFirstTenLevelsArePlainChipLevelsWithReachableColour
     }
 }
 
+// The level numbers of the shipped level table, read from the content folder when the tests are listed.
+std::vector<int> TableLevels() {
+    std::vector<int> ids;
+    std::ifstream in(std::string(CHIPFALL_SOURCE_DIR) + "/content/Export/Table/LevelInfo.json");
+    const auto rows = nlohmann::json::parse(in, nullptr, false);
+    if (rows.is_array()) {
+        for (const auto& row : rows) ids.push_back(row.value("Id", 0));
+    }
+    return ids;
+}
+
+// Seeds tried before a level counts as one the autopilot cannot win.
+constexpr std::uint32_t kWinSeeds = 8;
+
 // Every level of the level table: its file passes the level-format checks (the pieces' own among
-// them) and the autopilot plays it to a win or a loss.
-class ShippedLevelsPlayTest : public playtest::PlayTest {};
+// them), every play ends in a win or a loss, and the autopilot wins it for one of the first seeds.
+class ShippedLevelsPlayTest : public playtest::PlayTest, public ::testing::WithParamInterface<int> {};
 
-TEST_F(ShippedLevelsPlayTest, EveryShippedLevelPassesTheFormatChecksAndTheAutopilotPlaysItToAnEnd) {
+TEST_P(ShippedLevelsPlayTest, PassesTheFormatChecksAndTheAutopilotWinsItForOneOfTheFirstSeeds) {
+    const int n = GetParam();
     GetEngine().RegisterScene("Blank", [] {});
-    const auto& rows = Framework::Tables::TableLevelInfo::GetAll();
-    ASSERT_GE(rows.size(), 15u);
-    for (const auto& row : rows) {
-        const int n = row->Id;
-        SCOPED_TRACE("level " + std::to_string(n));
-        log_->Clear();
-        LevelsManager::Inst()->loadLevel(n);
-        ASSERT_EQ(LevelsManager::Inst()->designs.count(n), 1u) << "the file loads and passes the checks";
-        EXPECT_FALSE(log_->ContainsSubstring("is not playable"));
+    LevelsManager::Inst()->loadLevel(n);
+    ASSERT_EQ(LevelsManager::Inst()->designs.count(n), 1u) << "the file loads and passes the checks";
+    EXPECT_FALSE(log_->ContainsSubstring("is not playable"));
 
+    std::vector<std::string> outcomes;
+    for (std::uint32_t seed = 1; seed <= kWinSeeds; ++seed) {
         GetEngine().LoadScene("Blank");
         StepFrames(2);
         DataManager::Inst()->userInfo()->Level(n);
         DataManager::Inst()->userInfo()->Energy(5);
-        engine::Random::Seed(1);
+        engine::Random::Seed(seed);
         const LevelPlayResult r = PlayLevelHeadless(GetEngine(), n, "", 300, true);
-        EXPECT_TRUE(r.error.empty()) << r.error;
-        EXPECT_TRUE(r.outcome == "won" || r.outcome == "lost") << r.outcome;
-        EXPECT_GT(r.movesUsed, 0);
+        ASSERT_TRUE(r.error.empty()) << "seed " << seed << ": " << r.error;
+        EXPECT_GT(r.movesUsed, 0) << "seed " << seed;
+        outcomes.push_back(r.outcome);
         StepFrames(4 * 60);
         if (Session() && Session()->rule) SessionAssistant::main()->Quit();
         UIManager::Inst()->Clear(0);
         StepFrames(2);
+        EXPECT_TRUE(r.outcome == "won" || r.outcome == "lost") << "seed " << seed << ": " << r.outcome;
+        if (r.outcome == "won") break;
     }
+    std::string seen;
+    for (const auto& o : outcomes) seen += o + " ";
+    EXPECT_EQ(outcomes.back(), "won") << "outcomes of seeds 1.." << outcomes.size() << ": " << seen;
 }
+
+// The play tests are listed from the table file; the game reads the packed table.
+TEST_F(ShippedLevelsTest, ThePlayTestsListEveryRowOfTheLevelTableTheGameReads) {
+    std::vector<int> read;
+    for (const auto& row : Framework::Tables::TableLevelInfo::GetAll()) read.push_back(row->Id);
+    EXPECT_GE(read.size(), 15u);
+    EXPECT_EQ(TableLevels(), read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShippedLevelsPlayTest, ::testing::ValuesIn(TableLevels()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace
