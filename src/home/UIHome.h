@@ -60,6 +60,8 @@ public:
     engine::Routine QueueAction();
     // Whether an entry sequence is running.
     bool InEntrySequence() const { return !entrySequence_.Done(); }
+    // Whether an entry sequence ran and has ended.
+    bool EntrySettled() const { return entrySequence_.Valid() && entrySequence_.Done(); }
 
     void OnAwake() override;
     void OnStart() override;
