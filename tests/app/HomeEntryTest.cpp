@@ -187,5 +187,39 @@ TEST_F(HomeEntryTest, TheTutorialRewardOfALevelIsQueuedOnceAtItsPriority) {
     for (const auto& pop : PopStackManager::Inst()->PopStack) EXPECT_NE(pop.UIName, UIHome::kGainGoodsPanelPath);
 }
 
+TEST_F(HomeEntryTest, TheStartButtonWearsTheCrownOfTheStreakStep) {
+    const int top = Table::GameConst.continuedWin_maxBouns();
+    struct Case {
+        int streak;
+        bool shown;
+        int step;
+    };
+    for (const Case c : {Case{0, false, 0}, Case{1, true, 1}, Case{top + 2, true, top}}) {
+        user()->ContinuedWinCount(c.streak);
+        GoHome();
+        ASSERT_TRUE(UntilEntryEnds());
+        const auto& crown = Page()->crown_image;
+        ASSERT_TRUE(crown);
+        EXPECT_EQ(crown->GetNode()->ActiveSelf(), c.shown) << c.streak;
+        if (c.shown) {
+            EXPECT_EQ(crown->SpritePath(), UIHome2::kCrownAtlas + "/active_crown" + std::to_string(c.step));
+        }
+    }
+}
+
+TEST_F(HomeEntryTest, TheRateUsPanelIsOfferedOnlyAtItsLevelAndMarkedAsGiven) {
+    const int at = Table::GameConst.popRateUsLevel();
+    struct Case {
+        int level;
+        bool given;
+    };
+    for (const Case c : {Case{at - 1, false}, Case{at + 1, false}, Case{at, true}}) {
+        user()->Level(c.level);
+        GoHome();
+        ASSERT_TRUE(UntilEntryEnds());
+        EXPECT_EQ(stored()->HasGive5Star(), c.given) << "level " << c.level;
+    }
+}
+
 }  // namespace
 }  // namespace playtest

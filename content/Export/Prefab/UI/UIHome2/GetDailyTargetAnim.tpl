@@ -52,7 +52,7 @@
      {
       "type": "Image",
       "fields": {
-       "sprite": "",
+       "sprite": "Match3Submodule/Export/Texture/public/fetureIcon_rocket",
        "hitTarget": false
       }
      }
