@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "home/MLifeManager.h"
+#include "home/UIHome.h"
 #include "home/UIHome2.h"
 #include "level/SessionInfo.h"
 #include "screens/GameStartPanel.h"
@@ -65,7 +66,13 @@ bool SceneCoverShown() {
     return ui && ui->GetUI(UIModuleEnum::UISceneLoading);
 }
 
-bool AtHome(engine::Engine& engine) { return engine.ActiveSceneName() == SceneName::HomeScene && !SceneCoverShown(); }
+// On the home screen once its entry (the stars and goods flying in) is over.
+bool AtHome(engine::Engine& engine) {
+    if (engine.ActiveSceneName() != SceneName::HomeScene || SceneCoverShown()) return false;
+    UIManager* ui = UIManager::Inst();
+    auto* home = ui ? dynamic_cast<UIHome*>(ui->GetUI(UIHome::kPath)) : nullptr;
+    return home && home->EntrySettled();
+}
 
 bool InLevel() {
     SessionInfo* session = SessionInfo::current();

@@ -1,6 +1,7 @@
 #include "home/UIHome.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 
 #include "core/DebugUtil.h"
@@ -10,7 +11,19 @@
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "data/DataManager.h"
+#include "data/StorageManager.h"
+#include "data/StorageUserInfo.h"
+#include "data/UserInfo.h"
+#include "home/GameHelper.h"
+#include "home/HomeWidgets.h"
+#include "level/LevelHelper.h"
+#include "tables/Table.h"
+#include "ui/PopStackManager.h"
 #include "ui/UIManager.h"
+
+using Framework::Storage::StorageManager;
+using Framework::Storage::StorageUserInfo;
 
 float UIHome::PagePosition(int index, int pageCount) {
     return pageCount > 1 ? static_cast<float>(index) / static_cast<float>(pageCount - 1) : 0.f;
@@ -143,9 +156,45 @@ void UIHome::OnEndDrag() {
 
 void UIHome::OnStart() {
     if (curPage) curPage->OnFocus();
-    // The entry sequence and the live features' refresh come with the home page.
+    // A return while the sequence still runs leaves it to finish: a second one would count the
+    // stars in flight twice.
+    if (!InEntrySequence()) entrySequence_ = StartRoutine(QueueAction());
     if (ServerDataManager* server = ServerDataManager::Inst())
         if (ActivityInfo* activities = server->activityInfo()) activities->GetAllActivity();
+}
+
+engine::Routine UIHome::QueueAction() {
+    engine::Ref<UIHome> self(this);
+    if (_canvasGroup) _canvasGroup->SetBlocksPointer(false);
+    if (home2) home2->enableStart(false);
+    const int level = DataManager::Inst()->userInfo()->Level();
+
+    if (home2 && LevelHelper::Inst()->LevelStar > 0) co_yield home2->PlayGetStarAnim();
+    if (!self) co_return;
+    if (home2) co_yield home2->PlayGetDailyTargetAnim();
+    if (!self) co_return;
+    co_yield GameHelper::AddHomeFlyGoodsCoroutinue();
+    if (!self) co_return;
+
+    StorageUserInfo* stored = StorageManager::Inst()->GetStorage<StorageUserInfo>();
+    if (const auto row = Table::TutorialReward.Get(level); row && level > stored->TutorialRewardLevel()) {
+        stored->TutorialRewardLevel(level);
+        const UIArgs args{std::any(row->Rewards.value_or(Dic_int_int{})), std::any(std::string(kPath))};
+        PopStackManager::Inst()->Push(kGainGoodsPanelPath, PopPriority::UIGainGoodsPanel, nullptr, args);
+    }
+    if (level == Table::GameConst.popRateUsLevel() && Table::GameConst.popRateUsPanel() == 1 &&
+        !stored->HasGive5Star()) {
+        if (UIManager* ui = UIManager::Inst()) ui->ShowUI(kRateUsPanelPath);
+        stored->HasGive5Star(true);
+    }
+
+    co_yield engine::WaitSeconds{0.1f};
+    if (!self) co_return;
+    // One pop-up at a time: one already showing lets the next go itself when it closes.
+    PopStackManager* pops = PopStackManager::Inst();
+    if (!pops->CurPopUI) pops->Pop();
+    if (home2) home2->enableStart(true);
+    if (_canvasGroup) _canvasGroup->SetBlocksPointer(true);
 }
 
 void UIHome::OnPause() {
@@ -165,6 +214,7 @@ void UIHome::OnDestroy() {
 void RegisterHomeScreen() {
     RegisterPanel<UIHome>("UIHome");
     RegisterPanel<UIHome2>("UIHome2");
+    RegisterHomeWidgets();
     engine::ComponentRegistry::Register<HomeTab>("HomeTab");
     engine::ComponentRegistry::Register<HomeTabPage>("HomeTabPage", engine::field("index", &TabPage::index));
     engine::ComponentRegistry::Register<PositionSetter>("PositionSetter");

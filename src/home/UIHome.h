@@ -19,6 +19,8 @@
 class UIHome final : public BaseUI {
 public:
     static inline const std::string kPath = "Prefab/UI/UIHome";
+    static inline const std::string kGainGoodsPanelPath = "Prefab/UI/UIGainGoodsPanel";
+    static inline const std::string kRateUsPanelPath = "Match3Submodule/Export/publicPanel/RateUsPanel";
     // A flick is a release this soon after the press...
     static constexpr float kFlickSeconds = 0.2f;
     // ...that moved more than this share of one page.
@@ -52,6 +54,15 @@ public:
     void OnBeginDrag();
     void OnEndDrag();
 
+    // The entry sequence of every activation: with input blocked, the last level's stars and
+    // daily-target count fly in, goods parked for the home screen are credited, the one-time
+    // tutorial reward is queued and the rate-us panel may open; then the queued pop-ups are let go.
+    engine::Routine QueueAction();
+    // Whether an entry sequence is running.
+    bool InEntrySequence() const { return !entrySequence_.Done(); }
+    // Whether an entry sequence ran and has ended.
+    bool EntrySettled() const { return entrySequence_.Valid() && entrySequence_.Done(); }
+
     void OnAwake() override;
     void OnStart() override;
     void OnPause() override;
@@ -62,6 +73,7 @@ protected:
 
 private:
     engine::Routine PageScroll(int index);
+    engine::RoutineHandle entrySequence_;
 };
 
 // Registers the home screen's panel, pager and tab bar components.

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "home/UIHome2.h"
 #include "level/LevelHelper.h"
 #include "level/LevelPanels.h"
@@ -124,6 +125,26 @@ TEST_F(GameStartPanelTest, OpensWithTheLevelTextsAndOneSlotPerPreLevelBooster) {
     StepFrames(30);
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(GetEngine().ActiveSceneName(), SceneName::HomeScene) << "a start-mode close stays home";
+}
+
+TEST_F(GameStartPanelTest, TheLevelTitleAndNumberStandAsOneLineCentredOnThePanel) {
+    for (const int level : {1, 4, 10}) {
+        user()->Level(level);
+        GameStartPanel* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        StepFrames(2);  // the line's layout
+        auto box = [&](const char* path) {
+            const auto corners = engine::ui::Rect::Of(*panel->GetNode()->Find(path)).WorldCorners();
+            return std::pair{corners[0].x, corners[2].x};
+        };
+        const auto [lineLeft, lineRight] = box("root/content1/BaseBoard/TextLayout");
+        const auto [titleLeft, titleRight] = box("root/content1/BaseBoard/TextLayout/TitleText");
+        const auto [numberLeft, numberRight] = box("root/content1/BaseBoard/TextLayout/LevelText");
+        EXPECT_LT(titleRight, numberLeft) << "level " << level << ": the title, a gap, the number";
+        EXPECT_NEAR((titleLeft + numberRight) / 2, (lineLeft + lineRight) / 2, 1.0f) << "level " << level;
+        UIManager::Inst()->CloseUI(panel, nullptr, true);
+        StepFrames(2);
+    }
 }
 
 TEST_F(GameStartPanelTest, ChosenBoostersAreSpentAndPlacedWhenTheLevelStartsWithItsLife) {

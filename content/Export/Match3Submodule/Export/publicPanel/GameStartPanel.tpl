@@ -139,6 +139,13 @@
               276
              ]
             }
+           },
+           {
+            "type": "HorizontalLayout",
+            "fields": {
+             "childAlignment": 4,
+             "spacing": 14
+            }
            }
           ],
           "children": [
@@ -171,13 +178,19 @@
               "fields": {
                "text": "",
                "fontSize": 52,
-               "alignment": 5,
+               "alignment": 4,
                "color": [
                 1,
                 0.93,
                 0.6,
                 1
                ]
+              }
+             },
+             {
+              "type": "ContentSizeFitter",
+              "fields": {
+               "horizontal": 1
               }
              }
             ]
@@ -211,13 +224,19 @@
               "fields": {
                "text": "",
                "fontSize": 52,
-               "alignment": 3,
+               "alignment": 4,
                "color": [
                 1,
                 0.93,
                 0.6,
                 1
                ]
+              }
+             },
+             {
+              "type": "ContentSizeFitter",
+              "fields": {
+               "horizontal": 1
               }
              }
             ]

@@ -34,7 +34,7 @@
   ],
   "children": [
    {
-    "name": "root",
+    "name": "TopLeft",
     "components": [
      {
       "type": "Rect",
@@ -60,58 +60,438 @@
     ],
     "children": [
      {
-      "name": "Title",
+      "name": "CheastLevel",
       "components": [
        {
         "type": "Rect",
         "fields": {
          "minAnchor": [
-          0.5,
-          0.5
+          0,
+          1
          ],
          "maxAnchor": [
-          0.5,
-          0.5
+          0,
+          1
          ],
          "sizeDelta": [
-          600,
-          100
+          120,
+          120
          ],
          "anchoredPos": [
-          0,
-          420
+          90,
+          -220
          ]
         }
        },
        {
-        "type": "Label",
-        "fields": {
-         "text": "Home",
-         "fontSize": 64,
-         "alignment": 4,
-         "color": [
-          1,
-          1,
-          1,
-          1
-         ],
-         "hitTarget": false
-        }
-       },
-       {
-        "type": "UITextLanguage",
-        "fields": {
-         "langKey": "home",
-         "text": {
-          "node": "root/Title",
-          "type": "Label"
-         }
-        }
+        "type": "CheastLevelController"
        }
       ]
      },
      {
-      "name": "StartButton",
+      "name": "PersonalRaceStarRank",
+      "components": [
+       {
+        "type": "Rect",
+        "fields": {
+         "minAnchor": [
+          0,
+          1
+         ],
+         "maxAnchor": [
+          0,
+          1
+         ],
+         "sizeDelta": [
+          120,
+          120
+         ],
+         "anchoredPos": [
+          90,
+          -360
+         ]
+        }
+       },
+       {
+        "type": "PersonalRaceStarRankController"
+       }
+      ]
+     },
+     {
+      "name": "DailyWheel",
+      "components": [
+       {
+        "type": "Rect",
+        "fields": {
+         "minAnchor": [
+          0,
+          1
+         ],
+         "maxAnchor": [
+          0,
+          1
+         ],
+         "sizeDelta": [
+          120,
+          120
+         ],
+         "anchoredPos": [
+          90,
+          -500
+         ]
+        }
+       },
+       {
+        "type": "DailyWheelController"
+       }
+      ]
+     },
+     {
+      "name": "LoginReward",
+      "components": [
+       {
+        "type": "Rect",
+        "fields": {
+         "minAnchor": [
+          0,
+          1
+         ],
+         "maxAnchor": [
+          0,
+          1
+         ],
+         "sizeDelta": [
+          120,
+          120
+         ],
+         "anchoredPos": [
+          90,
+          -640
+         ]
+        }
+       },
+       {
+        "type": "LoginRewardController"
+       }
+      ]
+     }
+    ]
+   },
+   {
+    "name": "TopRight",
+    "components": [
+     {
+      "type": "Rect",
+      "fields": {
+       "minAnchor": [
+        0,
+        0
+       ],
+       "maxAnchor": [
+        1,
+        1
+       ],
+       "sizeDelta": [
+        0,
+        0
+       ],
+       "anchoredPos": [
+        0,
+        0
+       ]
+      }
+     }
+    ],
+    "children": [
+     {
+      "name": "CheastStar",
+      "components": [
+       {
+        "type": "Rect",
+        "fields": {
+         "minAnchor": [
+          1,
+          1
+         ],
+         "maxAnchor": [
+          1,
+          1
+         ],
+         "sizeDelta": [
+          220,
+          80
+         ],
+         "anchoredPos": [
+          -140,
+          -60
+         ]
+        }
+       },
+       {
+        "type": "CheastStarController"
+       }
+      ],
+      "children": [
+       {
+        "name": "CloseBtn",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            220,
+            80
+           ],
+           "anchoredPos": [
+            0,
+            0
+           ]
+          }
+         },
+         {
+          "type": "Image",
+          "fields": {
+           "sprite": "Texture/UI/counter_slot",
+           "hitTarget": true
+          }
+         },
+         {
+          "type": "Button"
+         }
+        ],
+        "children": [
+         {
+          "name": "Icon",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              64,
+              64
+             ],
+             "anchoredPos": [
+              -60,
+              2
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/star_on",
+             "hitTarget": false
+            }
+           }
+          ]
+         },
+         {
+          "name": "TipText",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              140,
+              50
+             ],
+             "anchoredPos": [
+              30,
+              0
+             ]
+            }
+           },
+           {
+            "type": "Label",
+            "fields": {
+             "text": "0/20",
+             "fontSize": 28,
+             "alignment": 4,
+             "color": [
+              1,
+              1,
+              1,
+              1
+             ],
+             "hitTarget": false
+            }
+           }
+          ]
+         }
+        ]
+       }
+      ]
+     },
+     {
+      "name": "ContinueWin",
+      "components": [
+       {
+        "type": "Rect",
+        "fields": {
+         "minAnchor": [
+          1,
+          1
+         ],
+         "maxAnchor": [
+          1,
+          1
+         ],
+         "sizeDelta": [
+          120,
+          120
+         ],
+         "anchoredPos": [
+          -90,
+          -220
+         ]
+        }
+       },
+       {
+        "type": "ContinueController"
+       }
+      ]
+     },
+     {
+      "name": "FirstSalePromotion",
+      "components": [
+       {
+        "type": "Rect",
+        "fields": {
+         "minAnchor": [
+          1,
+          1
+         ],
+         "maxAnchor": [
+          1,
+          1
+         ],
+         "sizeDelta": [
+          120,
+          120
+         ],
+         "anchoredPos": [
+          -90,
+          -360
+         ]
+        }
+       },
+       {
+        "type": "FirstSalePromotionController"
+       }
+      ]
+     },
+     {
+      "name": "PurchaseReward",
+      "components": [
+       {
+        "type": "Rect",
+        "fields": {
+         "minAnchor": [
+          1,
+          1
+         ],
+         "maxAnchor": [
+          1,
+          1
+         ],
+         "sizeDelta": [
+          120,
+          120
+         ],
+         "anchoredPos": [
+          -90,
+          -500
+         ]
+        }
+       },
+       {
+        "type": "PurchaseRewardController"
+       }
+      ]
+     },
+     {
+      "name": "DailyTarget",
+      "components": [
+       {
+        "type": "Rect",
+        "fields": {
+         "minAnchor": [
+          1,
+          1
+         ],
+         "maxAnchor": [
+          1,
+          1
+         ],
+         "sizeDelta": [
+          120,
+          120
+         ],
+         "anchoredPos": [
+          -90,
+          -640
+         ]
+        }
+       },
+       {
+        "type": "DailyTargetController"
+       }
+      ]
+     }
+    ]
+   },
+   {
+    "name": "StartButton",
+    "components": [
+     {
+      "type": "Rect",
+      "fields": {
+       "minAnchor": [
+        0.5,
+        0.5
+       ],
+       "maxAnchor": [
+        0.5,
+        0.5
+       ],
+       "sizeDelta": [
+        380,
+        112
+       ],
+       "anchoredPos": [
+        0,
+        -300
+       ]
+      }
+     }
+    ],
+    "children": [
+     {
+      "name": "GreenImage",
       "components": [
        {
         "type": "Rect",
@@ -130,7 +510,7 @@
          ],
          "anchoredPos": [
           0,
-          -300
+          0
          ]
         }
        },
@@ -162,7 +542,7 @@
             0.5
            ],
            "sizeDelta": [
-            360,
+            300,
             80
            ],
            "anchoredPos": [
@@ -174,7 +554,7 @@
          {
           "type": "Label",
           "fields": {
-           "text": "Play",
+           "text": "Level 1",
            "fontSize": 44,
            "alignment": 4,
            "color": [
@@ -185,18 +565,42 @@
            ],
            "hitTarget": false
           }
-         },
-         {
-          "type": "UITextLanguage",
-          "fields": {
-           "langKey": "play",
-           "text": {
-            "node": "root/StartButton/Text",
-            "type": "Label"
-           }
-          }
          }
         ]
+       },
+       {
+        "name": "Crown_Image",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            84,
+            84
+           ],
+           "anchoredPos": [
+            -170,
+            46
+           ]
+          }
+         },
+         {
+          "type": "Image",
+          "fields": {
+           "sprite": "Match3Submodule/Export/Texture/public/active_crown1",
+           "hitTarget": false
+          }
+         }
+        ],
+        "active": false
        }
       ]
      }
