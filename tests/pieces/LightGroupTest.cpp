@@ -11,6 +11,7 @@
 #include "board/SimpleChip.h"
 #include "engine/Node.h"
 #include "level/CollectionGoal.h"
+#include "pieces/LevelCheckCases.h"
 #include "pieces/BlockerFixture.h"
 #include "pieces/LightGroup.h"
 #include "support/EngineFixture.h"
@@ -196,11 +197,7 @@ TEST_F(LightGroupLevelCheckTest, ABadGroupRefusesTheLevelAndGlassAndIceHaveEleme
         return std::string(R"x({"name": ")x") + name + R"x(", "Float": )x" + value + R"x(, "ItemColor": "Unknown", "Coordinate": "(0, 0)"})x";
     };
     const std::string chip = R"x({"name": "SimpleChip", "elementId": 21, "type": "Chip", "parameters": []}, )x";
-    struct Case {
-        std::string text;
-        std::string problem;  // empty: accepted
-    };
-    const Case cases[] = {
+    const std::vector<piecetest::LevelCheckCase> cases = {
         {level(piece("LightGroup", 48, "Block", "")), "LightGroup has no \"group\""},
         {level(piece("LightGroup", 48, "Block", number("group", "1.5"))), "LightGroup \"group\" 1.5"},
         {level(piece("LightGroup", 48, "Block", number("group", "-1"))), "LightGroup \"group\" -1"},
@@ -208,18 +205,7 @@ TEST_F(LightGroupLevelCheckTest, ABadGroupRefusesTheLevelAndGlassAndIceHaveEleme
         {level(piece("Glass", 55, "Modifier", number("layer", "2"))), ""},
         {level(chip + piece("IceBubble", 49, "ChipModifier", number("layer", "3"))), ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        log_->Clear();
-        auto design = LevelDesignParser::Read(c.text, "LevelItem_77");
-        if (c.problem.empty()) {
-            EXPECT_NE(design, nullptr) << ::testing::PrintToString(log_->Texts());
-            continue;
-        }
-        EXPECT_EQ(design, nullptr);
-        EXPECT_TRUE(log_->ContainsSubstring("LevelItem_77: slots[0].content[0]: cell (1, 0): "));
-        EXPECT_TRUE(log_->ContainsSubstring(c.problem));
-    }
+    piecetest::ExpectLevelChecks(*log_, cases, "LevelItem_77");
 }
 
 }  // namespace
