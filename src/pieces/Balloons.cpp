@@ -61,11 +61,7 @@ bool SameColour(const ISlotContent* content, ItemColor colour) {
 
 void BalloonChip::Initialize() {
     IChip::Initialize();
-    layerObjects.clear();
-    for (const std::string& path : layerObjectPaths) layerObjects.emplace_back(GetNode()->Find(path));
-    // The template's look, once: a balloon given back shows it again.
-    if (templateShown_.empty())
-        for (const auto& object : layerObjects) templateShown_.push_back(object && object->ActiveSelf());
+    FindLayerObjects(GetNode());
     gone_.assign(layerObjects.size(), false);
     Project::onSlotContentPrepareToDestroy.AddListener(Listener(this, &BalloonChip::OnChipDestroyed));
 }
@@ -79,8 +75,7 @@ void BalloonChip::Reset() {
     IChip::Reset();
     _layer = 0;
     gone_.assign(layerObjects.size(), false);
-    for (size_t i = 0; i < layerObjects.size() && i < templateShown_.size(); ++i)
-        if (engine::Node* node = layerObjects[i].Get()) node->SetActive(templateShown_[i]);
+    ShowTemplateLook();
 }
 
 void BalloonChip::PutAway(size_t i) {
@@ -180,8 +175,7 @@ void ColorBox::Initialize() {
     engine::Node* real = GetNode()->Find("Icon/RealIcon");
     if (real) IconRenderer = real;
     iconColor = real ? real->GetComponent<SetSpriteColor>() : nullptr;
-    layerObjects.clear();
-    for (const std::string& path : layerObjectPaths) layerObjects.emplace_back(GetNode()->Find(path));
+    FindLayerObjects(GetNode());
     Recolour();
 }
 
@@ -282,9 +276,9 @@ void InstallBalloonChecks() {
 
 void RegisterBalloons() {
     using engine::field;
-    engine::ComponentRegistry::Register<BalloonChip>("BalloonChip", field("layerObjects", &BalloonChip::layerObjectPaths));
+    engine::ComponentRegistry::Register<BalloonChip>("BalloonChip", LayerObjectsField<BalloonChip>());
     engine::ComponentRegistry::Register<ColorBalloon>("ColorBalloon");
-    engine::ComponentRegistry::Register<ColorBox>("ColorBox", field("layerObjects", &ColorBox::layerObjectPaths));
+    engine::ComponentRegistry::Register<ColorBox>("ColorBox", LayerObjectsField<ColorBox>());
 }
 
 }  // namespace Vexmor::GameCore

@@ -8,6 +8,7 @@
 #include "board/SlotContentBases.h"
 #include "board/SlotContentInterfaces.h"
 #include "engine/Object.h"
+#include "pieces/LayeredPiece.h"
 
 class SlotContent;
 
@@ -22,23 +23,18 @@ class SetSpriteColor;
 // A falling chip with layers: every matched chip next to it pops one. The template names its layer
 // objects ("layerObjects", child paths): object i stands for i + 1 layers. A popped layer's object is
 // put away (hidden and marked gone), so a balloon given back has all of them again.
-class BalloonChip final : public IChip, public ILayered, public IDestroyable, public INeedToBeSetup {
+class BalloonChip final : public IChip, public LayeredPiece, public INeedToBeSetup {
 public:
     static constexpr int kMaxLayers = 3;
     static constexpr int kPopCue = 19;
     static constexpr float kPopTime = 2.0f;
 
-    std::vector<std::string> layerObjectPaths;
-    std::vector<engine::Ref<engine::Node>> layerObjects;
 
     void Initialize() override;
     void OnKill() override;
     void Reset() override;
 
     int GetLayerCount() const override { return _layer; }
-    int layer() const override { return _layer; }
-    void setLayer(int value) override { _layer = value; }
-    int destroyLayerReward() const override { return 1; }
     int destroyReward() const override { return 1; }
     void OnChangeLayer(int layer) override;
     engine::Routine Destroying() override;
@@ -52,9 +48,7 @@ public:
 private:
     void PutAway(size_t i);
 
-    int _layer = 0;
     std::vector<bool> gone_;
-    std::vector<bool> templateShown_;
 };
 
 // A falling chip of one colour that a matched chip of its colour next to it bursts.
@@ -84,15 +78,13 @@ private:
 
 // A blocker of one colour with layers: every matched chip of its colour next to it takes one. It has a
 // colour but is not coloured to the board: its cell reports none.
-class ColorBox final : public IBlock, public ILayered, public IDestroyable, public INeedToBeSetup {
+class ColorBox final : public IBlock, public LayeredPiece, public INeedToBeSetup {
 public:
     static constexpr int kMaxLayers = 3;
     static constexpr int kBreakCue = 27;
     static constexpr int kCrackCue = 46;
     static constexpr float kCueTime = 1.25f;
 
-    std::vector<std::string> layerObjectPaths;
-    std::vector<engine::Ref<engine::Node>> layerObjects;
     engine::Ref<SetSpriteColor> iconColor;
 
     void Initialize() override;
@@ -102,11 +94,6 @@ public:
     // Drops the source: a box takes every hit alike.
     int Hit(HitReason reason, ILiveContent* from, bool ancestor) override;
 
-    int GetLayerCount() const override { return static_cast<int>(layerObjects.size()); }
-    int layer() const override { return _layer; }
-    void setLayer(int value) override { _layer = value; }
-    int destroyLayerReward() const override { return 1; }
-    int destroyReward() const override { return 3; }
     void OnChangeLayer(int layer) override;
     engine::Routine Destroying() override;
     void OnSetupByContentInfo(Slot* slot, const ::SlotContent& record) override;
@@ -119,7 +106,6 @@ public:
 private:
     void Recolour();
 
-    int _layer = 0;
     ItemColor _color = ItemColor::Blue;
 };
 

@@ -35,11 +35,7 @@ void UseRealIcon(ISlotContent* piece) {
 void Sandwich::Initialize() {
     IBlock::Initialize();
     UseRealIcon(this);
-    layerObjects.clear();
-    for (const std::string& path : layerObjectPaths) layerObjects.emplace_back(GetNode()->Find(path));
-    // The template's look, once: a box given back shows it again.
-    if (templateShown_.empty())
-        for (const auto& object : layerObjects) templateShown_.push_back(object && object->ActiveSelf());
+    FindLayerObjects(GetNode());
     Project::onSlotContentPrepareToDestroy.AddListener(Listener(this, &Sandwich::OnContentDestroyed));
 }
 
@@ -52,8 +48,7 @@ void Sandwich::Reset() {
     IBlock::Reset();
     _layer = 0;
     alreadySubLayer = false;
-    for (size_t i = 0; i < layerObjects.size() && i < templateShown_.size(); ++i)
-        if (engine::Node* node = layerObjects[i].Get()) node->SetActive(templateShown_[i]);
+    ShowTemplateLook();
 }
 
 void Sandwich::OnChangeLayer(int layer) {
@@ -151,7 +146,7 @@ void InstallBoxHoneyChecks() {
 
 void RegisterBoxHoney() {
     using engine::field;
-    engine::ComponentRegistry::Register<Box>("Box", field("layerObjects", &Box::layerObjectPaths));
+    engine::ComponentRegistry::Register<Box>("Box", LayerObjectsField<Box>());
     engine::ComponentRegistry::Register<Honey>("Honey");
     engine::ComponentRegistry::Register<HoneyPot>("HoneyPot");
 }

@@ -7,6 +7,7 @@
 #include "board/SlotContentBases.h"
 #include "board/SlotContentInterfaces.h"
 #include "engine/Object.h"
+#include "pieces/LayeredPiece.h"
 #include "level/Reaction.h"
 
 class SlotContent;
@@ -15,14 +16,12 @@ namespace Vexmor::GameCore {
 
 // A blocker with layers that a match next to it takes down, one layer per move at most. Its layer
 // objects are named by the template ("layerObjects", child paths): object i shows at i + 1 layers.
-class Sandwich : public IBlock, public ILayered, public IDestroyable, public INeedToBeSetup {
+class Sandwich : public IBlock, public LayeredPiece, public INeedToBeSetup {
 public:
     static constexpr int kBreakCue = 21;
     static constexpr int kLayerCue = 22;
     static constexpr float kCueTime = 1.25f;
 
-    std::vector<std::string> layerObjectPaths;
-    std::vector<engine::Ref<engine::Node>> layerObjects;
     bool alreadySubLayer = false;
 
     void Initialize() override;
@@ -30,11 +29,6 @@ public:
     void Reset() override;
     bool CanItContainChip() override { return false; }
 
-    int GetLayerCount() const override { return static_cast<int>(layerObjects.size()); }
-    int layer() const override { return _layer; }
-    void setLayer(int value) override { _layer = value; }
-    int destroyLayerReward() const override { return 1; }
-    int destroyReward() const override { return 3; }
     void OnChangeLayer(int layer) override;
     engine::Routine Destroying() override;
     void OnSetupByContentInfo(Slot* slot, const ::SlotContent& record) override;
@@ -42,9 +36,6 @@ public:
 
     void OnContentDestroyed(ISlotContent* content);
 
-private:
-    int _layer = 0;
-    std::vector<bool> templateShown_;
 };
 
 // The wooden box, the one kind of sandwich a level places.

@@ -23,8 +23,7 @@ constexpr const char* kShakeFlag = "isShake";
 void CanTower::Initialize() {
     IBlock::Initialize();
     Project::onSlotContentPrepareToDestroy.AddListener({this, &CanTower::OnContentDestroyed});
-    layerObjects.clear();
-    for (const std::string& path : layerObjectPaths) layerObjects.emplace_back(GetNode()->Find(path));
+    FindLayerObjects(GetNode());
     engine::Node* icon = GetNode()->Find("Icon");
     shakeAnimator = icon ? icon->GetComponent<engine::ClipAnimator>() : nullptr;
     if (engine::ClipAnimator* shake = shakeAnimator.Get()) shake->AnimationEvent.AddListener({this, &CanTower::OnShakeEvent});
@@ -130,7 +129,7 @@ void InstallCanTowerChecks() { LevelDesignParser::SetContentCheck("CanTower", Ca
 
 void RegisterCanTower() {
     using engine::field;
-    engine::ComponentRegistry::Register<CanTower>("CanTower", field("layerObjects", &CanTower::layerObjectPaths));
+    engine::ComponentRegistry::Register<CanTower>("CanTower", LayerObjectsField<CanTower>());
 }
 
 }  // namespace Vexmor::GameCore

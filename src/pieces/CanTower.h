@@ -6,6 +6,7 @@
 #include "board/SlotContentBases.h"
 #include "board/SlotContentInterfaces.h"
 #include "engine/Object.h"
+#include "pieces/LayeredPiece.h"
 
 class SlotContent;
 class LevelDesign;
@@ -19,28 +20,22 @@ namespace Vexmor::GameCore {
 
 // A 2x2 blocker of nine cans. Every chip matched next to one of its cells knocks off a can, and so
 // does every hit on one of its cells; each can counts for the goals. The last can takes the tower.
-class CanTower final : public IBlock, public ILayered, public IDestroyable, public INeedToBeSetup, public IBigSize {
+class CanTower final : public IBlock, public LayeredPiece, public INeedToBeSetup, public IBigSize {
 public:
     static constexpr int kCans = 9;
     static constexpr int kSize = 2;
     static constexpr int kCue = 25;
     static constexpr float kCueTime = 1.f;
 
-    // The cans as template paths, in falling order: object 0 falls first.
-    std::vector<std::string> layerObjectPaths;
-    std::vector<engine::Ref<engine::Node>> layerObjects;
     engine::Ref<engine::ClipAnimator> shakeAnimator;
 
+    // Its layer objects are the cans, in falling order: object 0 falls first.
+    CanTower() : LayeredPiece(kCans) {}
     void Initialize() override;
     void OnKill() override;
     void Reset() override;
     bool CanItContainChip() override { return false; }
 
-    int GetLayerCount() const override { return static_cast<int>(layerObjects.size()); }
-    int layer() const override { return _layer; }
-    void setLayer(int value) override { _layer = value; }
-    int destroyLayerReward() const override { return 1; }
-    int destroyReward() const override { return 3; }
     int GetSize() const override { return kSize; }
     void OnChangeLayer(int layer) override;
     engine::Routine Destroying() override;
@@ -53,8 +48,6 @@ public:
 
 private:
     void Place(Slot* owner);
-
-    int _layer = kCans;
 };
 
 void RegisterCanTower();

@@ -57,11 +57,7 @@ void LayeredChip::Initialize() {
         _iconTransform = real;
         IconRenderer = real;
     }
-    layerObjects.clear();
-    for (const std::string& path : layerObjectPaths) layerObjects.emplace_back(GetNode()->Find(path));
-    // The template's look, once: a piece given back shows it again.
-    if (templateShown_.empty())
-        for (const auto& object : layerObjects) templateShown_.push_back(object && object->ActiveSelf());
+    FindLayerObjects(GetNode());
     Project::onSlotContentPrepareToDestroy.AddListener(Listener(this));
 }
 
@@ -73,8 +69,7 @@ void LayeredChip::OnKill() {
 void LayeredChip::Reset() {
     IChip::Reset();
     _layer = 0;
-    for (size_t i = 0; i < layerObjects.size() && i < templateShown_.size(); ++i)
-        if (engine::Node* node = layerObjects[i].Get()) node->SetActive(templateShown_[i]);
+    ShowTemplateLook();
 }
 
 void LayeredChip::ShowLayers(int layer) { PieceProtocol::ShowLayer(layerObjects, layer); }
@@ -273,10 +268,10 @@ void InstallEggBulbWatermelonChecks() {
 
 void RegisterEggBulbWatermelon() {
     using engine::field;
-    engine::ComponentRegistry::Register<Egg>("Egg", field("layerObjects", &Egg::layerObjectPaths),
+    engine::ComponentRegistry::Register<Egg>("Egg", LayerObjectsField<Egg>(),
                                              field("colorList", &Egg::colorList));
-    engine::ComponentRegistry::Register<Bulb>("Bulb", field("layerObjects", &Bulb::layerObjectPaths));
-    engine::ComponentRegistry::Register<Watermelon>("Watermelon", field("layerObjects", &Watermelon::layerObjectPaths));
+    engine::ComponentRegistry::Register<Bulb>("Bulb", LayerObjectsField<Bulb>());
+    engine::ComponentRegistry::Register<Watermelon>("Watermelon", LayerObjectsField<Watermelon>());
 }
 
 }  // namespace Vexmor::GameCore

@@ -6,6 +6,7 @@
 #include "board/IChip.h"
 #include "board/SlotContentInterfaces.h"
 #include "engine/Object.h"
+#include "pieces/LayeredPiece.h"
 #include "level/Reaction.h"
 
 class SlotContent;
@@ -20,20 +21,14 @@ namespace Vexmor::GameCore {
 // A falling chip with layers that a match next to it takes down, one layer per move at most. The
 // template names its layer objects ("layerObjects", child paths): object i shows while the chip has
 // i + 1 layers.
-class LayeredChip : public IChip, public ILayered, public IDestroyable, public INeedToBeSetup {
+class LayeredChip : public IChip, public LayeredPiece, public INeedToBeSetup {
 public:
-    std::vector<std::string> layerObjectPaths;
-    std::vector<engine::Ref<engine::Node>> layerObjects;
 
     void Initialize() override;
     void OnKill() override;
     void Reset() override;
 
     int GetLayerCount() const override { return _layer; }
-    int layer() const override { return _layer; }
-    void setLayer(int value) override { _layer = value; }
-    int destroyLayerReward() const override { return 1; }
-    int destroyReward() const override { return 3; }
 
     // The neighbour handler on the board's prepare-to-destroy event.
     virtual void OnContentDestroyed(ISlotContent* content) = 0;
@@ -43,10 +38,8 @@ protected:
     // The "layer" of a level-file record.
     static int LayerOf(const ::SlotContent& record);
 
-    int _layer = 0;
 
 private:
-    std::vector<bool> templateShown_;
 };
 
 // Two layers and a colour: the first coloured chip matched next to it cracks it and gives it that

@@ -11,6 +11,7 @@
 #include "pieces/DiscolorElement.h"
 #include "pieces/EggBulbWatermelon.h"
 #include "pieces/InLevelBoosters.h"
+#include "pieces/LightGroup.h"
 #include "pieces/PearlShell.h"
 #include "pieces/SingleUseBoosters.h"
 #include "pieces/Slime.h"
@@ -94,6 +95,7 @@ void RegisterPieceComponents() {
     RegisterBalloons();
     RegisterSlotCovers();
     RegisterTriggerChips();
+    RegisterLightGroup();
 }
 
 void RegisterBoosterComponents() {

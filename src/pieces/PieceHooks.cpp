@@ -14,6 +14,7 @@
 #include "pieces/CanTower.h"
 #include "pieces/EggBulbWatermelon.h"
 #include "pieces/Ice.h"
+#include "pieces/LightGroup.h"
 #include "pieces/Reactions.h"
 #include "pieces/Slime.h"
 #include "pieces/RainbowSheepHorse.h"
@@ -60,4 +61,5 @@ void InstallPieceHooks() {
     InstallBalloonChecks();
     InstallSlotCoverChecks();
     InstallTriggerChipChecks();
+    InstallLightGroupChecks();
 }

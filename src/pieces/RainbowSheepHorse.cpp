@@ -22,19 +22,14 @@ namespace Vexmor::GameCore {
 void RainbowSheep::Initialize() {
     IBlock::Initialize();
     size = _size;
-    layerObjects.clear();
-    for (const std::string& path : layerObjectPaths) layerObjects.emplace_back(GetNode()->Find(path));
-    // The template's look, once: a sheep given back shows it again.
-    if (templateShown_.empty())
-        for (const auto& object : layerObjects) templateShown_.push_back(object && object->ActiveSelf());
+    FindLayerObjects(GetNode());
 }
 
 void RainbowSheep::Reset() {
     IBlock::Reset();
     _layer = kLayers;
     privBombs.clear();
-    for (size_t i = 0; i < layerObjects.size() && i < templateShown_.size(); ++i)
-        if (engine::Node* node = layerObjects[i].Get()) node->SetActive(templateShown_[i]);
+    ShowTemplateLook();
 }
 
 int RainbowSheep::Hit(HitReason reason, ILiveContent* from, bool ancestor) {
@@ -142,7 +137,7 @@ void InstallRainbowSheepChecks() {
 void RegisterRainbowSheepHorse() {
     using engine::field;
     engine::ComponentRegistry::Register<RainbowSheep>("RainbowSheep",
-                                                      field("layerObjects", &RainbowSheep::layerObjectPaths));
+                                                      LayerObjectsField<RainbowSheep>());
     engine::ComponentRegistry::Register<RainbowHorseChip>("RainbowHorseChip");
 }
 

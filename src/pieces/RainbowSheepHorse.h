@@ -7,6 +7,7 @@
 #include "board/SlotContentBases.h"
 #include "board/SlotContentInterfaces.h"
 #include "engine/Object.h"
+#include "pieces/LayeredPiece.h"
 #include "level/Reaction.h"
 
 class SlotContent;
@@ -16,38 +17,28 @@ namespace Vexmor::GameCore {
 // A 2 x 2 blocker with three layers that only explosions and boosters take down, one layer per
 // source and move. It sits on the top-left cell of its square; the template names its layer
 // objects ("layerObjects", child paths): object i shows at i + 1 layers.
-class RainbowSheep final : public IBlock, public ILayered, public IDestroyable, public INeedToBeSetup, public IBigSize {
+class RainbowSheep final : public IBlock, public LayeredPiece, public INeedToBeSetup, public IBigSize {
 public:
     static constexpr int kLayers = 3;
     static constexpr int kBreakCue = 47;
     static constexpr int kLayerCue = 36;
     static constexpr float kCueTime = 1.5f;
 
-    std::vector<std::string> layerObjectPaths;
-    std::vector<engine::Ref<engine::Node>> layerObjects;
     int _size = 2;
     // The sources that hit it during this move.
     std::vector<engine::Ref<ILiveContent>> privBombs;
 
+    RainbowSheep() : LayeredPiece(kLayers) {}
     void Initialize() override;
     void Reset() override;
     bool CanItContainChip() override { return false; }
     int Hit(HitReason reason, ILiveContent* from, bool ancestor) override;
 
     int GetSize() const override { return _size; }
-    int GetLayerCount() const override { return static_cast<int>(layerObjects.size()); }
-    int layer() const override { return _layer; }
-    void setLayer(int value) override { _layer = value; }
-    int destroyLayerReward() const override { return 1; }
-    int destroyReward() const override { return 3; }
     void OnChangeLayer(int layer) override;
     engine::Routine Destroying() override;
     void OnSetupByContentInfo(Slot* slot, const ::SlotContent& record) override;
     void OnSetup(Slot* slot) override;
-
-private:
-    int _layer = kLayers;
-    std::vector<bool> templateShown_;
 };
 
 // A falling chip without a colour that any hit on its cell destroys.

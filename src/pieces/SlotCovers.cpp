@@ -46,8 +46,7 @@ std::string LayerRangeProblem(const ::SlotContent& record, const char* piece, in
 
 void IceBubble::Initialize() {
     IChipModifier::Initialize();
-    layerObjects.clear();
-    for (const std::string& path : layerObjectPaths) layerObjects.emplace_back(GetNode()->Find(path));
+    FindLayerObjects(GetNode());
     Project::onSlotContentPrepareToDestroy.AddListener(Listener(this, &IceBubble::OnChipDestroyed));
     listening_ = true;
 }
@@ -314,7 +313,7 @@ void InstallSlotCoverChecks() {
 
 void RegisterSlotCovers() {
     using engine::field;
-    engine::ComponentRegistry::Register<IceBubble>("IceBubble", field("layerObjects", &IceBubble::layerObjectPaths));
+    engine::ComponentRegistry::Register<IceBubble>("IceBubble", LayerObjectsField<IceBubble>());
     engine::ComponentRegistry::Register<Glass>("Glass", field("sprites", &Glass::sprites), field("glasses", &Glass::glasses),
                                                field("renderer", &Glass::rendererPath), field("glass", &Glass::glassPath));
     engine::ComponentRegistry::Register<Bubble>("Bubble");

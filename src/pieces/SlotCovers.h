@@ -7,6 +7,7 @@
 #include "board/SlotContentInterfaces.h"
 #include "board/int2.h"
 #include "engine/Object.h"
+#include "pieces/LayeredPiece.h"
 
 class SlotContent;
 
@@ -22,8 +23,7 @@ class IChip;
 // A layered shell of ice on a chip: every chip matched beside the chip melts one layer; while it
 // holds, the chip cannot join a group. It is never hit through its cell.
 class IceBubble final : public IChipModifier,
-                        public ILayered,
-                        public IDestroyable,
+                        public LayeredPiece,
                         public IGoalExclusive,
                         public INeedToBeSetup {
 public:
@@ -32,19 +32,11 @@ public:
     static constexpr int kMaxLayers = 3;
     static inline const std::string kEffectName = "ObstacleIce-FX";
 
-    // Child paths from the template; object i shows while i + 1 layers are left.
-    std::vector<std::string> layerObjectPaths;
-    std::vector<engine::Ref<engine::Node>> layerObjects;
-
     void Initialize() override;
     void OnKill() override;
     void Reset() override;
 
     int GetLayerCount() const override { return _layer; }
-    int layer() const override { return _layer; }
-    void setLayer(int value) override { _layer = value; }
-    int destroyLayerReward() const override { return 1; }
-    int destroyReward() const override { return 3; }
     void OnChangeLayer(int layer) override;
     engine::Routine Destroying() override;
     void OnSetupByContentInfo(Slot* slot, const ::SlotContent& record) override;
@@ -59,13 +51,12 @@ private:
     void Release();
     engine::Routine MeltAndLeave();
 
-    int _layer = 0;
     bool listening_ = false;
     bool melted_ = false;
 };
 
 // A layered cover on a cell: every hit that reaches the cell's modifiers breaks one layer.
-class Glass final : public ISlotModifier, public ILayered, public IDestroyable, public IGoalExclusive, public INeedToBeSetup {
+class Glass final : public ISlotModifier, public LayeredPiece, public IGoalExclusive, public INeedToBeSetup {
 public:
     static inline const std::string glass_layer_parameter = "layer";
     static constexpr int kLayerCount = 3;
@@ -82,10 +73,7 @@ public:
     void Reset() override;
 
     int GetLayerCount() const override { return kLayerCount; }
-    int layer() const override { return _layer; }
-    void setLayer(int value) override { _layer = value; }
     int destroyLayerReward() const override { return 0; }
-    int destroyReward() const override { return 3; }
     void OnChangeLayer(int layer) override;
     engine::Routine Destroying() override;
     // A "layer" outside 1 to the layer count is logged with the cell and clamped.
@@ -95,7 +83,6 @@ public:
 private:
     void ShowLayer(int layer);
 
-    int _layer = 0;
     std::string templateSprite_;
     std::string templateGlass_;
 };

@@ -10,6 +10,7 @@
 #include "board/Project.h"
 #include "board/SimpleChip.h"
 #include "engine/AudioPlayer.h"
+#include "pieces/LevelCheckCases.h"
 #include "pieces/Balloons.h"
 #include "pieces/BlockerFixture.h"
 #include "tables/Table.h"
@@ -227,11 +228,7 @@ TEST_F(BalloonLevelCheckTest, ABadParameterRefusesTheLevelNamingFileAndCell) {
         return R"x({"name": ")x" + name + R"x(", "Float": )x" + std::to_string(value) + R"x(, "ItemColor": ")x" +
                colour + R"x(", "Coordinate": "(0, 0)"})x";
     };
-    struct Case {
-        std::string text;
-        std::string problem;  // empty: accepted
-    };
-    const Case cases[] = {
+    const std::vector<piecetest::LevelCheckCase> cases = {
         {level("Balloon", 22, "Chip", param("layer", 4)), "Balloon \"layer\" is 4: it has at most 3 layers"},
         {level("ColorBalloon", 26, "Chip", param("color", 0, "Orange")),
          "ColorBalloon \"color\" is Orange: not one of the level's 4 colours"},
@@ -243,18 +240,7 @@ TEST_F(BalloonLevelCheckTest, ABadParameterRefusesTheLevelNamingFileAndCell) {
         {level("ColorBalloon", 26, "Chip", param("color", 0, "Unknown")), ""},
         {level("ColorBox", 28, "Block", param("layer", 3) + "," + param("color", 0, "Yellow")), ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        log_->Clear();
-        auto design = LevelDesignParser::Read(c.text, "LevelItem_78");
-        if (c.problem.empty()) {
-            EXPECT_NE(design, nullptr);
-            continue;
-        }
-        EXPECT_EQ(design, nullptr);
-        EXPECT_TRUE(log_->ContainsSubstring("LevelItem_78: slots[0].content[0]: cell (1, 0): "));
-        EXPECT_TRUE(log_->ContainsSubstring(c.problem));
-    }
+    piecetest::ExpectLevelChecks(*log_, cases, "LevelItem_78");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "board/BoardFixture.h"
 #include "board/LevelDesignParser.h"
 #include "board/SimpleChip.h"
+#include "pieces/LevelCheckCases.h"
 #include "pieces/BlockerFixture.h"
 #include "pieces/BoxHoney.h"
 #include "pieces/BombChips.h"
@@ -100,11 +101,7 @@ TEST_F(PieceLevelCheckTest, ABadPieceParameterRefusesTheLevelNamingFileAndCell) 
         return R"x({"name": ")x" + name + R"x(", "Float": )x" + std::to_string(value) + R"x(, "ItemColor": ")x" +
                colour + R"x(", "Coordinate": "(0, 0)"})x";
     };
-    struct Case {
-        std::string text;
-        std::string problem;  // empty: accepted
-    };
-    const Case cases[] = {
+    const std::vector<piecetest::LevelCheckCase> cases = {
         {level("Egg", 30, "Chip", param("layer", 3)), "cell (1, 0): Egg \"layer\" is 3: it has 1 to 2 layers"},
         {level("Egg", 30, "Chip", param("layer", 0)), "Egg \"layer\" is 0"},
         {level("Egg", 30, "Chip", param("layer", 1) + "," + param("color", 0, "Orange")),
@@ -118,18 +115,7 @@ TEST_F(PieceLevelCheckTest, ABadPieceParameterRefusesTheLevelNamingFileAndCell) 
         {level("Box", 20, "Block", param("layer", 3)), ""},
         {level("Bulb", 34, "Chip", ""), ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        log_->Clear();
-        auto design = LevelDesignParser::Read(c.text, "LevelItem_77");
-        if (c.problem.empty()) {
-            EXPECT_NE(design, nullptr);
-            continue;
-        }
-        EXPECT_EQ(design, nullptr);
-        EXPECT_TRUE(log_->ContainsSubstring("LevelItem_77: slots[0].content[0]: cell (1, 0): "));
-        EXPECT_TRUE(log_->ContainsSubstring(c.problem));
-    }
+    piecetest::ExpectLevelChecks(*log_, cases, "LevelItem_77");
 }
 
 }  // namespace

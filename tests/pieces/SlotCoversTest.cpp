@@ -9,6 +9,7 @@
 #include "board/SimpleChip.h"
 #include "board/SlotContent.h"
 #include "engine/Delegate.h"
+#include "pieces/LevelCheckCases.h"
 #include "pieces/BombChips.h"
 #include "pieces/StoneIron.h"
 #include "pieces/PieceFixture.h"
@@ -270,11 +271,7 @@ TEST_F(SlotCoverLevelCheckTest, ABadCoverLayerOrTeleportTargetRefusesTheLevel) {
     auto target = [](const std::string& at) {
         return R"x({"name": "target", "Float": 0, "ItemColor": "Unknown", "Coordinate": ")x" + at + "\"}";
     };
-    struct Case {
-        std::string text;
-        std::string problem;  // empty: accepted
-    };
-    const Case cases[] = {
+    const std::vector<piecetest::LevelCheckCase> cases = {
         {level(piece("Glass", 52, "Modifier", layer(4))), "Glass \"layer\" is 4: it has 1 to 3 layers"},
         {level(piece("Glass", 52, "Modifier", layer(0))), "Glass \"layer\" is 0"},
         {level(piece("IceBubble", 52, "ChipModifier", layer(5))), "IceBubble \"layer\" is 5"},
@@ -283,18 +280,7 @@ TEST_F(SlotCoverLevelCheckTest, ABadCoverLayerOrTeleportTargetRefusesTheLevel) {
         {level(piece("Teleport", 52, "Modifier", target("(2, 1)"))), ""},
         {level(piece("Glass", 52, "Modifier", layer(3))), ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        log_->Clear();
-        auto design = LevelDesignParser::Read(c.text, "LevelItem_78");
-        if (c.problem.empty()) {
-            EXPECT_NE(design, nullptr);
-            continue;
-        }
-        EXPECT_EQ(design, nullptr);
-        EXPECT_TRUE(log_->ContainsSubstring("LevelItem_78: slots[0].content[0]: cell (1, 0): "));
-        EXPECT_TRUE(log_->ContainsSubstring(c.problem));
-    }
+    piecetest::ExpectLevelChecks(*log_, cases, "LevelItem_78");
 }
 
 }  // namespace

@@ -926,5 +926,26 @@ PICTURES.update({
 })
 
 
+# The light block: a lamp in a frame, lit (with a glow) and switched off.
+LAMP_FRAME = (70, 78, 104)
+LAMP_ON = (255, 225, 90)
+LAMP_OFF = (95, 100, 118)
+
+
+def lamp(colour, glow):
+    parts = [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.46, 0.46, 0.12), LAMP_FRAME),
+             (lambda u, v: sd_box(u, v, 0.5, 0.5, 0.36, 0.36, 0.1), mix(colour, (0, 0, 0), 0.25)),
+             (lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.24), colour)]
+    if glow:
+        parts.append((lambda u, v: sd_circle(u, v, 0.42, 0.4, 0.08), mix(colour, (255, 255, 255), 0.7)))
+    return parts
+
+
+PICTURES.update({
+    "Texture/Pieces/light_on": (piece, lamp(LAMP_ON, True)),
+    "Texture/Pieces/light_off": (piece, lamp(LAMP_OFF, False)),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)
