@@ -11,6 +11,7 @@
 #include "pieces/DiscolorElement.h"
 #include "pieces/EggBulbWatermelon.h"
 #include "pieces/InLevelBoosters.h"
+#include "pieces/IngredientChip.h"
 #include "pieces/PearlShell.h"
 #include "pieces/SingleUseBoosters.h"
 #include "pieces/Slime.h"
@@ -92,6 +93,7 @@ void RegisterPieceComponents() {
     RegisterRainbowSheepHorse();
     RegisterBalloons();
     RegisterSlotCovers();
+    RegisterIngredients();
 }
 
 void RegisterBoosterComponents() {

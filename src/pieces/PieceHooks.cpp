@@ -14,6 +14,7 @@
 #include "pieces/CanTower.h"
 #include "pieces/EggBulbWatermelon.h"
 #include "pieces/Ice.h"
+#include "pieces/IngredientChip.h"
 #include "pieces/Reactions.h"
 #include "pieces/Slime.h"
 #include "pieces/RainbowSheepHorse.h"
@@ -58,4 +59,5 @@ void InstallPieceHooks() {
     InstallRainbowSheepChecks();
     InstallBalloonChecks();
     InstallSlotCoverChecks();
+    InstallIngredientChecks();
 }
