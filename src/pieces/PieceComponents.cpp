@@ -11,6 +11,7 @@
 #include "pieces/DiscolorElement.h"
 #include "pieces/EggBulbWatermelon.h"
 #include "pieces/InLevelBoosters.h"
+#include "pieces/IngredientChip.h"
 #include "pieces/LightGroup.h"
 #include "pieces/PearlShell.h"
 #include "pieces/SingleUseBoosters.h"
@@ -96,6 +97,7 @@ void RegisterPieceComponents() {
     RegisterSlotCovers();
     RegisterTriggerChips();
     RegisterLightGroup();
+    RegisterIngredients();
 }
 
 void RegisterBoosterComponents() {

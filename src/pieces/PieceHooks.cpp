@@ -14,6 +14,7 @@
 #include "pieces/CanTower.h"
 #include "pieces/EggBulbWatermelon.h"
 #include "pieces/Ice.h"
+#include "pieces/IngredientChip.h"
 #include "pieces/LightGroup.h"
 #include "pieces/Reactions.h"
 #include "pieces/Slime.h"
@@ -62,4 +63,5 @@ void InstallPieceHooks() {
     InstallSlotCoverChecks();
     InstallTriggerChipChecks();
     InstallLightGroupChecks();
+    InstallIngredientChecks();
 }

@@ -947,5 +947,39 @@ PICTURES.update({
 })
 
 
+# Ingredients (a nut and a 2 x 2 layer cake) and the mark of a collection cell.
+NUT_BROWN = (176, 110, 56)
+NUT_CAP = (110, 70, 36)
+CAKE_SPONGE = (236, 190, 120)
+CAKE_CREAM = (252, 244, 228)
+CAKE_BERRY = (214, 50, 70)
+EXIT_GREEN = (90, 210, 120)
+INGREDIENT = [(lambda u, v: sd_circle(u, v, 0.5, 0.6, 0.3), NUT_BROWN),
+              (lambda u, v: sd_box(u, v, 0.5, 0.36, 0.34, 0.12, 0.12), NUT_CAP),
+              (lambda u, v: sd_box(u, v, 0.5, 0.18, 0.04, 0.08, 0.02), NUT_CAP),
+              (lambda u, v: sd_circle(u, v, 0.4, 0.6, 0.06), mix(NUT_BROWN, (255, 255, 255), 0.4))]
+BIG_INGREDIENT = [(lambda u, v: sd_box(u, v, 0.5, 0.62, 0.42, 0.3, 0.08), CAKE_SPONGE),
+                  (lambda u, v: sd_box(u, v, 0.5, 0.52, 0.42, 0.04), CAKE_CREAM),
+                  (lambda u, v: sd_box(u, v, 0.5, 0.72, 0.42, 0.04), CAKE_CREAM),
+                  (lambda u, v: sd_box(u, v, 0.5, 0.34, 0.44, 0.06, 0.06), CAKE_CREAM),
+                  (lambda u, v: sd_circle(u, v, 0.5, 0.2, 0.1), CAKE_BERRY)]
+
+
+def exit_mark_shade(x, y):
+    """A down arrow at the bottom of a collection cell."""
+    if sd_polygon(x, y, [(0.3, 0.5), (0.7, 0.5), (0.5, 0.85)]) < 0:
+        return EXIT_GREEN + (0.9,)
+    if sd_box(x, y, 0.5, 0.36, 0.08, 0.16) < 0:
+        return EXIT_GREEN + (0.9,)
+    return (0, 0, 0, 0)
+
+
+PICTURES.update({
+    "Texture/Pieces/ingredient": (piece, INGREDIENT),
+    "Texture/Pieces/big_ingredient": (piece, BIG_INGREDIENT, 160),
+    "Texture/Pieces/ingredient_exit": (square, 40, exit_mark_shade),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

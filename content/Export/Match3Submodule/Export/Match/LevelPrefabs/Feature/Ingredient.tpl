@@ -1,0 +1,20 @@
+{
+  "name": "Ingredient",
+  "root": {
+    "components": [
+      {"type": "IngredientChip"},
+      {"type": "ContentSound"},
+      {"type": "ContentAnimator", "fields": {
+        "names": ["Awake", "Pressed", "Landing", "Landing2", "Destroying"],
+        "clips": ["Anim/Chip/ChipAwake", "Anim/Chip/ChipPressed", "Anim/Chip/ChipLanding", "Anim/Chip/ChipLanding2",
+                  "Anim/Chip/ChipDestroying"],
+        "lengths": [0.3, 0.25, 0.2, 0.3, 0.4],
+        "loops": [0, 0, 0, 0, 0]}}
+    ],
+    "children": [
+      {"name": "Icon", "children": [
+        {"name": "RealIcon", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Texture/Pieces/ingredient"}}]}
+      ]}
+    ]
+  }
+}

@@ -1,0 +1,3 @@
+{"name": "BigIngredientsGoal", "root": {"components": [
+  {"type": "BigIngredientsGoal", "fields": {"counter": "TargetCounterIngredient", "collectionEffect": "CommonCollectionEffect"}}
+]}}
