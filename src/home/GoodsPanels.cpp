@@ -10,6 +10,8 @@
 #include "data/UserInfo.h"
 #include "data/WrenfoldPos.h"
 #include "engine/Delegate.h"
+#include "engine/Log.h"
+#include "engine/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -46,7 +48,7 @@ InventoryRows PacksOf(const UIArgs& args, int goodsId) {
         for (const auto& row : TableInventory::GetAll())
             if (row && row->GoodsId == goodsId) out.push_back(row);
     } catch (const std::exception& e) {
-        DebugUtil::LogWarning("the inventory table cannot be read: {0}", std::string(e.what()));
+        engine::Log::Warning(engine::Format("the inventory table cannot be read: {0}", std::string(e.what())));
     }
     return out;
 }
@@ -82,11 +84,11 @@ std::shared_ptr<TableGoods> goodsui::KnownGoods(int goodsId, const std::string& 
         try {
             row = TableGoods::Get(goodsId);
         } catch (const std::exception& e) {
-            DebugUtil::LogWarning("{0}: the goods table cannot be read: {1}", who, std::string(e.what()));
+            engine::Log::Warning(engine::Format("{0}: the goods table cannot be read: {1}", who, std::string(e.what())));
             return nullptr;
         }
     }
-    if (!row) DebugUtil::LogWarning("{0}: goods {1} is not in the goods table, skipped", who, goodsId);
+    if (!row) engine::Log::Warning(engine::Format("{0}: goods {1} is not in the goods table, skipped", who, goodsId));
     return row;
 }
 
@@ -228,6 +230,7 @@ void UIGoodsInfo::SetData(const UIArgs& args) {
     goodsPack = PacksOf(args, goodsId);
     goodsType = 0;
     auto row = args.empty() ? nullptr : goodsui::KnownGoods(goodsId, "UIGoodsInfo");
+    known_ = row != nullptr;
     if (!row) return;
     goodsui::SetText(titleTxt, goodsui::Text(row->Name));
     if (goodsui::ProfileReady()) goodsui::SetText(coutTxt, std::to_string(User()->GetGoodsCount(goodsId)));
@@ -240,7 +243,7 @@ void UIGoodsInfo::SetData(const UIArgs& args) {
 }
 
 void UIGoodsInfo::OnStart() {
-    if (goodsType != 0 && goodsui::ProfileReady()) goodsui::SetText(coutTxt, std::to_string(User()->GetGoodsCount(goodsId)));
+    if (known_ && goodsui::ProfileReady()) goodsui::SetText(coutTxt, std::to_string(User()->GetGoodsCount(goodsId)));
 }
 
 void UIGoodsInfo::showGetMorePanel() {

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "assets/Res.h"
-#include "core/DebugUtil.h"
+#include "engine/Log.h"
+#include "engine/TextFormat.h"
 #include "core/TableCells.h"
 #include "engine/Node.h"
 #include "engine/Component.h"
@@ -44,7 +45,7 @@ T* TakeRow(const std::string& path, engine::Node* parent) {
     engine::Node* node = res::Res::Inited() ? res::Res::LoadResource<engine::Node>(path, true) : nullptr;
     T* row = node ? node->GetComponent<T>() : nullptr;
     if (!row || !parent) {
-        DebugUtil::LogWarning("no row {0} to show", path);
+        engine::Log::Warning(engine::Format("no row {0} to show", path));
         if (node) res::Res::Recycle(node);
         return nullptr;
     }
@@ -122,6 +123,7 @@ public:
 
 private:
     engine::Ref<engine::ui::Button> close_;
+    bool known_ = false;
 };
 
 // One coin-priced pack of a goods.

@@ -8,9 +8,12 @@
 #include "data/StorageManager.h"
 #include "data/StorageUserInfo.h"
 #include "data/UserInfo.h"
+#include "engine/Log.h"
+#include "engine/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "tables/Table.h"
 #include "ui/UIManager.h"
 
@@ -28,8 +31,8 @@ void LogUnknownStoredGoods(std::set<int>& logged) {
     for (const auto& [id, n] : user->GoodsCount())
         if (!logged.count(id) && !Framework::Tables::TableGoods::Get(id)) {
             logged.insert(id);
-            DebugUtil::LogWarning("UIInventory: the profile holds {0} of goods {1}, which the goods table does not know; skipped",
-                                  n, id);
+            engine::Log::Warning(engine::Format("UIInventory: the profile holds {0} of goods {1}, which the goods table does not know; skipped",
+                                  n, id));
         }
 }
 
@@ -101,7 +104,7 @@ void UIInventory::OnAwake() {
         for (const auto& row : TableInventory::GetAll())
             if (row) goodsCatalogue[row->GoodsId].push_back(row);
     } catch (const std::exception& e) {
-        DebugUtil::LogWarning("UIInventory: the inventory table cannot be read: {0}", std::string(e.what()));
+        engine::Log::Warning(engine::Format("UIInventory: the inventory table cannot be read: {0}", std::string(e.what())));
         goodsCatalogue.clear();
     }
     for (const auto& [id, rows] : goodsCatalogue) {
@@ -130,8 +133,12 @@ void UIInventory::OnStart() {
 
 void UIInventory::SetScrollRectParent(CustomScrollRect* parentScrollRect) {
     if (hvScrollRect) hvScrollRect->parentScroll = engine::Ref<engine::ui::ScrollView>(parentScrollRect);
-    // As a page of the home screen a close would leave the page empty.
+    // As a page of the home screen a close would leave the page empty, and the tab bar covers the bottom.
     if (closeBtn) closeBtn->GetNode()->SetActive(false);
+    if (hvScrollRect) {
+        engine::ui::Rect& list = engine::ui::Rect::Of(*hvScrollRect->GetNode()->Parent());
+        list.SetOffsetMin({list.OffsetMin().x, kHomeTabBarHeight});
+    }
 }
 
 void UIInventory::OnCloseButton() {

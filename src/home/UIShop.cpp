@@ -6,9 +6,12 @@
 #include "data/Purchaser.h"
 #include "data/StorageManager.h"
 #include "data/StorageUserInfo.h"
+#include "engine/Log.h"
+#include "engine/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "tables/Table.h"
 #include "ui/UIManager.h"
 
@@ -142,7 +145,7 @@ void UIShop::OnAwake() {
     try {
         rows = TableStore::GetAll();
     } catch (const std::exception& e) {
-        DebugUtil::LogWarning("UIShop: the store table cannot be read: {0}", std::string(e.what()));
+        engine::Log::Warning(engine::Format("UIShop: the store table cannot be read: {0}", std::string(e.what())));
         return;
     }
     for (const auto& row : rows) {
@@ -177,8 +180,12 @@ void UIShop::OnPause() {
 
 void UIShop::SetScrollRectParent(CustomScrollRect* parentScrollRect) {
     if (hvScrollRect) hvScrollRect->parentScroll = engine::Ref<engine::ui::ScrollView>(parentScrollRect);
-    // As a page of the home screen a close would leave the page empty.
+    // As a page of the home screen a close would leave the page empty, and the tab bar covers the bottom.
     if (closeBtn) closeBtn->GetNode()->SetActive(false);
+    if (hvScrollRect) {
+        engine::ui::Rect& list = engine::ui::Rect::Of(*hvScrollRect->GetNode());
+        list.SetOffsetMin({list.OffsetMin().x, kHomeTabBarHeight});
+    }
 }
 
 void UIShop::OnCloseButton() {

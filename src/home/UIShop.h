@@ -89,6 +89,8 @@ public:
     void OnPause() override;
     void OnClose() override {}
 
+    // The list's bottom edge sits this far up on the home screen's page, above the tab bar.
+    static constexpr float kHomeTabBarHeight = 170;
     void SetScrollRectParent(CustomScrollRect* parentScrollRect);
     void OnCloseButton();
 };
