@@ -7,6 +7,7 @@
 #include "data/DataHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "home/GameLifeSimplePanel.h"
+#include "home/GoodsPanels.h"
 #include "home/HomeHooks.h"
 #include "home/UIHome.h"
 #include "level/LevelComponents.h"
@@ -29,6 +30,7 @@ void GameComponents() {
     RegisterPieceComponents();
     RegisterScreenComponents();
     RegisterLifePanels();
+    RegisterGoodsPanels();
     RegisterHomeScreen();
     RegisterStartUpComponents();
     // Hooks by which lower folders reach higher ones, lowest first.

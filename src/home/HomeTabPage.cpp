@@ -4,6 +4,8 @@
 #include "core/DebugUtil.h"
 #include "engine/Node.h"
 #include "engine/ui/Rect.h"
+#include "home/UIInventory.h"
+#include "home/UIShop.h"
 
 void HomeTabPage::Init() {
     if (pageUI) return;
@@ -23,13 +25,16 @@ void HomeTabPage::Init() {
     engine::ui::Rect& rect = engine::ui::Rect::Of(*panelNode);
     rect.SetOffsetMin({0, 0});
     rect.SetOffsetMax({0, 0});
-    // The shop and inventory lists hand their sideways drags to the pager once those pages exist.
+    // The shop and inventory lists hand their sideways drags to the pager.
     if (index == 0) {
         rect.SetAnchoredPosition({0, 0});
         panelNode->SetLocalScale({1, 1, 1});
         if (engine::Node* root = panelNode->FindChild("root")) root->SetLocalScale({1, 1, 1});
+        if (auto* shop = dynamic_cast<UIShop*>(panel)) shop->SetScrollRectParent(parentScrollRect.Get());
     } else {
         panelNode->SetLocalScale({1, 1, 1});
+        if (auto* inventory = dynamic_cast<UIInventory*>(panel); inventory && index == 2)
+            inventory->SetScrollRectParent(parentScrollRect.Get());
     }
 }
 

@@ -1210,5 +1210,45 @@ PICTURES.update({
 })
 
 
+
+# ---- shop cards, inventory tiles and the goods panels' rows
+
+SHOP_BLUE = (70, 120, 196)
+SHOP_PURPLE = (128, 84, 186)
+
+
+def tinted_card_shade(width, height, colour):
+    """A rounded card: dark rim, a light inner line, the body lit from above in the given colour."""
+    light = mix(colour, (255, 255, 255), 0.3)
+    dark = mix(colour, (0, 0, 0), 0.35)
+
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, min(28, height / 3))
+        if d < 0:
+            return (0, 0, 0, 0)
+        if d < 4:
+            return FRAME_EDGE + (1.0,)
+        if d < 8:
+            return mix(light, (255, 255, 255), 0.45) + (1.0,)
+        return mix(light, dark, y / height) + (1.0,)
+    return shade
+
+
+def tinted_card(width, height, colour):
+    return width, height, render(width, height, tinted_card_shade(width, height, colour), SAMPLES)
+
+
+PICTURES.update({
+    "Texture/UI/shop_title": (panel, 640, 100, 0),
+    "Texture/UI/shop_card": (tinted_card, 640, 150, SHOP_BLUE),
+    "Texture/UI/shop_pack": (tinted_card, 640, 320, SHOP_PURPLE),
+    "Texture/UI/shop_flag": (button, 380, 64, ORANGE),
+    "Texture/UI/discount_tag": (button, 110, 44, RED),
+    "Texture/UI/inventory_bg": (backdrop, 660, 860, inset_shade),
+    "Texture/UI/inventory_tile": (tinted_card, 200, 230, SHOP_BLUE),
+    "Texture/UI/get_more_row": (tinted_card, 540, 120, SHOP_BLUE),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

@@ -16,17 +16,18 @@
           "sizeDelta": [
             0,
             0
+          ],
+          "anchoredPos": [
+            0.0,
+            0.0
           ]
         }
       },
       {
-        "type": "BaseUI",
+        "type": "UIShop",
         "fields": {
-          "CloseButton": {
-            "node": "root/Btnclose",
-            "type": "Button"
-          },
-          "m_TopBarType": 1
+          "m_TopBarType": 1,
+          "m_AnimationType": 0
         }
       }
     ],
@@ -48,6 +49,10 @@
               "sizeDelta": [
                 0,
                 0
+              ],
+              "anchoredPos": [
+                0.0,
+                0.0
               ]
             }
           }
@@ -60,99 +65,310 @@
                 "type": "Rect",
                 "fields": {
                   "minAnchor": [
+                    0,
+                    0
+                  ],
+                  "maxAnchor": [
+                    1,
+                    1
+                  ],
+                  "sizeDelta": [
+                    0,
+                    0
+                  ],
+                  "anchoredPos": [
+                    0.0,
+                    0.0
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "sprite": "Texture/UI/home_bg",
+                  "hitTarget": true
+                }
+              }
+            ]
+          },
+          {
+            "name": "TitleBg",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
                     0.5,
-                    0.5
+                    1
                   ],
                   "maxAnchor": [
                     0.5,
-                    0.5
+                    1
                   ],
                   "sizeDelta": [
-                    600,
-                    800
+                    640,
+                    100
                   ],
                   "anchoredPos": [
                     0,
+                    -190
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "sprite": "Texture/UI/shop_title",
+                  "hitTarget": false
+                }
+              }
+            ],
+            "children": [
+              {
+                "name": "Text",
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0,
+                        0
+                      ],
+                      "maxAnchor": [
+                        1,
+                        1
+                      ],
+                      "sizeDelta": [
+                        0,
+                        0
+                      ],
+                      "anchoredPos": [
+                        0.0,
+                        0.0
+                      ]
+                    }
+                  },
+                  {
+                    "type": "Label",
+                    "fields": {
+                      "text": "",
+                      "fontSize": 52,
+                      "alignment": 4,
+                      "color": [
+                        1,
+                        1,
+                        1,
+                        1
+                      ],
+                      "hitTarget": false
+                    }
+                  }
+                ]
+              },
+              {
+                "name": "Image",
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "maxAnchor": [
+                        0.5,
+                        0.5
+                      ],
+                      "sizeDelta": [
+                        80,
+                        80
+                      ],
+                      "anchoredPos": [
+                        280,
+                        0
+                      ]
+                    }
+                  }
+                ],
+                "children": [
+                  {
+                    "name": "Button",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0,
+                            0
+                          ],
+                          "maxAnchor": [
+                            1,
+                            1
+                          ],
+                          "sizeDelta": [
+                            0,
+                            0
+                          ],
+                          "anchoredPos": [
+                            0.0,
+                            0.0
+                          ]
+                        }
+                      },
+                      {
+                        "type": "Image",
+                        "fields": {
+                          "sprite": "Texture/UI/button_close",
+                          "hitTarget": true
+                        }
+                      },
+                      {
+                        "type": "Button",
+                        "fields": {}
+                      }
+                    ]
+                  }
+                ]
+              }
+            ]
+          },
+          {
+            "name": "Scroll View",
+            "components": [
+              {
+                "type": "Rect",
+                "fields": {
+                  "minAnchor": [
+                    0,
+                    0
+                  ],
+                  "maxAnchor": [
+                    1,
+                    1
+                  ],
+                  "sizeDelta": [
+                    -60,
+                    -290
+                  ],
+                  "anchoredPos": [
+                    0.0,
+                    -105.0
+                  ]
+                }
+              },
+              {
+                "type": "Image",
+                "fields": {
+                  "sprite": "Texture/UI/dimmer",
+                  "hitTarget": true,
+                  "color": [
+                    1,
+                    1,
+                    1,
                     0
                   ]
                 }
               },
               {
-                "type": "Image",
+                "type": "HVScrollRect",
                 "fields": {
-                  "hitTarget": true,
-                  "sprite": "Texture/UI/panel_tall"
+                  "content": {
+                    "node": "root/Scroll View/Viewport/Content",
+                    "type": "Rect"
+                  },
+                  "viewport": {
+                    "node": "root/Scroll View/Viewport",
+                    "type": "Rect"
+                  },
+                  "horizontal": false,
+                  "vertical": true,
+                  "movement": 1,
+                  "inertia": true,
+                  "isVertical": true
                 }
               }
-            ]
-          },
-          {
-            "name": "Title",
-            "components": [
+            ],
+            "children": [
               {
-                "type": "Rect",
-                "fields": {
-                  "minAnchor": [
-                    0.5,
-                    0.5
-                  ],
-                  "maxAnchor": [
-                    0.5,
-                    0.5
-                  ],
-                  "sizeDelta": [
-                    500,
-                    80
-                  ],
-                  "anchoredPos": [
-                    0,
-                    330
-                  ]
-                }
-              },
-              {
-                "type": "Label",
-                "fields": {
-                  "text": "Shop",
-                  "fontSize": 40,
-                  "alignment": 4
-                }
-              }
-            ]
-          },
-          {
-            "name": "Btnclose",
-            "components": [
-              {
-                "type": "Rect",
-                "fields": {
-                  "minAnchor": [
-                    0.5,
-                    0.5
-                  ],
-                  "maxAnchor": [
-                    0.5,
-                    0.5
-                  ],
-                  "sizeDelta": [
-                    80,
-                    80
-                  ],
-                  "anchoredPos": [
-                    250,
-                    350
-                  ]
-                }
-              },
-              {
-                "type": "Image",
-                "fields": {
-                  "hitTarget": true,
-                  "sprite": "Texture/UI/button_close"
-                }
-              },
-              {
-                "type": "Button"
+                "name": "Viewport",
+                "components": [
+                  {
+                    "type": "Rect",
+                    "fields": {
+                      "minAnchor": [
+                        0,
+                        0
+                      ],
+                      "maxAnchor": [
+                        1,
+                        1
+                      ],
+                      "sizeDelta": [
+                        0,
+                        0
+                      ],
+                      "anchoredPos": [
+                        0.0,
+                        0.0
+                      ]
+                    }
+                  },
+                  {
+                    "type": "ClipRect",
+                    "fields": {}
+                  }
+                ],
+                "children": [
+                  {
+                    "name": "Content",
+                    "components": [
+                      {
+                        "type": "Rect",
+                        "fields": {
+                          "minAnchor": [
+                            0,
+                            1
+                          ],
+                          "maxAnchor": [
+                            1,
+                            1
+                          ],
+                          "sizeDelta": [
+                            0,
+                            10
+                          ],
+                          "anchoredPos": [
+                            0,
+                            0
+                          ],
+                          "pivot": [
+                            0.5,
+                            1
+                          ]
+                        }
+                      },
+                      {
+                        "type": "VerticalLayout",
+                        "fields": {
+                          "padding": [
+                            0,
+                            0,
+                            10,
+                            10
+                          ],
+                          "childAlignment": 1,
+                          "spacing": 16
+                        }
+                      },
+                      {
+                        "type": "ContentSizeFitter",
+                        "fields": {
+                          "vertical": 1
+                        }
+                      }
+                    ]
+                  }
+                ]
               }
             ]
           }
