@@ -6,6 +6,7 @@
 #include "board/BoardComponents.h"
 #include "data/DataHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "home/ExitGame.h"
 #include "home/GameLifeSimplePanel.h"
 #include "home/HomeHooks.h"
 #include "home/UIHome.h"
@@ -30,6 +31,7 @@ void GameComponents() {
     RegisterScreenComponents();
     RegisterLifePanels();
     RegisterHomeScreen();
+    RegisterSettingPanels();
     RegisterStartUpComponents();
     // Hooks by which lower folders reach higher ones, lowest first.
     InstallUiHooks();
