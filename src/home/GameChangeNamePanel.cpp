@@ -1,6 +1,7 @@
 #include "home/GameChangeNamePanel.h"
 
 #include "data/DataManager.h"
+#include "data/StorageManager.h"
 #include "data/Toast.h"
 #include "data/UserInfo.h"
 #include "engine/Node.h"
@@ -16,9 +17,11 @@ namespace {
 
 std::string Text(const std::string& key) { return UiTables::Inited() ? LanguageTool::Get(key) : std::string(); }
 
+// The profile, once it has been loaded.
 UserInfo* User() {
+    auto* storage = Framework::Storage::StorageManager::Inst();
     DataManager* data = DataManager::Inst();
-    return data ? data->userInfo() : nullptr;
+    return storage && storage->Inited() && data ? data->userInfo() : nullptr;
 }
 
 }  // namespace
