@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
+#include "core/GameConfig.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -23,6 +24,7 @@
 #include "home/GameChangeNamePanel.h"
 #include "home/GameLanguagePanel.h"
 #include "home/NickNameTool.h"
+#include "home/RateUsPanel.h"
 #include "home/UISetting.h"
 #include "level/LevelsManager.h"
 #include "ui/BackEventManager.h"
@@ -272,6 +274,18 @@ TEST_F(SettingPanelsTest, ConfirmingAnotherLanguageReloadsTheStartSceneInIt) {
     ASSERT_EQ(startTitles.size(), 1u);
     EXPECT_EQ(startTitles[0], "Settings");
     EXPECT_NE(startTitles[0], LanguageTool::Get("setting", Lang::CHN));
+}
+
+TEST_F(SettingPanelsTest, RatingOpensTheStorePageAndCloses500MsLater) {
+    auto* panel = Open<RateUsPanel>(RateUsPanel::kPath);
+    ASSERT_NE(panel, nullptr);
+    panel->okButton->Invoke();
+    ASSERT_EQ(GetEngine().OpenedUrls().size(), 1u);
+    EXPECT_EQ(GetEngine().OpenedUrls()[0], "market://details?id=" + GameConfig::Inst()->Appid);
+    StepFrames(24);  // 0.4 s
+    EXPECT_NE(Manager()->GetUI(RateUsPanel::kPath), nullptr);
+    StepFrames(12);
+    EXPECT_EQ(Manager()->GetUI(RateUsPanel::kPath), nullptr) << "closed for the gain panel";
 }
 
 // Counts the application's quit notices.
