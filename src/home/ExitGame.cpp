@@ -10,7 +10,6 @@
 #include "home/UISetting.h"
 #include "ui/LanguageTool.h"
 #include "ui/SoundPlay.h"
-#include "ui/UITextLanguage.h"
 #include "ui/UiTables.h"
 
 namespace {
@@ -30,6 +29,8 @@ void ExitGame::OnAwake() {
 
 void ExitGame::SetData(const UIArgs&) {
     valid = true;
+    // Bound once however often the prompt is asked for while it is open.
+    OnClose();
     if (close_) close_->Clicked().AddListener({this, &ExitGame::CloseButtonClick});
     if (quitButton) quitButton->Clicked().AddListener({this, &ExitGame::QuitButtonClick});
     if (exitgametitle) exitgametitle->SetText(Text("tip_sure"));
