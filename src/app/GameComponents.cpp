@@ -6,6 +6,7 @@
 #include "board/BoardComponents.h"
 #include "data/DataHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "home/ExitGame.h"
 #include "home/GameLifeSimplePanel.h"
 #include "home/GoodsPanels.h"
 #include "home/HomeHooks.h"
@@ -32,6 +33,7 @@ void GameComponents() {
     RegisterLifePanels();
     RegisterGoodsPanels();
     RegisterHomeScreen();
+    RegisterSettingPanels();
     RegisterStartUpComponents();
     // Hooks by which lower folders reach higher ones, lowest first.
     InstallUiHooks();

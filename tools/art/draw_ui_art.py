@@ -1250,5 +1250,26 @@ PICTURES.update({
 })
 
 
+# ---- settings panels: a blue pill, the language rows and their check boxes
+def check_mark(u, v):
+    return min(sd_capsule(u, v, 0.3, 0.52, 0.45, 0.67, 0.07), sd_capsule(u, v, 0.45, 0.67, 0.72, 0.36, 0.07)) < 0
+
+
+def no_mark(_u, _v):
+    return False
+
+
+def row_shade(width, height):
+    return sunk_shade(width, height, light=0.9, top=0.25, bottom=0.0, fade=1.5, alpha=1.0)
+
+
+PICTURES.update({
+    "Texture/UI/button_blue": (button, 260, 96, SKY),
+    "Texture/UI/lang_row": (backdrop, 420, 96, row_shade),
+    "Texture/UI/check_on": (round_button, 64, GREEN, check_mark),
+    "Texture/UI/check_off": (round_button, 64, MUTED, no_mark),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

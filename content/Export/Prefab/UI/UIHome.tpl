@@ -29,7 +29,7 @@
     "fields": {
      "HasBgMask": false,
      "m_AnimationType": 0,
-     "m_TopBarType": 1
+     "m_TopBarType": 33
     }
    },
    {
