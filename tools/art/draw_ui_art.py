@@ -1264,7 +1264,7 @@ def row_shade(width, height):
 
 
 PICTURES.update({
-    "Texture/UI/button_blue": (button, 260, 96, SKY),
+    "Texture/UI/button_sky": (button, 260, 96, SKY),
     "Texture/UI/lang_row": (backdrop, 420, 96, row_shade),
     "Texture/UI/check_on": (round_button, 64, GREEN, check_mark),
     "Texture/UI/check_off": (round_button, 64, MUTED, no_mark),

@@ -502,7 +502,7 @@
               {
                 "type": "Image",
                 "fields": {
-                  "sprite": "Texture/UI/button_blue",
+                  "sprite": "Texture/UI/button_sky",
                   "hitTarget": true
                 }
               },
@@ -574,7 +574,7 @@
               {
                 "type": "Image",
                 "fields": {
-                  "sprite": "Texture/UI/button_blue",
+                  "sprite": "Texture/UI/button_sky",
                   "hitTarget": true
                 }
               },
