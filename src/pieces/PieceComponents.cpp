@@ -18,6 +18,7 @@
 #include "pieces/SmallEffects.h"
 #include "pieces/StoneIron.h"
 #include "pieces/RainbowSheepHorse.h"
+#include "pieces/SodaBottles.h"
 #include "pieces/StrikeEffect.h"
 
 // A random range is written as a pair [min, max] in templates.
@@ -90,6 +91,7 @@ void RegisterPieceComponents() {
     RegisterBoxHoney();
     RegisterCanTower();
     RegisterRainbowSheepHorse();
+    RegisterSodaBottles();
     RegisterBalloons();
     RegisterSlotCovers();
 }

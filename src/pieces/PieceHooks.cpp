@@ -18,6 +18,7 @@
 #include "pieces/Slime.h"
 #include "pieces/RainbowSheepHorse.h"
 #include "pieces/SlotCovers.h"
+#include "pieces/SodaBottles.h"
 #include "pieces/StrikeEffect.h"
 
 namespace {
@@ -56,6 +57,7 @@ void InstallPieceHooks() {
     InstallBoxHoneyChecks();
     InstallCanTowerChecks();
     InstallRainbowSheepChecks();
+    InstallSodaBottleChecks();
     InstallBalloonChecks();
     InstallSlotCoverChecks();
 }
