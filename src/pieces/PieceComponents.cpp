@@ -20,6 +20,7 @@
 #include "pieces/SmallEffects.h"
 #include "pieces/StoneIron.h"
 #include "pieces/RainbowSheepHorse.h"
+#include "pieces/SodaBottles.h"
 #include "pieces/StrikeEffect.h"
 #include "pieces/TriggerChips.h"
 
@@ -93,6 +94,7 @@ void RegisterPieceComponents() {
     RegisterBoxHoney();
     RegisterCanTower();
     RegisterRainbowSheepHorse();
+    RegisterSodaBottles();
     RegisterBalloons();
     RegisterSlotCovers();
     RegisterTriggerChips();

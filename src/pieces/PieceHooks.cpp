@@ -20,6 +20,7 @@
 #include "pieces/Slime.h"
 #include "pieces/RainbowSheepHorse.h"
 #include "pieces/SlotCovers.h"
+#include "pieces/SodaBottles.h"
 #include "pieces/StrikeEffect.h"
 #include "pieces/TriggerChips.h"
 
@@ -59,6 +60,7 @@ void InstallPieceHooks() {
     InstallBoxHoneyChecks();
     InstallCanTowerChecks();
     InstallRainbowSheepChecks();
+    InstallSodaBottleChecks();
     InstallBalloonChecks();
     InstallSlotCoverChecks();
     InstallTriggerChipChecks();

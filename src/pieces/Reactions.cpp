@@ -6,6 +6,7 @@
 #include "pieces/DiscolorElement.h"
 #include "pieces/Slime.h"
 #include "pieces/RainbowSheepHorse.h"
+#include "pieces/SodaBottles.h"
 
 namespace Vexmor::GameCore {
 
@@ -16,6 +17,8 @@ std::vector<std::shared_ptr<Reaction>> MakePieceReactions() {
         std::make_shared<ShellReaction>(),
         std::make_shared<PearlReaction>(),
         std::make_shared<RainbowSheepReaction>(),
+        std::make_shared<SodaReaction>(),
+        std::make_shared<SodaSameColorReaction>(),
         std::make_shared<EggReaction>(),
         std::make_shared<BoxReaction>(),
         std::make_shared<BulbReaction>(),

@@ -981,5 +981,45 @@ PICTURES.update({
 })
 
 
+# ---- Soda crates: a wooden 2x2 crate with slots, and a bottle of each colour standing in it.
+CRATE_WOOD = (176, 118, 66)
+BOTTLE_W, BOTTLE_H = 30, 64
+
+
+def soda_crate():
+    plank = mix(CRATE_WOOD, (0, 0, 0), 0.3)
+    return [(lambda u, v: sd_box(u, v, 0.5, 0.5, 0.46, 0.46, 0.06), CRATE_WOOD),
+            (lambda u, v: sd_box(u, v, 0.5, 0.5, 0.4, 0.3, 0.04), mix(CRATE_WOOD, (0, 0, 0), 0.45)),
+            (lambda u, v: min(sd_box(u, v, 0.5, y, 0.44, 0.035) for y in (0.12, 0.88)), plank),
+            (lambda u, v: sd_box(u, v, 0.5, 0.62, 0.44, 0.05), CRATE_WOOD)]
+
+
+def soda_bottle_parts(colour):
+    """A bottle in picture units: body, neck, cap and a label band."""
+    return [(lambda u, v: min(sd_box(u, v, 0.5, 0.66, 0.4, 0.3, 0.2), sd_box(u, v, 0.5, 0.26, 0.18, 0.16, 0.05)), colour),
+            (lambda u, v: sd_box(u, v, 0.5, 0.08, 0.22, 0.05, 0.03), (200, 200, 210)),
+            (lambda u, v: sd_box(u, v, 0.5, 0.64, 0.4, 0.09), (250, 250, 250)),
+            (lambda u, v: sd_box(u, v, 0.34, 0.5, 0.06, 0.12, 0.04), mix(colour, (255, 255, 255), 0.6))]
+
+
+def soda_bottle(colour):
+    shade = piece_shade(soda_bottle_parts(colour))
+    return BOTTLE_W, BOTTLE_H, render(BOTTLE_W, BOTTLE_H, lambda x, y: shade(x / BOTTLE_W, y / BOTTLE_H), SAMPLES)
+
+
+def soda_icon(colour):
+    """The goal's flying bottle: the same bottle, centred on a square."""
+    parts = [(lambda u, v, sd=sd: sd((u - 0.5) * 2.2 + 0.5, v), c) for sd, c in soda_bottle_parts(colour)]
+    return piece(parts, 96)
+
+
+PICTURES.update({
+    "Texture/Pieces/soda_crate": (piece, soda_crate(), SHEEP_SIZE),
+    **{"Texture/Pieces/soda_bottle_" + name: (soda_bottle, colour) for name, colour in DISCO_COLOURS.items()},
+    **{"Match3Submodule/Export/Texture/public/fetureIcon_soda_bottle" + name: (soda_icon, colour)
+       for name, colour in DISCO_COLOURS.items()},
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)
