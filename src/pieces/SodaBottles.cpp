@@ -117,14 +117,8 @@ void SodaBottle::Initialize() {
     IBlock::Initialize();
     size = _size;
     Project::onSlotContentPrepareToDestroy.AddListener(Listener(this, &SodaBottle::OnContentDestroyed));
-    layerObjects.clear();
-    for (const std::string& path : layerObjectPaths) layerObjects.emplace_back(GetNode()->Find(path));
-    // The template's look, once: a crate given back shows it again.
-    if (templateShown_.empty())
-        for (const auto& object : layerObjects) {
-            engine::Node* node = object.Get();
-            templateShown_.push_back(node && node->ActiveSelf());
-        }
+    // The template's look is noted once: a crate given back shows it again.
+    FindLayerObjects(GetNode());
     layerColors.clear();
     const int colours = DesignColorCount();
     for (int i = 0; i < colours; ++i) layerColors.push_back(ItemColorUtils::physiscalColors[static_cast<size_t>(i)]);
@@ -141,8 +135,7 @@ void SodaBottle::Reset() {
     isHit = false;
     privBombs.clear();
     _destoryContentColor = ItemColor::Unknown;
-    for (size_t i = 0; i < layerObjects.size() && i < templateShown_.size(); ++i)
-        if (engine::Node* node = layerObjects[i].Get()) node->SetActive(templateShown_[i]);
+    ShowTemplateLook();
 }
 
 int SodaBottle::Hit(HitReason reason, ILiveContent* from, bool ancestor) {
@@ -401,8 +394,7 @@ void InstallSodaBottleChecks() {
 }
 
 void RegisterSodaBottles() {
-    using engine::field;
-    engine::ComponentRegistry::Register<SodaBottle>("SodaBottle", field("layerObjects", &SodaBottle::layerObjectPaths));
+    engine::ComponentRegistry::Register<SodaBottle>("SodaBottle", LayerObjectsField<SodaBottle>());
     engine::ComponentRegistry::Register<SodaBottleSameColor>("SodaBottleSameColor");
 }
 

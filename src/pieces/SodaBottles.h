@@ -9,6 +9,7 @@
 #include "board/SlotContentInterfaces.h"
 #include "engine/Object.h"
 #include "level/Reaction.h"
+#include "pieces/LayeredPiece.h"
 
 class SlotContent;
 
@@ -32,14 +33,12 @@ public:
 // A 2x2 crate with one bottle of each of the level's colours. A matched chip of a full colour next
 // to it empties that bottle, at most one per move; an explosion or booster empties a random full one,
 // once per source and move. Every bottle counts for the goals; the last one takes the crate.
-class SodaBottle final : public IBlock, public ILayered, public IDestroyable, public INeedToBeSetup, public IBigSize {
+class SodaBottle final : public IBlock, public LayeredPiece, public INeedToBeSetup, public IBigSize {
 public:
     static constexpr int kCue = 60;
     static constexpr float kDestroyTime = 0.8f;
 
-    // One bottle per colour, by colour value, as template paths.
-    std::vector<std::string> layerObjectPaths;
-    std::vector<engine::Ref<engine::Node>> layerObjects;
+    // The layer objects are one bottle per colour, by colour value.
     int _size = 2;
     bool isHit = false;
     // The colours whose bottle is still full, in the order they were added.
@@ -53,11 +52,6 @@ public:
     int Hit(HitReason reason, ILiveContent* from, bool ancestor) override;
 
     int GetSize() const override { return _size; }
-    int GetLayerCount() const override { return static_cast<int>(layerObjects.size()); }
-    int layer() const override { return _layer; }
-    void setLayer(int value) override { _layer = value; }
-    int destroyLayerReward() const override { return 1; }
-    int destroyReward() const override { return 3; }
     void OnChangeLayer(int layer) override;
     engine::Routine Destroying() override;
     void OnSetupByContentInfo(Slot* slot, const ::SlotContent& record) override;
@@ -69,9 +63,7 @@ public:
     void OnContentDestroyed(ISlotContent* content);
 
 private:
-    int _layer = 0;
     ItemColor _destoryContentColor = ItemColor::Unknown;
-    std::vector<bool> templateShown_;
 };
 
 // A 2x2 crate of n bottles of one colour ("color", "layer" from the level file), copied from the
