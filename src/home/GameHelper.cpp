@@ -41,7 +41,8 @@ engine::Routine GameHelper::AddHomeFlyGoodsCoroutinue() {
     // for the next entry.
     while (!Inst()->addGoodsAtHome.empty()) {
         auto& goods = Inst()->addGoodsAtHome;
-        const auto [goodsId, count] = goods.front();
+        const int goodsId = goods.front().first;
+        const int count = goods.front().second;
         goods.erase(goods.begin());
         if (goodsId != coin || !CoinItemShownInBar()) {
             Credit(goodsId, count);
