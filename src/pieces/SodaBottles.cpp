@@ -113,6 +113,19 @@ void SodaLayout::Apply(const std::vector<engine::Ref<engine::Node>>& bottles, in
 
 // ---- SodaBottle
 
+namespace {
+// A crate's end: its last bottle goes as the others did, then the crate waits for its look to finish.
+template <class Crate>
+engine::Routine EmptyLastBottle(Crate* crate) {
+    try {
+        crate->OnChangeLayer(0);
+    } catch (const std::exception& e) {
+        PieceProtocol::LogDestroyingError(e);
+    }
+    co_yield engine::WaitSeconds{Crate::kDestroyTime};
+}
+}  // namespace
+
 void SodaBottle::Initialize() {
     IBlock::Initialize();
     size = _size;
@@ -161,14 +174,7 @@ void SodaBottle::OnChangeLayer(int layer) {
     if (layer > 0) Project::onSlotContentPrepareToDestroy.Invoke(this);
 }
 
-engine::Routine SodaBottle::Destroying() {
-    try {
-        OnChangeLayer(0);
-    } catch (const std::exception& e) {
-        PieceProtocol::LogDestroyingError(e);
-    }
-    co_yield engine::WaitSeconds{kDestroyTime};
-}
+engine::Routine SodaBottle::Destroying() { return EmptyLastBottle(this); }
 
 void SodaBottle::OnSetupByContentInfo(Slot* owner, const ::SlotContent&) {
     _layer = DesignColorCount();
@@ -259,14 +265,7 @@ void SodaBottleSameColor::OnChangeLayer(int layer) {
     if (layer > 0) Project::onSlotContentPrepareToDestroy.Invoke(this);
 }
 
-engine::Routine SodaBottleSameColor::Destroying() {
-    try {
-        OnChangeLayer(0);
-    } catch (const std::exception& e) {
-        PieceProtocol::LogDestroyingError(e);
-    }
-    co_yield engine::WaitSeconds{kDestroyTime};
-}
+engine::Routine SodaBottleSameColor::Destroying() { return EmptyLastBottle(this); }
 
 void SodaBottleSameColor::OnSetupByContentInfo(Slot* owner, const ::SlotContent& record) {
     ClearBottles();

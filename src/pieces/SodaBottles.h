@@ -68,11 +68,7 @@ private:
 
 // A 2x2 crate of n bottles of one colour ("color", "layer" from the level file), copied from the
 // template's "Icon/templates/Bottle_<Colour>" under "Icon/layers". The first bottle made goes first.
-class SodaBottleSameColor final : public IBlock,
-                                  public ILayered,
-                                  public IDestroyable,
-                                  public INeedToBeSetup,
-                                  public IBigSize {
+class SodaBottleSameColor final : public IBlock, public LayeredPiece, public INeedToBeSetup, public IBigSize {
 public:
     static constexpr int kCue = 60;
     static constexpr float kDestroyTime = 0.8f;
@@ -93,11 +89,8 @@ public:
     int Hit(HitReason reason, ILiveContent* from, bool ancestor) override;
 
     int GetSize() const override { return _size; }
+    // Its layers are the bottles it made, not template layer objects.
     int GetLayerCount() const override { return static_cast<int>(bottles.size()); }
-    int layer() const override { return _layer; }
-    void setLayer(int value) override { _layer = value; }
-    int destroyLayerReward() const override { return 1; }
-    int destroyReward() const override { return 3; }
     void OnChangeLayer(int layer) override;
     engine::Routine Destroying() override;
     void OnSetupByContentInfo(Slot* slot, const ::SlotContent& record) override;
@@ -108,7 +101,6 @@ public:
 private:
     void ClearBottles();
 
-    int _layer = 0;
 };
 
 // After a move: the crates take a match and every source again.
