@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include <memory>
+
+#include <fmt/format.h>
 
 #include "app/GameComponents.h"
 #include "app/SceneName.h"
@@ -34,7 +37,8 @@ std::string ExecutableDir() {
 
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR] [--screenshot FILE] [--open PANEL]\n"
+                 "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR] [--screenshot FILE [--shots-every S]]\n"
+                 "                [--open PANEL]\n"
                  "       chipfall (--level N | --level-file PATH) [--taps largest] [--frames N] [--seed S]\n"
                  "                [--screenshot FILE] [--arm-booster GOODS]\n"
                  "       chipfall --headless (--level N | --level-file PATH) (--taps largest | --autopilot)\n"
@@ -46,6 +50,8 @@ void PrintUsage(std::FILE* to) {
                  "  --seed S           seed of the game's random source\n"
                  "  --data DIR         folder for the saved game (default: PersistentData beside the executable)\n"
                  "  --screenshot FILE  with a window: save the last frame drawn as a PNG when the run ends\n"
+                 "  --shots-every S    with --screenshot FILE.png: also save FILE-001.png, FILE-002.png, ...\n"
+                 "                     every S seconds of real time\n"
                  "  --open PANEL[:N,N] open the panel template over the home or level screen once it stands,\n"
                  "                     with the whole numbers after the colon as its arguments\n"
                  "  --level N          open level N (in the window, or played by --taps when headless);\n"
@@ -119,6 +125,8 @@ std::optional<ApplicationOptions> ApplicationOptions::Parse(int argc, char** arg
             o.dataDir = argv[++i];
         } else if (arg == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
+        } else if (arg == "--shots-every" && next(value) && value >= 1) {
+            o.shotsEvery = static_cast<int>(value);
         } else if (arg == "--open" && i + 1 < argc) {
             o.openPanel = argv[++i];
         } else {
@@ -186,7 +194,23 @@ int RunApplication(const ApplicationOptions& options) {
             // Sound comes with the window; a headless run keeps the headless output.
             engine::UseDeviceAudio(engine::AudioPlayer::Current());
             window->SetSpriteLoader(LoadWindowSprite);
-            window->Run(engine, options.frames > 0 ? options.frames / 60.0 : 0);
+            std::function<void()> beforeStep;
+            if (options.shotsEvery > 0 && !options.screenshot.empty()) {
+                // FILE-001.png, FILE-002.png, ... every shotsEvery seconds of real time.
+                std::string stem = options.screenshot;
+                if (stem.size() > 4 && stem.ends_with(".png")) stem.resize(stem.size() - 4);
+                auto next = std::make_shared<double>(options.shotsEvery);
+                auto count = std::make_shared<int>(0);
+                beforeStep = [&engine, &window, stem, next, count, every = options.shotsEvery] {
+                    if (engine.RealTime() < *next) return;
+                    *next += every;
+                    const std::string path = fmt::format("{}-{:03}.png", stem, ++*count);
+                    std::string shotError;
+                    if (!window->SaveScreenshot(path, shotError))
+                        std::printf("chipfall: no screenshot %s (%s)\n", path.c_str(), shotError.c_str());
+                };
+            }
+            window->Run(engine, options.frames > 0 ? options.frames / 60.0 : 0, beforeStep);
             if (!options.screenshot.empty()) {
                 if (window->SaveScreenshot(options.screenshot, error))
                     std::printf("chipfall: screenshot saved to %s\n", options.screenshot.c_str());

@@ -16,6 +16,7 @@ struct ApplicationOptions {
     int frames = 0;  // headless: frames to step at 1/60 s; 0 runs until the game quits
     uint32_t seed = 1;
     std::string dataDir;  // persistent folder; default beside the executable
+    int shotsEvery = 0;      // window: with screenshot, also one numbered PNG every this many seconds
     std::string screenshot;  // window: a PNG of the last frame drawn, written when the run ends
     std::string openPanel;   // a panel template opened over the home screen once it stands
 
