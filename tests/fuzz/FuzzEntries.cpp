@@ -1,5 +1,6 @@
 #include "fuzz/FuzzEntries.h"
 
+#include <cstdlib>
 #include <unistd.h>
 
 #include <cstdint>
@@ -48,8 +49,17 @@ std::string Text(const uint8_t* data, size_t size) {
 
 // The process's scratch folder; each world empties it.
 const std::string& ScratchRoot() {
-    static const std::string root =
-        (std::filesystem::temp_directory_path() / ("chipfall-fuzz-" + std::to_string(::getpid()))).string();
+    static const auto path = [] {
+        return (std::filesystem::temp_directory_path() / ("chipfall-fuzz-" + std::to_string(::getpid()))).string();
+    };
+    static const std::string root = [] {
+        // Gone when the process ends (the path is made again: the string is destroyed by then).
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(path(), ec);
+        });
+        return path();
+    }();
     return root;
 }
 
