@@ -7,6 +7,7 @@
 #include "board/BoardSession.h"
 #include "board/Project.h"
 #include "board/Utils.h"
+#include "engine/Cast.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Physics2D.h"
@@ -228,18 +229,18 @@ void Slot::OnUnpress() {
 void Slot::AttachContent(ISlotContent* content) {
     dirty = true;
     if (!content) return;
-    if (auto* c = dynamic_cast<ICage*>(content)) {
+    if (auto* c = engine::As<ICage>(content)) {
         setCage(c);
         SetRenderOrderLayer(c->GetNode(), y(), 6);
     } else if (auto* ch = dynamic_cast<IChip*>(content)) {
         _chip = ch;
-        if (auto* own = dynamic_cast<ISortingLayer*>(ch))
+        if (auto* own = engine::As<ISortingLayer>(ch))
             own->sortingLayer(y());
         else
             setChipOrderLayer(ch, y());
     } else if (auto* b = dynamic_cast<IBlock*>(content)) {
         setBlock(b);
-        if (auto* own = dynamic_cast<ISortingLayer*>(b))
+        if (auto* own = engine::As<ISortingLayer>(b))
             own->sortingLayer(y());
         else
             SetRenderOrderLayer(b->GetNode(), y(), 0);

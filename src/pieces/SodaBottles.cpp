@@ -16,6 +16,7 @@
 #include "board/SlotContent.h"
 #include "board/SlotSettings.h"
 #include "board/Utils.h"
+#include "engine/Cast.h"
 #include "engine/CloneNode.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -318,7 +319,7 @@ template <class Crate>
 engine::Routine ForgetMarks() {
     std::vector<Crate*> crates;
     for (const auto& [at, cell] : Slot::allActive)
-        if (auto* one = cell ? dynamic_cast<Crate*>(cell->GetCurrentContent()) : nullptr) crates.push_back(one);
+        if (auto* one = cell ? engine::As<Crate>(cell->GetCurrentContent()) : nullptr) crates.push_back(one);
     if (crates.empty()) co_return;
     for (Crate* one : crates) {
         one->isHit = false;
