@@ -35,12 +35,28 @@ std::string ExecutableDir() {
 
 }  // namespace
 
+std::function<void()> NumberedScreenshots(engine::Engine& engine, engine::Window& window, const std::string& screenshot,
+                                          int every) {
+    if (every <= 0 || screenshot.empty()) return {};
+    std::string stem = screenshot;
+    if (stem.size() > 4 && stem.ends_with(".png")) stem.resize(stem.size() - 4);
+    auto next = std::make_shared<double>(every);
+    auto count = std::make_shared<int>(0);
+    return [&engine, &window, stem, next, count, every] {
+        if (engine.RealTime() < *next) return;
+        *next += every;
+        const std::string path = fmt::format("{}-{:03}.png", stem, ++*count);
+        std::string error;
+        if (!window.SaveScreenshot(path, error)) std::printf("chipfall: no screenshot %s (%s)\n", path.c_str(), error.c_str());
+    };
+}
+
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR] [--screenshot FILE [--shots-every S]]\n"
                  "                [--open PANEL]\n"
                  "       chipfall (--level N | --level-file PATH) [--taps largest] [--frames N] [--seed S]\n"
-                 "                [--screenshot FILE] [--arm-booster GOODS]\n"
+                 "                [--screenshot FILE [--shots-every S]] [--arm-booster GOODS]\n"
                  "       chipfall --headless (--level N | --level-file PATH) (--taps largest | --autopilot)\n"
                  "                [--seed S] [--data DIR]\n"
                  "       chipfall --headless --play N --taps largest [--seed S] [--data DIR]\n"
@@ -194,22 +210,7 @@ int RunApplication(const ApplicationOptions& options) {
             // Sound comes with the window; a headless run keeps the headless output.
             engine::UseDeviceAudio(engine::AudioPlayer::Current());
             window->SetSpriteLoader(LoadWindowSprite);
-            std::function<void()> beforeStep;
-            if (options.shotsEvery > 0 && !options.screenshot.empty()) {
-                // FILE-001.png, FILE-002.png, ... every shotsEvery seconds of real time.
-                std::string stem = options.screenshot;
-                if (stem.size() > 4 && stem.ends_with(".png")) stem.resize(stem.size() - 4);
-                auto next = std::make_shared<double>(options.shotsEvery);
-                auto count = std::make_shared<int>(0);
-                beforeStep = [&engine, &window, stem, next, count, every = options.shotsEvery] {
-                    if (engine.RealTime() < *next) return;
-                    *next += every;
-                    const std::string path = fmt::format("{}-{:03}.png", stem, ++*count);
-                    std::string shotError;
-                    if (!window->SaveScreenshot(path, shotError))
-                        std::printf("chipfall: no screenshot %s (%s)\n", path.c_str(), shotError.c_str());
-                };
-            }
+            const auto beforeStep = NumberedScreenshots(engine, *window, options.screenshot, options.shotsEvery);
             window->Run(engine, options.frames > 0 ? options.frames / 60.0 : 0, beforeStep);
             if (!options.screenshot.empty()) {
                 if (window->SaveScreenshot(options.screenshot, error))

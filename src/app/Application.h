@@ -6,9 +6,13 @@
 #include <optional>
 #include <string>
 
+#include <functional>
+
 namespace engine {
+class Engine;
 class Sprite;
-}
+class Window;
+}  // namespace engine
 
 // Command line of the chipfall executable.
 struct ApplicationOptions {
@@ -25,6 +29,11 @@ struct ApplicationOptions {
 
 // Boots the engine with the first scene and runs it; returns the process exit code.
 int RunApplication(const ApplicationOptions& options);
+
+// A step hook for a window run that saves FILE-001.png, FILE-002.png, ... (FILE being screenshot
+// without ".png") every `every` seconds of real time; empty when either is unset.
+std::function<void()> NumberedScreenshots(engine::Engine& engine, engine::Window& window, const std::string& screenshot,
+                                          int every);
 
 // Every option of the chipfall executable.
 void PrintUsage(std::FILE* to);

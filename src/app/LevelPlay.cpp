@@ -98,7 +98,7 @@ bool ArmBooster(int goodsId) {
 
 // With scripted taps the run ends two seconds after the outcome is known, printing it as a headless run.
 int PlayLevelInWindow(engine::Engine& engine, std::int32_t level, const std::string& levelFile, long long frames,
-                      const std::string& screenshot, bool scripted, int armBooster) {
+                      const std::string& screenshot, int shotsEvery, bool scripted, int armBooster) {
     std::string error;
     auto window = engine::Window::Open({}, error);
     if (!window) {
@@ -119,7 +119,9 @@ int PlayLevelInWindow(engine::Engine& engine, std::int32_t level, const std::str
     ScriptedPlayer player;
     int framesAfterEnd = 0;
     bool armed = armBooster <= 0;
+    const auto shots = NumberedScreenshots(engine, *window, screenshot, shotsEvery);
     window->Run(engine, frames > 0 ? static_cast<double>(frames) / 60.0 : 0, [&] {
+        if (shots) shots();
         if (!armed) armed = ArmBooster(armBooster);
         if (!scripted) return;
         player.Step();
@@ -156,6 +158,7 @@ int RunLevelPlay(int argc, char** argv) {
     long long seed = 1;
     long long frames = 0;
     long long armBooster = 0;
+    long long shotsEvery = 0;
     std::string file, taps, dataDir, screenshot;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -186,6 +189,8 @@ int RunLevelPlay(int argc, char** argv) {
             if (!number(frames) || frames < 0) return Usage("--frames needs a count from 0");
         } else if (arg == "--screenshot" && hasValue) {
             screenshot = argv[++i];
+        } else if (arg == "--shots-every") {
+            if (!number(shotsEvery) || shotsEvery < 1) return Usage("--shots-every needs a number of seconds from 1");
         } else if (arg == "--arm-booster") {
             if (!number(armBooster) || armBooster < 1) return Usage("--arm-booster needs a goods id");
         } else {
@@ -206,8 +211,8 @@ int RunLevelPlay(int argc, char** argv) {
         return 1;
     }
     if (!headless)
-        return PlayLevelInWindow(engine, static_cast<std::int32_t>(level), file, frames, screenshot, !taps.empty(),
-                                 static_cast<int>(armBooster));
+        return PlayLevelInWindow(engine, static_cast<std::int32_t>(level), file, frames, screenshot,
+                                 static_cast<int>(shotsEvery), !taps.empty(), static_cast<int>(armBooster));
     // The level starts from the seed, whatever the start-up drew.
     engine::Random::Seed(static_cast<std::uint32_t>(seed));
     const LevelPlayResult r = PlayLevelHeadless(engine, static_cast<std::int32_t>(level), file, 900, autopilot);

@@ -33,7 +33,10 @@ void RegisterBoardComponents() {
     ComponentRegistry::Register<engine::ParticleSystem>(
         "ParticleSystem", sortingLayerField("sortingLayer", &engine::ParticleSystem::sortingLayer),
         field("sortingOrder", &engine::ParticleSystem::sortingOrder),
-        field("playOnAwake", &engine::ParticleSystem::playOnAwake));
+        field("playOnAwake", &engine::ParticleSystem::playOnAwake), field("loop", &engine::ParticleSystem::loop),
+        field("count", &engine::ParticleSystem::count), field("lifetime", &engine::ParticleSystem::lifetime),
+        field("speed", &engine::ParticleSystem::speed), field("size", &engine::ParticleSystem::size),
+        field("gravity", &engine::ParticleSystem::gravity));
     ComponentRegistry::Register<engine::BoxCollider2D>("BoxCollider2D", field("size", &engine::BoxCollider2D::size),
                                                        field("offset", &engine::BoxCollider2D::offset));
     ComponentRegistry::Register<SimpleChip>("SimpleChip");

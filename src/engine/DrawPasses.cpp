@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Mesh.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SpriteClip.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -61,9 +62,12 @@ struct Collector {
             if (!c->IsActiveAndEnabled()) continue;
             if (auto* camera = dynamic_cast<Camera*>(c.get())) cameras.push_back(camera);
             if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get()); sprite && !sprite->sprite.empty())
-                sprites.push_back({{sprite, nullptr, ClipFor(node->Layer())}, node->Layer(), sprite->sortingLayer, sprite->sortingOrder, index});
+                sprites.push_back({{sprite, nullptr, nullptr, ClipFor(node->Layer())}, node->Layer(), sprite->sortingLayer, sprite->sortingOrder, index});
             if (auto* mesh = dynamic_cast<MeshRenderer*>(c.get()); mesh && mesh->material)
-                sprites.push_back({{nullptr, mesh, ClipFor(node->Layer())}, node->Layer(), mesh->sortingLayer, mesh->sortingOrder, index});
+                sprites.push_back({{nullptr, mesh, nullptr, ClipFor(node->Layer())}, node->Layer(), mesh->sortingLayer, mesh->sortingOrder, index});
+            if (auto* particles = dynamic_cast<ParticleSystem*>(c.get()); particles && particles->isPlaying())
+                sprites.push_back({{nullptr, nullptr, particles, ClipFor(node->Layer())}, node->Layer(),
+                                   particles->sortingLayer, particles->sortingOrder, index});
             if (auto* graphic = dynamic_cast<ui::Graphic*>(c.get())) {
                 const ui::Canvas* canvas = graphic->GetCanvas();
                 if (!canvas) continue;

@@ -6,6 +6,7 @@ namespace engine {
 
 class Camera;
 class MeshRenderer;
+class ParticleSystem;
 class SpriteClip;
 class SpriteRenderer;
 namespace ui {
@@ -13,14 +14,15 @@ class Graphic;
 }
 
 struct SpriteDraw {
-    // One of the two is set.
+    // One of the three is set.
     SpriteRenderer* renderer = nullptr;
     MeshRenderer* mesh = nullptr;
+    ParticleSystem* particles = nullptr;
     // The nearest clip above the sprite that clips its layer; null for none.
     const SpriteClip* clip = nullptr;
 };
 
-// What one camera draws, in order: the sprites and meshes on the layers its mask holds (by sorting order, then
+// What one camera draws, in order: the sprites, meshes and particles on the layers its mask holds (by sorting order, then
 // scene order), then the graphics of the canvases that draw through it. The last pass has no camera:
 // canvases whose camera is missing, then overlay canvases.
 struct DrawPass {

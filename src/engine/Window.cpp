@@ -62,6 +62,7 @@ bool Window::CloseRequested() const { return false; }
 #include "engine/Screen.h"
 #include "engine/Mesh.h"
 #include "engine/Sprite.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SpriteClip.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -515,6 +516,7 @@ struct Window::Impl {
                     if (!ClipSprite(item.clip, *pass.camera)) continue;
                     if (item.renderer) DrawSprite(*item.renderer, *pass.camera);
                     if (item.mesh) DrawMesh(*item.mesh, *pass.camera);
+                    if (item.particles) DrawParticles(*item.particles, *pass.camera);
                 }
             for (ui::Graphic* graphic : pass.graphics) DrawGraphic(*graphic);
         }
@@ -632,6 +634,24 @@ struct Window::Impl {
         const bool solid = e.opaque && colour.a == 255;
         EmitCopy(texture, scaledCopy ? &at : nullptr, scaledCopy ? nullptr : &to, colour,
                  solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, nullptr, nearest && !scaledCopy);
+    }
+
+    // Each spark a small square of the start colour, fading out.
+    void DrawParticles(const ParticleSystem& p, const Camera& camera) {
+        const Node* node = p.GetNode();
+        if (!node || p.startColor.a <= 0) return;
+        const Vec3 origin = node->Position();
+        const float unit = std::abs(Out(camera.WorldToScreenPoint(origin + Vec3{1, 0, 0})).x -
+                                    Out(camera.WorldToScreenPoint(origin)).x);
+        for (const auto& spark : p.Sparks()) {
+            const SDL_FPoint at = Out(camera.WorldToScreenPoint(origin + spark.offset));
+            const float side = std::max(1.0f, p.size * spark.scale * unit);
+            const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+            const SDL_Color colour{channel(p.startColor.r), channel(p.startColor.g), channel(p.startColor.b),
+                                   channel(p.startColor.a * spark.alpha)};
+            if (colour.a == 0) continue;
+            EmitFill({at.x - side / 2, at.y - side / 2, side, side}, colour);
+        }
     }
 
     void DrawSprite(SpriteRenderer& r, const Camera& camera) {

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/Input.h"
 #include "engine/Mesh.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteClip.h"
 #include "engine/SpriteRenderer.h"
@@ -187,6 +189,45 @@ TEST_F(WindowTest, SpritesLandWhereTheCameraProjectsThemInSortingOrder) {
     asked_.clear();
     for (int i = 0; i < 3; ++i) DrawFrame();
     EXPECT_TRUE(asked_.empty());
+}
+
+TEST_F(WindowTest, ParticlesBurstOutFromTheirNodeAndAreGoneAfterTheirLifetime) {
+    Camera* camera = MakeCamera();
+    Node* n = Node::Create("Burst");
+    n->SetPosition({0, 0, 0});
+    auto* p = n->AddComponent<ParticleSystem>();
+    p->startColor = {1, 0, 0, 1};
+    p->count = 8;
+    p->gravity = 0;
+    p->size = 0.3f;
+
+    // At play every spark sits on the node.
+    DrawFrame();
+    EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({0, 0, 0})), (Rgb{255, 0, 0}));
+
+    // A moment later they have flown out: the middle is empty, and the sparks fade as they go.
+    StepFrames(12);
+    DrawFrame();
+    EXPECT_EQ(PixelAtScreen(camera->WorldToScreenPoint({0, 0, 0})), kBackground);
+    const auto sparks = p->Sparks();
+    ASSERT_EQ(sparks.size(), 8u);
+    for (const auto& s : sparks) {
+        EXPECT_GT(std::hypot(s.offset.x, s.offset.y), 0.2f);
+        EXPECT_LT(s.alpha, 1.0f);
+    }
+
+    // Past the lifetime nothing is left to draw, though the system still counts as playing.
+    StepFrames(40);
+    EXPECT_TRUE(p->Sparks().empty());
+    EXPECT_TRUE(p->isPlaying());
+
+    // A looping one keeps count sparks a second coming; a stopped one shows none.
+    p->loop = true;
+    p->Play();
+    StepFrames(60);
+    EXPECT_FALSE(p->Sparks().empty());
+    p->Stop();
+    EXPECT_TRUE(p->Sparks().empty());
 }
 
 TEST_F(WindowTest, MeshesShowTheirFillAndAtlasTrianglesAmongSprites) {
