@@ -20,6 +20,9 @@
 #include "engine/Sprite.h"
 #include "engine/MixerAudio.h"
 #include "engine/Window.h"
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
+#include "screens/UITutorialPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -35,6 +38,7 @@ std::string ExecutableDir() {
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR] [--screenshot FILE] [--open PANEL]\n"
+                 "                [--click PATH]\n"
                  "       chipfall (--level N | --level-file PATH) [--taps largest] [--frames N] [--seed S]\n"
                  "                [--screenshot FILE] [--arm-booster GOODS]\n"
                  "       chipfall --headless (--level N | --level-file PATH) (--taps largest | --autopilot)\n"
@@ -48,6 +52,9 @@ void PrintUsage(std::FILE* to) {
                  "  --screenshot FILE  with a window: save the last frame drawn as a PNG when the run ends\n"
                  "  --open PANEL[:N,N] open the panel template over the home or level screen once it stands,\n"
                  "                     with the whole numbers after the colon as its arguments\n"
+                 "  --click PATH       press the button at PATH (an open panel's name, then the path in it,\n"
+                 "                     e.g. UIHome/Scroll View/Viewport/Content/page1/UIHome2/TopLeft/CheastLevel)\n"
+                 "                     two seconds after the home or level screen stands\n"
                  "  --level N          open level N (in the window, or played by --taps when headless);\n"
                  "                     the saved game is not touched\n"
                  "  --level-file PATH  the same with a level file from disk\n"
@@ -121,6 +128,8 @@ std::optional<ApplicationOptions> ApplicationOptions::Parse(int argc, char** arg
             o.screenshot = argv[++i];
         } else if (arg == "--open" && i + 1 < argc) {
             o.openPanel = argv[++i];
+        } else if (arg == "--click" && i + 1 < argc) {
+            o.clickPath = argv[++i];
         } else {
             std::fprintf(stderr, "chipfall: unknown or incomplete option '%s'\n", argv[i]);
             PrintUsage(stderr);
@@ -169,6 +178,23 @@ int RunApplication(const ApplicationOptions& options) {
             }
             const std::string panel = path.substr(0, colon);
             if (!ui->ShowUI(panel, false, args)) std::printf("chipfall: the panel %s did not open\n", panel.c_str());
+        });
+    }
+
+    if (!options.clickPath.empty()) {
+        auto homeFrames = std::make_shared<int>(0);
+        engine.AddHook(engine::FramePhase::FrameEnd, [&engine, homeFrames, path = options.clickPath] {
+            UIManager* ui = UIManager::Inst();
+            const std::string& scene = engine.ActiveSceneName();
+            if (*homeFrames < 0 || (scene != SceneName::HomeScene && scene != SceneName::MatchScene) || !ui) return;
+            if (ui->UIList.empty() || ++*homeFrames < 120) return;
+            *homeFrames = -1;
+            engine::Node* node = UITutorialPanel::FindTarget(path);
+            auto* button = node ? node->GetComponent<engine::ui::Button>() : nullptr;
+            if (button)
+                button->Invoke();
+            else
+                std::printf("chipfall: --click: no button at %s\n", path.c_str());
         });
     }
 

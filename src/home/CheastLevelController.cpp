@@ -1,5 +1,7 @@
 #include "home/CheastLevelController.h"
 
+#include <cmath>
+
 #include "core/DebugUtil.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
@@ -101,12 +103,23 @@ void CheastLevelController::showTutorial() {
                 else if (UIManager* manager = UIManager::Inst()) manager->CloseUI(UITutorialPanel::kPath);
             });
         }
-        if (!self) return;
-        engine::Node* widget = self->GetNode();
-        engine::Vec2 center, size;
-        if (overlay->TargetBox(widget, center, size)) overlay->showRect(center, size.x, size.y);
-        overlay->showArrow(nullptr, widget, {0, -150, 0}, "up");
+        if (self) self->StartRoutine(self->FrameTutorial(engine::Ref<UITutorialPanel>(overlay)));
     });
+}
+
+engine::Routine CheastLevelController::FrameTutorial(engine::Ref<UITutorialPanel> overlay) {
+    engine::Ref<CheastLevelController> self(this);
+    // The home page may still be sliding into place: frame the chest once it stands still.
+    engine::Vec2 center, size, last{-1e9f, -1e9f};
+    for (int frame = 0; frame < 120; ++frame) {
+        co_yield engine::WaitFrame{};
+        if (!self || !overlay) co_return;
+        if (!overlay->TargetBox(GetNode(), center, size)) co_return;
+        if (std::abs(center.x - last.x) < 0.5f && std::abs(center.y - last.y) < 0.5f) break;
+        last = center;
+    }
+    overlay->showRect(center, size.x, size.y);
+    overlay->showArrow(nullptr, GetNode(), {0, -150, 0}, "up");
 }
 
 void CheastLevelController::closeTutorial() {

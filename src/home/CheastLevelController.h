@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class Node;
@@ -17,6 +18,7 @@ class Label;
 namespace Framework::Tables {
 class TableLevelReward;
 }
+class UITutorialPanel;
 
 // Level chest: opens each time the player reaches the next level of the level-reward table.
 class CheastLevelController final : public engine::Component {
@@ -53,4 +55,5 @@ public:
 
 private:
     void ShowOpen(bool open);
+    engine::Routine FrameTutorial(engine::Ref<UITutorialPanel> overlay);
 };
