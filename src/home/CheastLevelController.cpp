@@ -124,7 +124,13 @@ engine::Routine CheastLevelController::FrameTutorial(engine::Ref<UITutorialPanel
 
 void CheastLevelController::closeTutorial() {
     tutorialShown = false;
-    if (UIManager* ui = UIManager::Inst()) ui->CloseUI(UITutorialPanel::kPath);
+    UIManager* ui = UIManager::Inst();
+    if (!ui) return;
+    // The overlay is shared: the next tutorial gets its continue button without our listener.
+    auto* overlay = dynamic_cast<UITutorialPanel*>(ui->GetUI(UITutorialPanel::kPath));
+    if (overlay && overlay->_uiTutorial && overlay->_uiTutorial->Id == kTutorialRow && overlay->continueBtn)
+        overlay->continueBtn->Clicked().RemoveAllListeners();
+    ui->CloseUI(UITutorialPanel::kPath);
 }
 
 void CheastLevelController::OnClick() {

@@ -267,8 +267,8 @@ TEST_F(HomeChestsTest, TheLevelChestIntroductionShowsOncePerInstallAndTheChestCl
     user()->Level(5);
     ASSERT_TRUE(GoHome());
     EXPECT_EQ(engine::Prefs::GetInt(CheastLevelController::kTutorialKey), 1);
-    auto* overlay = Open<UITutorialPanel>(UITutorialPanel::kPath);
-    ASSERT_NE(overlay, nullptr) << "released with the pop-up queue";
+    engine::Ref<UITutorialPanel> overlay(Open<UITutorialPanel>(UITutorialPanel::kPath));
+    ASSERT_TRUE(overlay) << "released with the pop-up queue";
     EXPECT_TRUE(LevelChest()->tutorialShown);
     ASSERT_TRUE(overlay->_uiTutorial);
     EXPECT_EQ(overlay->_uiTutorial->Id, CheastLevelController::kTutorialRow);
@@ -282,6 +282,9 @@ TEST_F(HomeChestsTest, TheLevelChestIntroductionShowsOncePerInstallAndTheChestCl
     Tap(LevelChest());
     EXPECT_EQ(Open<UITutorialPanel>(UITutorialPanel::kPath), nullptr);
     EXPECT_FALSE(LevelChest()->tutorialShown);
+    if (overlay) {
+        EXPECT_EQ(overlay->continueBtn->Clicked().Count(), 0u) << "the shared overlay keeps no listener of the chest";
+    }
     ASSERT_TRUE(Collect()) << "the tap also opens the chest";
 
     stored()->LevelBox_GainLevel(0);
