@@ -23,6 +23,9 @@
 #include "engine/Sprite.h"
 #include "engine/MixerAudio.h"
 #include "engine/Window.h"
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
+#include "screens/UITutorialPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -54,7 +57,7 @@ std::function<void()> NumberedScreenshots(engine::Engine& engine, engine::Window
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR] [--screenshot FILE [--shots-every S]]\n"
-                 "                [--open PANEL]\n"
+                 "                [--open PANEL] [--click PATH]\n"
                  "       chipfall (--level N | --level-file PATH) [--taps largest] [--frames N] [--seed S]\n"
                  "                [--screenshot FILE [--shots-every S]] [--arm-booster GOODS]\n"
                  "       chipfall --headless (--level N | --level-file PATH) (--taps largest | --autopilot)\n"
@@ -70,6 +73,9 @@ void PrintUsage(std::FILE* to) {
                  "                     every S seconds of real time\n"
                  "  --open PANEL[:N,N] open the panel template over the home or level screen once it stands,\n"
                  "                     with the whole numbers after the colon as its arguments\n"
+                 "  --click PATH       press the button at PATH (an open panel's name, then the path in it,\n"
+                 "                     e.g. UIHome/Scroll View/Viewport/Content/page1/UIHome2/TopLeft/CheastLevel)\n"
+                 "                     two seconds after the home or level screen stands\n"
                  "  --level N          open level N (in the window, or played by --taps when headless);\n"
                  "                     the saved game is not touched\n"
                  "  --level-file PATH  the same with a level file from disk\n"
@@ -145,6 +151,8 @@ std::optional<ApplicationOptions> ApplicationOptions::Parse(int argc, char** arg
             o.shotsEvery = static_cast<int>(value);
         } else if (arg == "--open" && i + 1 < argc) {
             o.openPanel = argv[++i];
+        } else if (arg == "--click" && i + 1 < argc) {
+            o.clickPath = argv[++i];
         } else {
             std::fprintf(stderr, "chipfall: unknown or incomplete option '%s'\n", argv[i]);
             PrintUsage(stderr);
@@ -193,6 +201,23 @@ int RunApplication(const ApplicationOptions& options) {
             }
             const std::string panel = path.substr(0, colon);
             if (!ui->ShowUI(panel, false, args)) std::printf("chipfall: the panel %s did not open\n", panel.c_str());
+        });
+    }
+
+    if (!options.clickPath.empty()) {
+        auto homeFrames = std::make_shared<int>(0);
+        engine.AddHook(engine::FramePhase::FrameEnd, [&engine, homeFrames, path = options.clickPath] {
+            UIManager* ui = UIManager::Inst();
+            const std::string& scene = engine.ActiveSceneName();
+            if (*homeFrames < 0 || (scene != SceneName::HomeScene && scene != SceneName::MatchScene) || !ui) return;
+            if (ui->UIList.empty() || ++*homeFrames < 120) return;
+            *homeFrames = -1;
+            engine::Node* node = UITutorialPanel::FindTarget(path);
+            auto* button = node ? node->GetComponent<engine::ui::Button>() : nullptr;
+            if (button)
+                button->Invoke();
+            else
+                std::printf("chipfall: --click: no button at %s\n", path.c_str());
         });
     }
 

@@ -23,6 +23,7 @@ struct ApplicationOptions {
     int shotsEvery = 0;      // window: with screenshot, also one numbered PNG every this many seconds
     std::string screenshot;  // window: a PNG of the last frame drawn, written when the run ends
     std::string openPanel;   // a panel template opened over the home screen once it stands
+    std::string clickPath;   // a button pressed by its node path, once the screen stands
 
     static std::optional<ApplicationOptions> Parse(int argc, char** argv);
 };

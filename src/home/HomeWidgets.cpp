@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
 #include "engine/TweenManager.h"
+#include "home/CheastOpenTipPanel.h"
 #include "tables/Table.h"
 #include "ui/BaseUI.h"
 
@@ -21,26 +22,6 @@ void Punch(engine::Node& node) {
 
 void HideUnbuiltWidget(engine::Component& widget) { widget.GetNode()->SetActive(false); }
 
-void CheastStarController::Init() {
-    engine::Node* node = GetNode();
-    tipText = ChildComponent<engine::ui::Label>(node, "CloseBtn/TipText");
-    closeBtn = ChildComponent<engine::ui::Button>(node, "CloseBtn");
-    if (closeBtn) {
-        engine::Ref<CheastStarController> self(this);
-        closeBtn->Clicked().AddListener([self] {
-            if (self) self->OnClick();
-        });
-    }
-}
-
-void CheastStarController::Refresh() {
-    auto* stored = Framework::Storage::StorageManager::Inst()->GetStorage<Framework::Storage::StorageUserInfo>();
-    const int stars = stored ? stored->CurStar() : 0;
-    if (tipText) tipText->SetText(std::to_string(stars) + "/" + std::to_string(Table::GameConst.star_box_cost()));
-}
-
-void CheastStarController::Shake() { Punch(*GetNode()); }
-
 void DailyTargetController::Shake() { Punch(*GetNode()); }
 
 void RegisterHomeWidgets() {
@@ -54,4 +35,5 @@ void RegisterHomeWidgets() {
     ComponentRegistry::Register<PurchaseRewardController>("PurchaseRewardController");
     ComponentRegistry::Register<DailyTargetController>("DailyTargetController");
     ComponentRegistry::Register<PersonalRaceStarRankController>("PersonalRaceStarRankController");
+    RegisterCheastOpenTipPanel();
 }

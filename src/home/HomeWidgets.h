@@ -5,6 +5,8 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/CheastLevelController.h"
+#include "home/CheastStarController.h"
 #include "tables/TableDailyTarget.h"
 
 // The live-feature widgets of the home page. They share no base: each offers Init (once, binds its
@@ -13,31 +15,6 @@
 
 // Hides the widget's node: the feature behind it is not in the game yet.
 void HideUnbuiltWidget(engine::Component& widget);
-
-// Star chest: the stars gathered towards the next chest.
-class CheastStarController final : public engine::Component {
-public:
-    engine::Ref<engine::ui::Label> tipText;
-    engine::Ref<engine::ui::Button> closeBtn;
-
-    void Init();
-    // Shows "stars/cost" of the profile's chest progress.
-    void Refresh();
-    // The chest's own panel comes with the chests.
-    void OnClick() {}
-    void OnClose() {}
-    // A short punch as the stars land.
-    void Shake();
-};
-
-// Level chest; comes with the chests (its introduction queues at ChestLevelTutorial).
-class CheastLevelController final : public engine::Component {
-public:
-    void Init() { HideUnbuiltWidget(*this); }
-    void Refresh() {}
-    void OnClick() {}
-    void OnClose() {}
-};
 
 // Win-streak crown; comes with the crown (its panel queues at ContinueWinPanel).
 class ContinueController final : public engine::Component {

@@ -248,6 +248,8 @@ void UITutorialPanel::showRect(engine::Vec2 center, float width, float height) {
     ShowAt(rect.Get(), center, {width + 24, height + 24});
     if (holeCanvasGroup) holeCanvasGroup->setRect({center.x, center.y, width, height});
     rectShown_ = true;
+    // Shown after the build: the dimming opens round it now.
+    if (_start) RebuildDim();
 }
 
 void UITutorialPanel::showCircle(engine::Vec2 center, float width, float height) {

@@ -63,8 +63,8 @@ protected:
     }
     std::string StarChest() {
         UIHome2* page = Page();
-        return page && page->cheastStarController && page->cheastStarController->tipText
-                   ? page->cheastStarController->tipText->Text()
+        return page && page->cheastStarController && page->cheastStarController->tipTxt
+                   ? page->cheastStarController->tipTxt->Text()
                    : "";
     }
     static std::string Count(int stars) { return std::to_string(stars) + "/" + std::to_string(Table::GameConst.star_box_cost()); }

@@ -13,6 +13,7 @@
 #include "tables/TableCommonLevel.h"
 #include "tables/TableGun.h"
 #include "tables/TableMail.h"
+#include "tables/TableWord_install.h"
 #include "tables/TableReader.h"
 
 using namespace Framework::Tables;
@@ -446,6 +447,82 @@ TEST_F(TableTest, UnregisteredReadersReadMissingKeys) {
     EXPECT_TRUE(TableCommonLevel::dic.at(4)->GiftGoods->empty());
     static_assert(ReadsText<TableCommonLevel> && ReadsText<TableFun>);
     static_assert(!ReadsText<TableGun> && !ReadsText<TableMail>);
+}
+
+TEST_F(TableTest, TheReadersNoFeatureUsesTellMissingAndNullCellsByTheirKind) {
+    // Row 1 lacks every column, row 2 holds JSON null in each, row 3 fills them.
+    Put("Role", R"([{"Id": "a"}, {"Id": "b", "Sex": null, "Name": null, "RoleTask": null},
+                    {"Id": "c", "Sex": 2, "Name": "Ann", "RoleTask": "1:5"}])");
+    Put("Fun", R"([{"Id": 1}, {"Id": 2, "ActiveTask": null, "Context": null}, {"Id": 3, "ActiveTask": 4, "Context": "x"}])");
+    Put("CommonLevel", R"([{"Id": 1}, {"Id": 2, "Time": null, "LevelPrefab": null, "GiftGoods": null},
+                           {"Id": 3, "Time": 60, "LevelPrefab": "L", "GiftGoods": "1:2:3"}])");
+    Put("Gun", R"([{"Id": 1}, {"Id": 2, "GunType": null, "GunPrefab": null}, {"Id": 3, "GunType": 7, "GunPrefab": "G"}])");
+    Put("Mail", R"([{"Id": 1}, {"Id": 2, "Photo": null, "Reward": null}, {"Id": 3, "Photo": "p", "Reward": "1:100:0"}])");
+    Put("Word_install", R"([{"Id": 1}, {"Id": 2, "Layout": null, "Reward": null}, {"Id": 3, "Layout": "w", "Reward": "2:1:0"}])");
+    Start();
+
+    // What one row shows: its number column, its text column and its compound column (null: none;
+    // otherwise its size).
+    struct Seen {
+        int number;
+        std::optional<std::string> text;
+        std::optional<size_t> compound;
+        bool operator==(const Seen&) const = default;
+    };
+    auto size = [](const auto& cell) { return cell ? std::optional<size_t>(cell->size()) : std::nullopt; };
+    struct Case {
+        const char* reader;
+        std::function<Seen(int row)> read;
+        std::optional<size_t> emptyCompound;  // what a missing or null compound cell gives
+        Seen filled;
+    };
+    const Case cases[] = {
+        {"TableRole",
+         [&](int r) {
+             auto row = Table::Role.Get(std::string(1, static_cast<char>('a' + r - 1)));
+             return Seen{row->Sex, row->Name, size(row->RoleTask)};
+         },
+         std::nullopt, {2, "Ann", 1}},
+        {"TableFun",
+         [&](int r) {
+             auto row = Table::Fun.Get(r);
+             return Seen{row->ActiveTask, row->Context, std::nullopt};
+         },
+         std::nullopt, {4, "x", std::nullopt}},
+        {"TableCommonLevel",
+         [&](int r) {
+             auto row = TableCommonLevel::Get(r);
+             return Seen{row->Time, row->LevelPrefab, size(row->GiftGoods)};
+         },
+         0, {60, "L", 1}},
+        {"TableGun",
+         [&](int r) {
+             auto row = TableGun::Get(r);
+             return Seen{row->GunType, row->GunPrefab, std::nullopt};
+         },
+         std::nullopt, {7, "G", std::nullopt}},
+        {"TableMail",
+         [&](int r) {
+             auto row = TableMail::Get(r);
+             return Seen{0, row->Photo, size(row->Reward)};
+         },
+         0, {0, "p", 1}},
+        {"TableWord_install",
+         [&](int r) {
+             auto row = TableWord_install::Get(r);
+             return Seen{0, row->Layout, size(row->Reward)};
+         },
+         0, {0, "w", 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reader);
+        const Seen empty{0, std::nullopt, c.emptyCompound};
+        EXPECT_TRUE(c.read(1) == empty) << "missing keys";
+        EXPECT_TRUE(c.read(2) == empty) << "null cells";
+        EXPECT_TRUE(c.read(3) == c.filled);
+    }
+    EXPECT_EQ(TableMail::Get(3)->Reward->front(), (Triple(1, 100, 0)));
+    EXPECT_EQ(Errors(), 0u);
 }
 
 TEST_F(TableTest, ARowReaderSeesATextReadAgainAndAChangedText) {

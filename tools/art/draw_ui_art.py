@@ -1271,5 +1271,50 @@ PICTURES.update({
 })
 
 
+# ---- home chests: a closed chest with its lock (the level chest) or star (the star chest), and the
+# same chest open with the lid thrown back over a heap of gold
+WOOD = (168, 104, 52)
+CHEST_PURPLE = (128, 84, 186)
+
+
+def chest_pieces(colour, opened, badge):
+    lid = mix(colour, (255, 255, 255), 0.15)
+    inside = mix(colour, (0, 0, 0), 0.45)
+    pieces = []
+    if opened:
+        pieces += [(lambda u, v: sd_box(u, v, 0.5, 0.24, 0.4, 0.12, 0.07), inside),
+                   (lambda u, v: sd_box(u, v, 0.5, 0.24, 0.42, 0.025), GOLD),
+                   (lambda u, v: sd_circle(u, v, 0.5, 0.5, 0.27), GOLD),
+                   (lambda u, v: sd_circle(u, v, 0.36, 0.47, 0.09), mix(GOLD, (255, 255, 255), 0.3)),
+                   (lambda u, v: sd_polygon(u, v, star_points(0.58, 0.36, 0.11, 0.045)), WHITE)]
+    else:
+        pieces += [(lambda u, v: sd_box(u, v, 0.5, 0.38, 0.42, 0.14, 0.1), lid)]
+    pieces += [(lambda u, v: sd_box(u, v, 0.5, 0.7, 0.4, 0.2, 0.04), colour),
+               (lambda u, v: sd_box(u, v, 0.5, 0.53, 0.42, 0.03), GOLD),
+               (lambda u, v: sd_box(u, v, 0.22, 0.7, 0.035, 0.2), GOLD),
+               (lambda u, v: sd_box(u, v, 0.78, 0.7, 0.035, 0.2), GOLD)]
+    if not opened:
+        pieces += [(lambda u, v: sd_box(u, v, 0.22, 0.38, 0.035, 0.14), GOLD),
+                   (lambda u, v: sd_box(u, v, 0.78, 0.38, 0.035, 0.14), GOLD)]
+    if badge == "lock":
+        pieces += [(lambda u, v: sd_box(u, v, 0.5, 0.6, 0.08, 0.1, 0.02), GOLD),
+                   (lambda u, v: sd_circle(u, v, 0.5, 0.6, 0.025), FRAME_EDGE)]
+    else:
+        pieces += [(lambda u, v: sd_polygon(u, v, star_points(0.5, 0.68, 0.13, 0.055)), GOLD)]
+    return pieces
+
+
+def chest(colour, opened, badge, size=128):
+    return size, size, render(size, size, sticker_shade(size, chest_pieces(colour, opened, badge)), SAMPLES)
+
+
+PICTURES.update({
+    "Texture/UI/chest_level": (chest, WOOD, False, "lock"),
+    "Texture/UI/chest_level_open": (chest, WOOD, True, "lock"),
+    "Texture/UI/chest_star": (chest, CHEST_PURPLE, False, "star"),
+    "Texture/UI/chest_star_open": (chest, CHEST_PURPLE, True, "star"),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

@@ -74,17 +74,377 @@
           1
          ],
          "sizeDelta": [
-          120,
-          120
+          140,
+          150
          ],
          "anchoredPos": [
           90,
-          -220
+          -240
          ]
         }
        },
        {
+        "type": "Button"
+       },
+       {
         "type": "CheastLevelController"
+       }
+      ],
+      "children": [
+       {
+        "name": "CloseBtn",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            140,
+            150
+           ],
+           "anchoredPos": [
+            0,
+            0
+           ]
+          }
+         }
+        ],
+        "children": [
+         {
+          "name": "Icon",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              104,
+              104
+             ],
+             "anchoredPos": [
+              0,
+              6
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/chest_level",
+             "hitTarget": true
+            }
+           }
+          ]
+         },
+         {
+          "name": "TitleText",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              160,
+              28
+             ],
+             "anchoredPos": [
+              0,
+              64
+             ]
+            }
+           },
+           {
+            "type": "Label",
+            "fields": {
+             "text": "Level Chest",
+             "fontSize": 20,
+             "alignment": 4,
+             "color": [
+              1,
+              0.93,
+              0.6,
+              1
+             ],
+             "hitTarget": false
+            }
+           }
+          ]
+         },
+         {
+          "name": "Plate",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              140,
+              48
+             ],
+             "anchoredPos": [
+              0,
+              -54
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/counter_slot",
+             "hitTarget": true
+            }
+           }
+          ]
+         },
+         {
+          "name": "ReachText",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              130,
+              20
+             ],
+             "anchoredPos": [
+              0,
+              -44
+             ]
+            }
+           },
+           {
+            "type": "Label",
+            "fields": {
+             "text": "Reach",
+             "fontSize": 16,
+             "alignment": 4,
+             "color": [
+              1,
+              1,
+              1,
+              1
+             ],
+             "hitTarget": false
+            }
+           }
+          ]
+         },
+         {
+          "name": "TipText",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              130,
+              24
+             ],
+             "anchoredPos": [
+              0,
+              -64
+             ]
+            }
+           },
+           {
+            "type": "Label",
+            "fields": {
+             "text": "Level 3",
+             "fontSize": 22,
+             "alignment": 4,
+             "color": [
+              1,
+              1,
+              1,
+              1
+             ],
+             "hitTarget": false
+            }
+           }
+          ]
+         }
+        ]
+       },
+       {
+        "name": "OpenBtn",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            140,
+            150
+           ],
+           "anchoredPos": [
+            0,
+            0
+           ]
+          }
+         }
+        ],
+        "children": [
+         {
+          "name": "Icon",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              112,
+              112
+             ],
+             "anchoredPos": [
+              0,
+              6
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/chest_level_open",
+             "hitTarget": true
+            }
+           }
+          ]
+         },
+         {
+          "name": "Button",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              120,
+              46
+             ],
+             "anchoredPos": [
+              0,
+              -54
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/button_green",
+             "hitTarget": true
+            }
+           }
+          ],
+          "children": [
+           {
+            "name": "OpenText",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0.5,
+                0.5
+               ],
+               "maxAnchor": [
+                0.5,
+                0.5
+               ],
+               "sizeDelta": [
+                110,
+                36
+               ],
+               "anchoredPos": [
+                0,
+                2
+               ]
+              }
+             },
+             {
+              "type": "Label",
+              "fields": {
+               "text": "Open",
+               "fontSize": 24,
+               "alignment": 4,
+               "color": [
+                1,
+                1,
+                1,
+                1
+               ],
+               "hitTarget": false
+              }
+             }
+            ]
+           }
+          ]
+         }
+        ],
+        "active": false
        }
       ]
      },
@@ -218,14 +578,17 @@
           1
          ],
          "sizeDelta": [
-          220,
-          80
+          240,
+          84
          ],
          "anchoredPos": [
-          -240,
+          -250,
           -60
          ]
         }
+       },
+       {
+        "type": "Button"
        },
        {
         "type": "CheastStarController"
@@ -247,27 +610,50 @@
             0.5
            ],
            "sizeDelta": [
-            220,
-            80
+            240,
+            84
            ],
            "anchoredPos": [
             0,
             0
            ]
           }
-         },
-         {
-          "type": "Image",
-          "fields": {
-           "sprite": "Texture/UI/counter_slot",
-           "hitTarget": true
-          }
-         },
-         {
-          "type": "Button"
          }
         ],
         "children": [
+         {
+          "name": "Slot",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              240,
+              80
+             ],
+             "anchoredPos": [
+              0,
+              0
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/counter_slot",
+             "hitTarget": true
+            }
+           }
+          ]
+         },
          {
           "name": "Icon",
           "components": [
@@ -283,11 +669,11 @@
               0.5
              ],
              "sizeDelta": [
-              64,
-              64
+              84,
+              84
              ],
              "anchoredPos": [
-              -60,
+              -86,
               2
              ]
             }
@@ -295,8 +681,117 @@
            {
             "type": "Image",
             "fields": {
-             "sprite": "Texture/UI/star_on",
+             "sprite": "Texture/UI/chest_star",
+             "hitTarget": true
+            }
+           }
+          ]
+         },
+         {
+          "name": "starChest",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              150,
+              24
+             ],
+             "anchoredPos": [
+              32,
+              22
+             ]
+            }
+           },
+           {
+            "type": "Label",
+            "fields": {
+             "text": "Star Chest",
+             "fontSize": 18,
+             "alignment": 4,
+             "color": [
+              1,
+              0.93,
+              0.6,
+              1
+             ],
              "hitTarget": false
+            }
+           }
+          ]
+         },
+         {
+          "name": "progressSlot",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              146,
+              30
+             ],
+             "anchoredPos": [
+              32,
+              -12
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/bar_slot",
+             "hitTarget": false
+            }
+           }
+          ]
+         },
+         {
+          "name": "progressBar",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              146,
+              30
+             ],
+             "anchoredPos": [
+              32,
+              -12
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/bar_fill",
+             "hitTarget": false,
+             "fill": 1,
+             "fillAmount": 0.0
             }
            }
           ]
@@ -316,12 +811,12 @@
               0.5
              ],
              "sizeDelta": [
-              140,
-              50
+              146,
+              30
              ],
              "anchoredPos": [
-              30,
-              0
+              32,
+              -12
              ]
             }
            },
@@ -329,7 +824,7 @@
             "type": "Label",
             "fields": {
              "text": "0/20",
-             "fontSize": 28,
+             "fontSize": 22,
              "alignment": 4,
              "color": [
               1,
@@ -343,6 +838,177 @@
           ]
          }
         ]
+       },
+       {
+        "name": "OpenBtn",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            240,
+            84
+           ],
+           "anchoredPos": [
+            0,
+            0
+           ]
+          }
+         }
+        ],
+        "children": [
+         {
+          "name": "Slot",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              240,
+              80
+             ],
+             "anchoredPos": [
+              0,
+              0
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/counter_slot",
+             "hitTarget": true
+            }
+           }
+          ]
+         },
+         {
+          "name": "Icon",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              92,
+              92
+             ],
+             "anchoredPos": [
+              -86,
+              4
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/chest_star_open",
+             "hitTarget": true
+            }
+           }
+          ]
+         },
+         {
+          "name": "Button",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              136,
+              54
+             ],
+             "anchoredPos": [
+              34,
+              0
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/button_green",
+             "hitTarget": true
+            }
+           }
+          ],
+          "children": [
+           {
+            "name": "OpenText",
+            "components": [
+             {
+              "type": "Rect",
+              "fields": {
+               "minAnchor": [
+                0.5,
+                0.5
+               ],
+               "maxAnchor": [
+                0.5,
+                0.5
+               ],
+               "sizeDelta": [
+                120,
+                40
+               ],
+               "anchoredPos": [
+                0,
+                2
+               ]
+              }
+             },
+             {
+              "type": "Label",
+              "fields": {
+               "text": "Open",
+               "fontSize": 26,
+               "alignment": 4,
+               "color": [
+                1,
+                1,
+                1,
+                1
+               ],
+               "hitTarget": false
+              }
+             }
+            ]
+           }
+          ]
+         }
+        ],
+        "active": false
        }
       ]
      },
