@@ -70,7 +70,7 @@ TEST_F(RecordTest, FreshRecordsWriteEveryFieldInDeclarationOrder) {
               R"("_LoginRewardDay":0,"_TutorialRewardLevel":0,"_PurchaseCoinsAmount":0,"_PurchaRewardLevel":0,)"
               R"("_LoginRewardLastDay":0,"_MailData":[],"_GoodsCount":{},"_AlreadyGuide":[],"_Purchased":[],)"
               R"("_AdWheelCount":{},"_DailyWheel":{},"_DailyAdWheelCount":{},"_DailyBI":{},)"
-              R"("_DailyTargetRewardCollected":{},"_LevelScore":{},"_DailyAdPlayCount":{}})");
+              R"("_DailyTargetRewardCollected":{},"_LevelScore":{},"_DailyAdPlayCount":{},"_PurchaseTransactions":{}})");
     EXPECT_EQ(StorageUserInfo::StorageUserInfo_Change_LevelBox_GainLevel, "StorageUserInfo_Change_LevelBox_GainLevel");
     EXPECT_EQ(StorageAccountInfo::StorageAccountInfo_Change_adChannel, "StorageAccountInfo_Change_adChannel");
 }

@@ -400,6 +400,16 @@
         }
        },
        {
+        "type": "Image",
+        "fields": {
+         "sprite": "Texture/UI/home_first_sale",
+         "hitTarget": true
+        }
+       },
+       {
+        "type": "Button"
+       },
+       {
         "type": "FirstSalePromotionController"
        }
       ]
@@ -427,6 +437,16 @@
           -500
          ]
         }
+       },
+       {
+        "type": "Image",
+        "fields": {
+         "sprite": "Texture/UI/home_purchase_reward",
+         "hitTarget": true
+        }
+       },
+       {
+        "type": "Button"
        },
        {
         "type": "PurchaseRewardController"
