@@ -1,6 +1,8 @@
 #include "data/Purchaser.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "core/DebugUtil.h"
 #include "core/SystemClock.h"
@@ -91,17 +93,32 @@ void Purchaser::OnInitializeFailed(InitializationFailureReason reason) {
     }
 }
 
+bool Purchaser::ReadyToCredit() { return StorageManager::Inst()->Inited() && Table::Inited; }
+
 ProcessingResult Purchaser::ProcessPurchase(const Product& product) {
     if (auto* ui = UIManager::Inst()) ui->hideWaiting();
-    const std::string& storeId = product.definition.id;
-    const std::string& transaction = product.transactionId;
-    DebugUtil::Log("Purchaser storeId:" + storeId);
-    StorageManager* storage = StorageManager::Inst();
-    if (!storage->Inited() || !Table::Inited) {
-        // The store hands it over again at the next start.
-        DebugUtil::LogWarning("Purchaser: profile or tables not ready, {0} stays with the store", transaction);
+    DebugUtil::Log("Purchaser storeId:" + product.definition.id);
+    if (!ReadyToCredit()) {
+        // As at start-up, when the store hands over unfinished purchases before the tables are read.
+        DebugUtil::LogWarning("Purchaser: profile or tables not ready, {0} waits", product.transactionId);
+        const bool known = std::any_of(m_Waiting.begin(), m_Waiting.end(),
+                                       [&](const Product& p) { return p.transactionId == product.transactionId; });
+        if (!known) m_Waiting.push_back(product);
         return ProcessingResult::Pending;
     }
+    return Credit(product);
+}
+
+void Purchaser::OnUpdate() {
+    if (m_Waiting.empty() || !m_Controller || !ReadyToCredit()) return;
+    for (const auto& product : std::exchange(m_Waiting, {}))
+        if (Credit(product) == ProcessingResult::Complete) m_Controller->ConfirmPendingPurchase(product);
+}
+
+ProcessingResult Purchaser::Credit(const Product& product) {
+    const std::string& storeId = product.definition.id;
+    const std::string& transaction = product.transactionId;
+    StorageManager* storage = StorageManager::Inst();
     auto* stored = storage->GetStorage<StorageUserInfo>();
     if (!transaction.empty() && stored->PurchaseTransactions().ContainsKey(transaction)) {
         DebugUtil::Log("Purchaser: {0} was credited before", transaction);

@@ -37,12 +37,21 @@ public:
     // Credits the row's goods, coins bought, paid total and transaction, saves the profile, shows the
     // reward cards and only then answers complete. A transaction credited before is only completed; a
     // product without a row is completed with nothing credited; before the profile is read the store
-    // keeps it.
+    // waits (see m_Waiting).
     sdk::store::ProcessingResult ProcessPurchase(const sdk::store::Product& product) override;
     void OnPurchaseFailed(const sdk::store::Product& product, sdk::store::PurchaseFailureReason reason) override;
     void OnInitialized(std::shared_ptr<sdk::store::StoreController> controller,
                        std::shared_ptr<sdk::store::ExtensionProvider> extensions) override;
 
+    // Purchases handed over before the profile and tables were ready; credited and confirmed to the
+    // store in the first frame they are.
+    std::vector<sdk::store::Product> m_Waiting;
+
 protected:
+    void OnUpdate() override;
     void OnDestroy() override;
+
+private:
+    static bool ReadyToCredit();
+    sdk::store::ProcessingResult Credit(const sdk::store::Product& product);
 };

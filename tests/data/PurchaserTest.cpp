@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -131,6 +130,16 @@ protected:
         StartEngine(FileOptions());
         BootShippedGame(1'700'000'000);
         StartStore();
+        // Unlimited lives are time, not a count: the seconds granted are summed here.
+        addInfiniteLife_ = UserInfo::lives.addInfiniteLife;
+        UserInfo::lives.addInfiniteLife = [this](int seconds) {
+            unlimitedSeconds_ += seconds;
+            if (addInfiniteLife_) addInfiniteLife_(seconds);
+        };
+    }
+    void TearDown() override {
+        UserInfo::lives.addInfiniteLife = addInfiniteLife_;
+        PanelTest::TearDown();
     }
     engine::EngineOptions FileOptions() const {
         auto o = Options();
@@ -155,13 +164,31 @@ protected:
     }
     UserInfo* user() { return DataManager::Inst()->userInfo(); }
     StorageUserInfo* stored() { return StorageManager::Inst()->GetStorage<StorageUserInfo>(); }
+    // Hours of unlimited lives one of the goods gives; 0 for other goods.
+    static int Hours(int goodsId) {
+        auto& ids = Table::GoodsId;
+        if (goodsId == ids.InfiniteEnergy1H()) return 1;
+        if (goodsId == ids.InfiniteEnergy6H()) return 6;
+        if (goodsId == ids.InfiniteEnergy12H()) return 12;
+        if (goodsId == ids.InfiniteEnergy24H()) return 24;
+        return 0;
+    }
+    static constexpr int kUnlimitedSeconds = -1;
+    // The player's holdings of the goods; unlimited-life goods count as the seconds of unlimited lives granted.
     std::map<int, int> Counts(const Dic_int_int& goods) {
         std::map<int, int> out;
-        for (const auto& [id, n] : goods) out[id] = user()->GetGoodsCount(id);
+        for (const auto& [id, n] : goods) {
+            if (Hours(id))
+                out[kUnlimitedSeconds] = unlimitedSeconds_;
+            else
+                out[id] = user()->GetGoodsCount(id);
+        }
         return out;
     }
+    std::function<void(int)> addInfiniteLife_;
+    int unlimitedSeconds_ = 0;
     static std::map<int, int> Plus(std::map<int, int> counts, const Dic_int_int& goods) {
-        for (const auto& [id, n] : goods) counts[id] += n;
+        for (const auto& [id, n] : goods) counts[Hours(id) ? kUnlimitedSeconds : id] += Hours(id) ? n * Hours(id) * 3600 : n;
         return counts;
     }
     void Buy(const TableStore& row) {
@@ -172,8 +199,9 @@ protected:
     void CollectCards() {
         auto* cards = dynamic_cast<GameRewardCardPanel*>(Manager()->GetUI(GameRewardCardPanel::kPath));
         ASSERT_NE(cards, nullptr);
-        while (!cards->IsCloseing()) cards->CollectClick();
-        StepFrames(30);
+        for (int page = cards->pageCount(); page > 0; --page) cards->CollectClick();
+        StepFrames(60);
+        EXPECT_EQ(Manager()->GetUI(GameRewardCardPanel::kPath), nullptr);
     }
 };
 
@@ -267,6 +295,24 @@ TEST_F(PurchaseCreditTest, AProductWithoutARowIsCompletedWithNothingCredited) {
     EXPECT_EQ(user()->PayTotal(), 0);
     EXPECT_FALSE(stored()->HasFirstPurchase());
     EXPECT_FALSE(log_->ContainsSubstring("PaySuccess"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PurchaseCreditTest, APurchaseHandedOverBeforeTheProfileIsReadIsCreditedOnceItIs) {
+    StorageManager::Inst()->SetInitedForTest(false);
+    Purchaser::Inst()->m_Controller->InitiatePurchase("gold2");
+    StepFrames(2);
+    ASSERT_EQ(sdk::store::Store::PendingPurchases().size(), 1u);
+    StorageManager::Inst()->SetInitedForTest(true);
+    const int coins = user()->Coins();
+    StepFrames(2);
+    EXPECT_EQ(user()->Coins(), coins + TableStore::Get(2)->Coin);
+    EXPECT_TRUE(sdk::store::Store::PendingPurchases().empty()) << "confirmed to the store once credited";
+    StepFrames(2);
+    EXPECT_EQ(user()->Coins(), coins + TableStore::Get(2)->Coin);
 }
 
 }  // namespace

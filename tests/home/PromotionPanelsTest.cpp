@@ -98,8 +98,8 @@ TEST_F(PromotionPanelsTest, TheSalePanelShowsItsStoreRowAndBuysIt) {
     GameConfig::Inst()->DebugEnable = true;
     panel->purchaseButton->Invoke();
     EXPECT_TRUE(log_->Contains("[I]> Purchaser Purchasing id:" + *row->StoreId));
-    EXPECT_TRUE(panel->IsCloseing()) << "closes without waiting for the store";
-    StepFrames(30);
+    StepFrames(60);
+    EXPECT_EQ(Manager()->GetUI(GameSalePromotionPanel::kPath), nullptr) << "closed without waiting for the store";
     EXPECT_TRUE(panel->lines.items.empty()) << "the lines went back to the cache";
 }
 
@@ -154,8 +154,9 @@ TEST_F(PromotionPanelsTest, TheRewardPanelClaimsOnlyAboveTheThresholdAndCreditsO
     StepFrames(30);
     auto* cards = dynamic_cast<GameRewardCardPanel*>(Manager()->GetUI(GameRewardCardPanel::kPath));
     ASSERT_NE(cards, nullptr);
-    while (!cards->IsCloseing()) cards->CollectClick();
-    StepFrames(30);
+    for (int page = cards->pageCount(); page > 0; --page) cards->CollectClick();
+    StepFrames(60);
+    EXPECT_EQ(Manager()->GetUI(GameRewardCardPanel::kPath), nullptr);
     EXPECT_EQ(counts(), expected) << "the cards only show them";
     EXPECT_EQ(stored()->PurchaseCoinsAmount(), row->Coin + 1) << "rewards are not coins bought";
 }
