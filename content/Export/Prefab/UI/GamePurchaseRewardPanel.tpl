@@ -464,12 +464,13 @@
              "fontSize": 32,
              "alignment": 4,
              "color": [
-              0.35,
-              0.2,
-              0.1,
+              1,
+              0.93,
+              0.6,
               1
              ],
-             "hitTarget": false
+             "hitTarget": false,
+             "wrap": true
             }
            }
           ]
