@@ -251,8 +251,8 @@ TEST_F(RecordTest, ClearResetsThroughTheSettersAndEmptiesContainers) {
     user->Clear();
     EXPECT_EQ(level, std::vector<std::string>{"6;0;"});
     EXPECT_EQ(nick, std::vector<std::string>{"null;'';"});
-    // Level and NickName, plus the eleven containers; HasSetDefault is not counted.
-    EXPECT_EQ(Version(), before + 2 + 11);
+    // Level and NickName, plus the twelve containers; HasSetDefault is not counted.
+    EXPECT_EQ(Version(), before + 2 + 12);
     EXPECT_FALSE(user->HasSetDefault());
     EXPECT_EQ(user->GoodsCount().Count(), 0u);
     EXPECT_EQ(user->AlreadyGuide().Count(), 0u);
