@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,10 @@
 #include "app/Scenes.h"
 #include "assets/Res.h"
 #include "data/LoginManager.h"
+#include "data/Purchaser.h"
+#include "sdk/AdNetwork.h"
+#include "sdk/Store.h"
+#include "tables/TableStore.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -57,7 +62,7 @@ std::function<void()> NumberedScreenshots(engine::Engine& engine, engine::Window
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: chipfall [--headless] [--frames N] [--seed S] [--data DIR] [--screenshot FILE [--shots-every S]]\n"
-                 "                [--open PANEL] [--click PATH]\n"
+                 "                [--open PANEL] [--click PATH] [--store OUTCOME] [--ad OUTCOME] [--buy PRODUCT]\n"
                  "       chipfall (--level N | --level-file PATH) [--taps largest] [--frames N] [--seed S]\n"
                  "                [--screenshot FILE [--shots-every S]] [--arm-booster GOODS]\n"
                  "       chipfall --headless (--level N | --level-file PATH) (--taps largest | --autopilot)\n"
@@ -76,6 +81,12 @@ void PrintUsage(std::FILE* to) {
                  "  --click PATH       press the button at PATH (an open panel's name, then the path in it,\n"
                  "                     e.g. UIHome/Scroll View/Viewport/Content/page1/UIHome2/TopLeft/CheastLevel)\n"
                  "                     two seconds after the home or level screen stands\n"
+                 "  --store OUTCOME    the stand-in store's answer to purchases: bought (default), cancelled,\n"
+                 "                     failed, pending (held until the next start) or killed (the game ends\n"
+                 "                     after crediting, before the store hears; the next start completes it)\n"
+                 "  --ad OUTCOME       the stand-in ad network's rewarded video: shown (default), skipped,\n"
+                 "                     failed (to show) or none (no video)\n"
+                 "  --buy PRODUCT      buy the store product (gold1..gold12) once the home screen stands\n"
                  "  --level N          open level N (in the window, or played by --taps when headless);\n"
                  "                     the saved game is not touched\n"
                  "  --level-file PATH  the same with a level file from disk\n"
@@ -119,6 +130,39 @@ void RunHeadless(engine::Engine& engine, const ApplicationOptions& options) {
         while (!engine.QuitRequested()) engine.Step(1.0 / 60.0);
 }
 
+// The stand-in store and ad network as the command line asks, and the purchase of --buy.
+bool ScriptStandIns(engine::Engine& engine, const ApplicationOptions& options) {
+    if (!options.storeOutcome.empty()) {
+        if (!sdk::store::Store::ScriptPurchase(options.storeOutcome)) {
+            std::fprintf(stderr, "chipfall: --store: unknown outcome '%s'\n", options.storeOutcome.c_str());
+            return false;
+        }
+        sdk::store::Store::Scripted().kill = [] {
+            std::printf("chipfall: killed after crediting, before the store heard\n");
+            std::fflush(stdout);
+            std::_Exit(0);
+        };
+    }
+    if (!options.adOutcome.empty() && !sdk::ads::AdNetwork::ScriptShow(options.adOutcome)) {
+        std::fprintf(stderr, "chipfall: --ad: unknown outcome '%s'\n", options.adOutcome.c_str());
+        return false;
+    }
+    if (options.buy.empty()) return true;
+    auto frames = std::make_shared<int>(0);
+    engine.AddHook(engine::FramePhase::FrameEnd, [&engine, frames, product = options.buy] {
+        if (*frames < 0 || engine.ActiveSceneName() != SceneName::HomeScene || ++*frames < 60) return;
+        *frames = -1;
+        for (const auto& row : Framework::Tables::TableStore::GetAll())
+            if (row && row->StoreId == product) {
+                std::printf("chipfall: buying %s\n", product.c_str());
+                Purchaser::Inst()->Purchase(*row);
+                return;
+            }
+        std::printf("chipfall: --buy: no store row %s\n", product.c_str());
+    });
+    return true;
+}
+
 bool ParseNumber(const char* text, long long& out) {
     char* end = nullptr;
     out = std::strtoll(text, &end, 10);
@@ -153,6 +197,12 @@ std::optional<ApplicationOptions> ApplicationOptions::Parse(int argc, char** arg
             o.openPanel = argv[++i];
         } else if (arg == "--click" && i + 1 < argc) {
             o.clickPath = argv[++i];
+        } else if (arg == "--store" && i + 1 < argc) {
+            o.storeOutcome = argv[++i];
+        } else if (arg == "--ad" && i + 1 < argc) {
+            o.adOutcome = argv[++i];
+        } else if (arg == "--buy" && i + 1 < argc) {
+            o.buy = argv[++i];
         } else {
             std::fprintf(stderr, "chipfall: unknown or incomplete option '%s'\n", argv[i]);
             PrintUsage(stderr);
@@ -173,6 +223,7 @@ int RunApplication(const ApplicationOptions& options) {
     GameComponents();
     engine::Engine engine(eo);
     RegisterScenes(engine);
+    if (!ScriptStandIns(engine, options)) return 2;
     engine.LoadScene(kFirstScene);
     if (!options.openPanel.empty()) {
         // One second after the first scene with panels (the home screen, or the level screen with

@@ -24,6 +24,9 @@ struct ApplicationOptions {
     std::string screenshot;  // window: a PNG of the last frame drawn, written when the run ends
     std::string openPanel;   // a panel template opened over the home screen once it stands
     std::string clickPath;   // a button pressed by its node path, once the screen stands
+    std::string storeOutcome;  // what the stand-in store does with purchases (bought, cancelled, ...)
+    std::string adOutcome;     // what the stand-in ad network does with a rewarded video (shown, ...)
+    std::string buy;           // a store product bought once the home screen stands
 
     static std::optional<ApplicationOptions> Parse(int argc, char** argv);
 };

@@ -56,6 +56,15 @@ private:
     engine::Delegate<void(sdk::ads::AdError)> _showFailed;
 };
 
+// The interstitial wrapper, of the same shape; the game creates none and shows no interstitial.
+class AdForInterstitial final : public IAd {
+public:
+    void Request() override {}
+    void Init() override {}
+    bool IsLoaded() override { return false; }
+    void Show(std::function<void()>, const std::string&) override {}
+};
+
 // The game's client of the rewarded-video ad network.
 class AdManager final {
 public:

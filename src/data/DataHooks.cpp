@@ -49,9 +49,11 @@ std::optional<std::string> StoredUid() {
 
 }  // namespace
 
+std::string AppChannelName() { return ChannelName(AssetBundleConfig::Inst()->AppChannel()); }
+
 void InstallDataHooks() {
     Body::sources = {
-        [] { return ChannelName(AssetBundleConfig::Inst()->AppChannel()); },
+        AppChannelName,
         [] { return LanguageTool::LangTypeName(LanguageTool::GetLangType()); },
         StoredUid,
     };

@@ -45,6 +45,8 @@ public:
     // False when the text or a record could not be read.
     bool SetData(const std::string& text, bool fromLocal);
     void SaveToRemote(uint64_t version);
+    // Writes the profile to the preferences file now when it changed since the last save.
+    void SaveLocalNow() { SaveToLocal(); }
 
     void CreateStorages();
     void RefreshAppData();

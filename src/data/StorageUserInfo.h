@@ -59,6 +59,10 @@ class StorageUserInfo final : public StorageRecord<StorageUserInfo> {
     CHIPFALL_STORED_CONTAINER(StorageUserInfo, LevelScoreMap, LevelScore)
     using DailyAdPlayCountMap = StorageDictionary<std::string, int>;
     CHIPFALL_STORED_CONTAINER(StorageUserInfo, DailyAdPlayCountMap, DailyAdPlayCount)
+    // Store transaction id -> when its goods were credited; a purchase the store hands over again
+    // is not credited twice. A dictionary, so a server merge does not repeat entries.
+    using PurchaseTransactionMap = StorageDictionary<std::string, int>;
+    CHIPFALL_STORED_CONTAINER(StorageUserInfo, PurchaseTransactionMap, PurchaseTransactions)
 
 public:
     StorageUserInfo();
@@ -101,6 +105,7 @@ public:
         CHIPFALL_CONTAINER_FIELD(DailyTargetRewardCollected);
         CHIPFALL_CONTAINER_FIELD(LevelScore);
         CHIPFALL_CONTAINER_FIELD(DailyAdPlayCount);
+        CHIPFALL_CONTAINER_FIELD(PurchaseTransactions);
     }
 };
 

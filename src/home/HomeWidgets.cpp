@@ -7,6 +7,8 @@
 #include "engine/NodeTweens.h"
 #include "engine/TweenManager.h"
 #include "home/CheastOpenTipPanel.h"
+#include "home/GamePurchaseRewardPanel.h"
+#include "home/GameSalePromotionPanel.h"
 #include "tables/Table.h"
 #include "ui/BaseUI.h"
 
@@ -36,4 +38,6 @@ void RegisterHomeWidgets() {
     ComponentRegistry::Register<DailyTargetController>("DailyTargetController");
     ComponentRegistry::Register<PersonalRaceStarRankController>("PersonalRaceStarRankController");
     RegisterCheastOpenTipPanel();
+    RegisterPanel<GameSalePromotionPanel>("GameSalePromotionPanel");
+    RegisterPanel<GamePurchaseRewardPanel>("GamePurchaseRewardPanel");
 }

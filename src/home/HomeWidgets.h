@@ -8,6 +8,8 @@
 #include "home/CheastLevelController.h"
 #include "home/CheastStarController.h"
 #include "tables/TableDailyTarget.h"
+#include "home/FirstSalePromotionController.h"
+#include "home/PurchaseRewardController.h"
 
 // The live-feature widgets of the home page. They share no base: each offers Init (once, binds its
 // button), Refresh (every activation of the page; shows or hides itself and may queue its pop-up),
@@ -36,24 +38,6 @@ public:
 
 // Login calendar; comes with the login reward (its panel queues at UILoginReward).
 class LoginRewardController final : public engine::Component {
-public:
-    void Init() { HideUnbuiltWidget(*this); }
-    void Refresh() {}
-    void OnClick() {}
-    void OnClose() {}
-};
-
-// First-sale offer; comes with the store offers (queues at GameSalePromotionPanel).
-class FirstSalePromotionController final : public engine::Component {
-public:
-    void Init() { HideUnbuiltWidget(*this); }
-    void Refresh() {}
-    void OnClick() {}
-    void OnClose() {}
-};
-
-// Purchase reward; comes with the store offers (queues at GamePurchaseRewardPanel).
-class PurchaseRewardController final : public engine::Component {
 public:
     void Init() { HideUnbuiltWidget(*this); }
     void Refresh() {}

@@ -56,6 +56,7 @@ void GameRewardCardPanel::OnAwake() {
 void GameRewardCardPanel::SetData(const UIArgs& args) {
     rewards = args.empty() ? RewardList{} : RewardsOf(args[0]);
     isPurchase = UIArg<bool>(args, 1);
+    credited = UIArg<bool>(args, 2);
     inlevel::Bind(collect_, {this, &GameRewardCardPanel::CollectClick});
     if (rewards.size() > kSlots)
         DebugUtil::Log("GameRewardCardPanel: {0} goods over {1} slots, shown a page at a time", rewards.size(), kSlots);
@@ -96,7 +97,7 @@ void GameRewardCardPanel::CollectClick() {
         return;
     }
     // Counted before the close, which credits and empties the rewards.
-    if (isPurchase && Table::Inited)
+    if (isPurchase && !credited && Table::Inited)
         for (const auto& [id, n] : rewards)
             if (id == Table::GoodsId.Coin()) {
                 auto* stored =
@@ -113,9 +114,12 @@ void GameRewardCardPanel::RecycleCards() {
 }
 
 void GameRewardCardPanel::OnClose() {
-    UserInfo* user = DataManager::Inst()->userInfo();
-    for (const auto& [id, n] : rewards) user->ChangeGoodsCount(id, n, WrenfoldPos::Unknown);
+    if (!credited) {
+        UserInfo* user = DataManager::Inst()->userInfo();
+        for (const auto& [id, n] : rewards) user->ChangeGoodsCount(id, n, WrenfoldPos::Unknown);
+    }
     rewards.clear();
+    credited = false;
     if (auto callBack = std::exchange(collectCallBack, nullptr)) callBack();
     inlevel::Unbind(collect_, {this, &GameRewardCardPanel::CollectClick});
     RecycleCards();

@@ -28,8 +28,10 @@ public:
 };
 
 // Shows a set of goods as cards and credits all of them when it closes, however it closes:
-// arguments [goods id -> count (an ordered dictionary, a map or a RewardList), isPurchase]. Only the collect button adds purchased coins to the
-// purchase total. More than nine goods are shown nine at a time: collect turns the page, then closes.
+// arguments [goods id -> count (an ordered dictionary, a map or a RewardList), isPurchase, credited].
+// Only the collect button adds purchased coins to the purchase total. With credited the opener has
+// credited and saved the goods (and coins bought) already, and the panel only shows them. More than
+// nine goods are shown nine at a time: collect turns the page, then closes.
 class GameRewardCardPanel final : public BaseUI {
 public:
     static inline const std::string kPath = UIModuleEnum::GameRewardCardPanel;
@@ -37,6 +39,7 @@ public:
 
     RewardList rewards;
     bool isPurchase = false;
+    bool credited = false;
     std::vector<engine::Ref<GoodsCardItem>> cards;
     std::function<void()> collectCallBack;
 

@@ -110,6 +110,20 @@ AdNetwork::Script& AdNetwork::Scripted() {
     return S().script;
 }
 
+bool AdNetwork::ScriptShow(const std::string& outcome) {
+    auto& script = S().script;
+    script.available = outcome != "none";
+    if (outcome == "shown")
+        script.show = ShowOutcome::RewardThenClose;
+    else if (outcome == "skipped")
+        script.show = ShowOutcome::CloseWithoutReward;
+    else if (outcome == "failed")
+        script.show = ShowOutcome::ShowFailed;
+    else if (outcome != "none")
+        return false;
+    return true;
+}
+
 void AdNetwork::SetAvailable(bool available) {
     S().script.available = available;
     S().availability.Invoke(available);

@@ -52,6 +52,9 @@ public:
     static Script& Scripted();
     // Changes the availability and fires the event.
     static void SetAvailable(bool available);
+    // Sets the script from a word: shown (rewarded, then closed), skipped (closed without the
+    // reward), failed (the show fails) or none (no video available). False for another word.
+    static bool ScriptShow(const std::string& outcome);
 };
 
 }  // namespace sdk::ads

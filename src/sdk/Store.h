@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,7 +19,9 @@ enum class PurchaseFailureReason {
     UserCancelled,
     PaymentDeclined,
     DuplicateTransaction,
-    Unknown
+    Unknown,
+    // Not failed: the payment waits (for approval) and the purchase comes later to be processed.
+    PaymentPending
 };
 enum class ProcessingResult { Complete, Pending };
 
@@ -74,14 +77,25 @@ public:
                                std::shared_ptr<ExtensionProvider> extensions) = 0;
 };
 
-// The in-app store stand-in. Outcomes are scripted by tests; by default everything succeeds at once.
+// The in-app store stand-in. Outcomes are scripted by tests and headless runs; by default everything
+// succeeds at once. Like a real store it keeps every purchase it has not heard "complete" for (in its
+// own preferences file, so across runs) and hands each to the listener again after the next
+// successful initialisation.
 class Store final {
 public:
     struct Script {
         std::optional<InitializationFailureReason> initFailure;
         int initDelayFrames = 0;
+        // Cancelled by the player (UserCancelled) or failed for another reason.
         std::optional<PurchaseFailureReason> purchaseFailure;
         int purchaseDelayFrames = 0;
+        // The payment waits (for approval): the listener hears PaymentPending now and gets the purchase
+        // to process at ReleaseHeld or the next start.
+        bool holdPayment = false;
+        // The game dies after processing and before the store hears the answer: the purchase stays
+        // unfinished and kill runs (a test keeps what is on disk; the executable ends the process).
+        bool killAfterProcess = false;
+        std::function<void()> kill;
     };
 
     // The listener must stay alive or be detached before it goes.
@@ -93,11 +107,19 @@ public:
     static const std::vector<ProductDefinition>& DeclaredProducts();
     // Transaction ids the listener answered Complete for, or that were confirmed later.
     static const std::vector<std::string>& CompletedTransactions();
+    // Purchases paid and not completed: answered Pending, or whose answer was lost.
     static const std::vector<Product>& PendingPurchases();
+    // Payments held by holdPayment.
+    static const std::vector<Product>& HeldPurchases();
+    // The held payments go through now, each as a purchase to process.
+    static void ReleaseHeld();
+    // Sets the script from a word: bought, cancelled, failed, pending or killed. False for another word.
+    static bool ScriptPurchase(const std::string& outcome);
 
 private:
     friend class StoreController;
     static void Deliver(const std::string& productId, const std::vector<ProductDefinition>& known);
+    static void Process(StoreListener* listener, const Product& product);
 };
 
 }  // namespace sdk::store

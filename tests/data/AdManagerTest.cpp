@@ -94,3 +94,22 @@ TEST_F(AdManagerTest, OnlyTheLatestRequestGetsTheEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdManagerTest, TheCommandLineWordsScriptWhatTheCallerHears) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"shown", {"open", "close", "reward"}},
+        {"skipped", {"open", "close"}},
+        {"failed", {"fail"}},
+        {"none", {"fail"}},
+    };
+    for (const auto& [word, expected] : cases) {
+        SCOPED_TRACE(word);
+        ASSERT_TRUE(AdNetwork::ScriptShow(word));
+        EXPECT_EQ(Show(), expected);
+    }
+    EXPECT_FALSE(AdNetwork::ScriptShow("maybe"));
+}
+
+}  // namespace

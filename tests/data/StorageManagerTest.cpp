@@ -101,7 +101,7 @@ TEST_F(StorageManagerTest, FirstStartHasDefaultsAndStoresNothingUntilACountedCha
                   R"("_PurchaRewardLevel":0,"_LoginRewardLastDay":0,"_MailData":[],"_GoodsCount":{},)"
                   R"("_AlreadyGuide":[],"_Purchased":[],"_AdWheelCount":{},"_DailyWheel":{},)"
                   R"("_DailyAdWheelCount":{},"_DailyBI":{},"_DailyTargetRewardCollected":{},"_LevelScore":{},)"
-                  R"("_DailyAdPlayCount":{}}})");
+                  R"("_DailyAdPlayCount":{},"_PurchaseTransactions":{}}})");
 }
 
 TEST_F(StorageManagerTest, ChangesAreSavedMoreThanTwoSecondsApart) {

@@ -70,7 +70,7 @@ TEST_F(RecordTest, FreshRecordsWriteEveryFieldInDeclarationOrder) {
               R"("_LoginRewardDay":0,"_TutorialRewardLevel":0,"_PurchaseCoinsAmount":0,"_PurchaRewardLevel":0,)"
               R"("_LoginRewardLastDay":0,"_MailData":[],"_GoodsCount":{},"_AlreadyGuide":[],"_Purchased":[],)"
               R"("_AdWheelCount":{},"_DailyWheel":{},"_DailyAdWheelCount":{},"_DailyBI":{},)"
-              R"("_DailyTargetRewardCollected":{},"_LevelScore":{},"_DailyAdPlayCount":{}})");
+              R"("_DailyTargetRewardCollected":{},"_LevelScore":{},"_DailyAdPlayCount":{},"_PurchaseTransactions":{}})");
     EXPECT_EQ(StorageUserInfo::StorageUserInfo_Change_LevelBox_GainLevel, "StorageUserInfo_Change_LevelBox_GainLevel");
     EXPECT_EQ(StorageAccountInfo::StorageAccountInfo_Change_adChannel, "StorageAccountInfo_Change_adChannel");
 }
@@ -251,8 +251,8 @@ TEST_F(RecordTest, ClearResetsThroughTheSettersAndEmptiesContainers) {
     user->Clear();
     EXPECT_EQ(level, std::vector<std::string>{"6;0;"});
     EXPECT_EQ(nick, std::vector<std::string>{"null;'';"});
-    // Level and NickName, plus the eleven containers; HasSetDefault is not counted.
-    EXPECT_EQ(Version(), before + 2 + 11);
+    // Level and NickName, plus the twelve containers; HasSetDefault is not counted.
+    EXPECT_EQ(Version(), before + 2 + 12);
     EXPECT_FALSE(user->HasSetDefault());
     EXPECT_EQ(user->GoodsCount().Count(), 0u);
     EXPECT_EQ(user->AlreadyGuide().Count(), 0u);

@@ -23,6 +23,7 @@
 #include "home/UIHome.h"
 #include "home/UIInventory.h"
 #include "home/UIShop.h"
+#include "sdk/Store.h"
 #include "tables/Table.h"
 #include "ui/LanguageTool.h"
 #include "ui/PanelTestKit.h"
@@ -280,7 +281,9 @@ TEST_F(ShopPanelsTest, TheShopShowsACardPerStoreRowAndBuysThroughTheStoreClient)
     EXPECT_EQ(TextAt(coins->GetNode(), "PriceBtn/Text"), "$5");
     EXPECT_EQ(TextAt(big->GetNode(), "PriceBtn/Text"), "$29.9");
 
-    // The store is not started here: the client says so and starts it.
+    // The store is not started here: the client says so and starts it. The player then cancels in the
+    // store, so nothing is bought here.
+    sdk::store::Store::ScriptPurchase("cancelled");
     ClickAt(coins->GetNode(), "PriceBtn");
     EXPECT_TRUE(log_->Contains("[I]> Purchaser Purchasing id:gold2"));
     ClickAt(first->GetNode(), "PriceBtn");

@@ -1316,5 +1316,25 @@ PICTURES.update({
 })
 
 
+# ---- home buttons of the store offers: a percent sign for the first sale, a gift for the purchase reward
+def percent_mark(u, v):
+    return (sd_capsule(u, v, 0.66, 0.3, 0.34, 0.7, 0.05) < 0 or abs(sd_circle(u, v, 0.37, 0.35, 0.07)) < 0.035 or
+            abs(sd_circle(u, v, 0.63, 0.65, 0.07)) < 0.035)
+
+
+def gift_mark(u, v):
+    if abs(u - 0.5) < 0.035 and 0.33 < v < 0.78:
+        return False
+    box = sd_box(u, v, 0.5, 0.6, 0.22, 0.17, 0.02) < 0 or sd_box(u, v, 0.5, 0.39, 0.27, 0.06, 0.02) < 0
+    bow = abs(sd_circle(u, v, 0.43, 0.27, 0.06)) < 0.025 or abs(sd_circle(u, v, 0.57, 0.27, 0.06)) < 0.025
+    return box or bow
+
+
+PICTURES.update({
+    "Texture/UI/home_first_sale": (round_button, 120, RED, percent_mark),
+    "Texture/UI/home_purchase_reward": (round_button, 120, SHOP_PURPLE, gift_mark),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

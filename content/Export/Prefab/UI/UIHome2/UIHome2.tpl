@@ -1066,6 +1066,16 @@
         }
        },
        {
+        "type": "Image",
+        "fields": {
+         "sprite": "Texture/UI/home_first_sale",
+         "hitTarget": true
+        }
+       },
+       {
+        "type": "Button"
+       },
+       {
         "type": "FirstSalePromotionController"
        }
       ]
@@ -1093,6 +1103,16 @@
           -500
          ]
         }
+       },
+       {
+        "type": "Image",
+        "fields": {
+         "sprite": "Texture/UI/home_purchase_reward",
+         "hitTarget": true
+        }
+       },
+       {
+        "type": "Button"
        },
        {
         "type": "PurchaseRewardController"
