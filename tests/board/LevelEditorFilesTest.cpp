@@ -65,6 +65,25 @@ TEST_F(LevelEditorFilesTest, DesignsRoundTripByteForByteThroughTheStore) {
     for (size_t i = 0; i < kSamples.size(); ++i) EXPECT_EQ(all[i]->combineJsonData(), SampleLevel(kSamples[i]));
 }
 
+TEST_F(LevelEditorFilesTest, TextsWithQuotesAndControlCharactersSurviveTheStore) {
+    auto design = LevelEditorAssistant::NewLevelDesign();
+    design->ID = 88;
+    design->path = "say \"hi\"/";
+    auto chip = std::make_shared<SlotContent>("SimpleChip", 21, SlotContent::Type::Chip, 1);
+    (*chip)["note"].Text = "tab\there \"quoted\" back\\slash\nline\x01";
+    design->slots[0]->chip(chip);
+    ASSERT_TRUE(design->WriteData());
+    const std::string written = *engine::Files::ReadText(WorldLoader::DesignFilePath(88));
+    EXPECT_EQ(written, design->combineJsonData());
+
+    LevelEditorAssistant editor;
+    auto back = editor.LoadLeveDesign(88);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->path, design->path);
+    EXPECT_EQ(back->slots[0]->chip()->parameters[0]->Text, (*chip)["note"].Text);
+    EXPECT_EQ(back->combineJsonData(), written);
+}
+
 TEST_F(LevelEditorFilesTest, ListingPutsFilesBeforeFoldersAndKeysFilesById) {
     ASSERT_TRUE(engine::Files::WriteTextAtomic(store_ + "LevelItem_3.json", "{}"));
     ASSERT_TRUE(engine::Files::WriteTextAtomic(store_ + "b/LevelItem_7.json", "{}"));
