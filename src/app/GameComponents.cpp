@@ -6,6 +6,7 @@
 #include "board/BoardComponents.h"
 #include "data/DataHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "home/DebugView.h"
 #include "home/ExitGame.h"
 #include "home/GameLifeSimplePanel.h"
 #include "home/GoodsPanels.h"
@@ -14,6 +15,7 @@
 #include "level/LevelComponents.h"
 #include "pieces/PieceComponents.h"
 #include "pieces/PieceHooks.h"
+#include "screens/DemoPanels.h"
 #include "screens/ScreenComponents.h"
 #include "screens/ScreenHooks.h"
 #include "tables/TableHooks.h"
@@ -34,6 +36,8 @@ void GameComponents() {
     RegisterGoodsPanels();
     RegisterHomeScreen();
     RegisterSettingPanels();
+    RegisterDebugComponents();
+    RegisterDemoPanels();
     RegisterStartUpComponents();
     // Hooks by which lower folders reach higher ones, lowest first.
     InstallUiHooks();

@@ -24,6 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "home/DebugOptions.h"
 #include "home/NotifyManager.h"
 #include "net/URLConfig.h"
 #include "sdk/AppServices.h"
@@ -65,7 +66,9 @@ void GameController::OnStart() {
 }
 
 void GameController::InitDebugCanvas() {
-    if (GameConfig::Inst()->DebugEnable) sdk::debugconsole::DebugConsole::Init();
+    if (!GameConfig::Inst()->DebugEnable) return;
+    sdk::debugconsole::DebugConsole::Init();
+    DebugOptions::Bind();
 }
 
 engine::Routine GameController::InitGame() {

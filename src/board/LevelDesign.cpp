@@ -2,7 +2,9 @@
 
 #include "board/IGeneratorGroup.h"
 #include "board/Utils.h"
+#include "board/WorldLoader.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 
 using Vexmor::GameCore::int2;
 using Vexmor::GameCore::JsonFieldType;
@@ -116,4 +118,8 @@ std::string LevelDesign::combineJsonData() const {
     AppendList(out, "slots", slots);
     out += '}';
     return out;
+}
+
+bool LevelDesign::CreateFile(const std::string& text) const {
+    return engine::Files::WriteTextAtomic(WorldLoader::DesignFilePath(ID), text);
 }

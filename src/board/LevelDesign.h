@@ -67,6 +67,10 @@ public:
     // The whole level file.
     std::string combineJsonData() const;
 
+    // Writes text as the whole of the design's file in the editor's store, making its folder.
+    bool CreateFile(const std::string& text) const;
+    bool WriteData() const { return CreateFile(combineJsonData()); }
+
 private:
     std::int32_t _width = 9;
     std::int32_t _height = 9;

@@ -13,6 +13,15 @@ struct MailRewardData {
 
 // A mail as the profile stores it.
 struct MailData {
+    MailData() = default;
+    explicit MailData(int id) : Id(id) {}
+    // Id, Photo and Yours stay unset; the reward text is read by ParasStr2Triangles.
+    MailData(int serverId, std::string title, std::string content, const std::string& reward, std::string sender);
+
+    // "id:count" or "id:count:extra" entries joined by ";". Empty entries and parts are dropped; an entry
+    // of another size is skipped, and one with a part that is not a whole number is logged and skipped.
+    static std::vector<MailRewardData> ParasStr2Triangles(const std::string& str);
+
     int Id = 0;
     int ServerId = 0;
     std::string Photo;

@@ -39,9 +39,34 @@ void DebugConsole::AddOption(const std::string& category, const std::string& nam
     if (!S().initialized) return;
     auto it = Find(category, name);
     if (it != S().options.end())
-        it->action = std::move(action);
+        *it = Option{category, name, std::move(action), {}, {}};
     else
-        S().options.push_back({category, name, std::move(action)});
+        S().options.push_back({category, name, std::move(action), {}, {}});
+}
+
+void DebugConsole::AddValue(const std::string& category, const std::string& name, std::function<std::string()> get,
+                            std::function<bool(const std::string&)> set) {
+    if (!S().initialized) return;
+    Option option{category, name, {}, std::move(get), std::move(set)};
+    auto it = Find(category, name);
+    if (it != S().options.end())
+        *it = std::move(option);
+    else
+        S().options.push_back(std::move(option));
+}
+
+std::optional<std::string> DebugConsole::Get(const std::string& category, const std::string& name) {
+    auto it = Find(category, name);
+    if (it == S().options.end() || !it->get) return std::nullopt;
+    auto get = it->get;
+    return get();
+}
+
+bool DebugConsole::Set(const std::string& category, const std::string& name, const std::string& text) {
+    auto it = Find(category, name);
+    if (it == S().options.end() || !it->set) return false;
+    auto set = it->set;
+    return set(text);
 }
 
 bool DebugConsole::Invoke(const std::string& category, const std::string& name) {

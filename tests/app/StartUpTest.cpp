@@ -21,6 +21,7 @@
 #include "core/GameConfig.h"
 #include "net/HttpRequestTool.h"
 #include "sdk/AppServices.h"
+#include "sdk/DebugConsole.h"
 #include "sdk/LocalNotifications.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
@@ -177,6 +178,24 @@ TEST_F(StartUpTest, NewPlayerWithoutServerStillStartsLevelOne) {
     ASSERT_TRUE(RunTo("Game", "StartLevel 1")) << GetEngine().ActiveSceneName();
     ExpectSteps("StartLevel 1");
     EXPECT_FALSE(GameController::ApplicationQuit);
+}
+
+TEST_F(StartUpTest, TheDebugConsoleAndItsOptionsComeOnlyWithTheDebugSwitch) {
+    using sdk::debugconsole::DebugConsole;
+    EXPECT_FALSE(GameConfig::Inst()->DebugEnable) << "the shipped settings leave the switch off";
+    UseNoServer();
+    ASSERT_TRUE(RunTo("Game", "StartLevel 1")) << GetEngine().ActiveSceneName();
+    EXPECT_FALSE(DebugConsole::Initialized());
+    EXPECT_TRUE(DebugConsole::Options().empty());
+    EXPECT_FALSE(DebugConsole::Set("Debug", "Level", "40"));
+
+    Boot();
+    UseNoServer();
+    GameConfig::Inst()->DebugEnable = true;
+    ASSERT_TRUE(RunTo("Game", "StartLevel 1")) << GetEngine().ActiveSceneName();
+    EXPECT_TRUE(DebugConsole::Initialized());
+    EXPECT_TRUE(DebugConsole::Set("Debug", "Level", "40"));
+    EXPECT_EQ(DataManager::Inst()->userInfo()->Level(), 40);
 }
 
 TEST_F(StartUpTest, TopBarAndTransitionsComeWithTheFirstSceneAndTheBarFollowsTheActivePanel) {
