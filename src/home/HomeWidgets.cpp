@@ -41,8 +41,6 @@ void CheastStarController::Refresh() {
 
 void CheastStarController::Shake() { Punch(*GetNode()); }
 
-void DailyTargetController::Shake() { Punch(*GetNode()); }
-
 void RegisterHomeWidgets() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<CheastStarController>("CheastStarController");
@@ -52,6 +50,6 @@ void RegisterHomeWidgets() {
     ComponentRegistry::Register<LoginRewardController>("LoginRewardController");
     ComponentRegistry::Register<FirstSalePromotionController>("FirstSalePromotionController");
     ComponentRegistry::Register<PurchaseRewardController>("PurchaseRewardController");
-    ComponentRegistry::Register<DailyTargetController>("DailyTargetController");
+    RegisterDailyTarget();
     ComponentRegistry::Register<PersonalRaceStarRankController>("PersonalRaceStarRankController");
 }
