@@ -115,7 +115,7 @@ void DailyTargetController::Refresh() {
     if (count >= row->GoalNum) {
         finish = true;
         if (tipText) tipText->SetText(LanguageTool::Get("finished"));
-        if (progressImage) progressImage->SetFillAmount(1);
+        if (progressImage) progressImage->SetFillAmount(Progress(count, row->GoalNum));
         return;
     }
     GetNode()->SetActive(true);

@@ -1,6 +1,7 @@
 #include "home/GameDailyTargetPanel.h"
 
 #include <any>
+#include <typeinfo>
 
 #include "core/CommonUtil.h"
 #include "core/DebugUtil.h"
@@ -49,9 +50,13 @@ void GameDailyTargetPanel::OnAwake() {
 }
 
 void GameDailyTargetPanel::SetData(const UIArgs& args) {
-    dailyTarget = UIArg<Framework::Tables::TableDailyTarget::RowPtr>(args, 0);
+    using Framework::Tables::TableDailyTarget;
+    dailyTarget = UIArg<TableDailyTarget::RowPtr>(args, 0);
+    // Opened by hand (a debug switch): a row Id, else today's row.
+    if (!dailyTarget && !args.empty() && args[0].type() == typeid(int)) dailyTarget = TableDailyTarget::Get(UIArg<int>(args, 0));
+    if (!dailyTarget && args.empty() && Table::Inited) dailyTarget = DailyTargetController::GetDailyTargetOfToday();
     if (!dailyTarget) {
-        engine::Log::Error("GameDailyTargetPanel: opened without a daily target row");
+        engine::Log::Warning("GameDailyTargetPanel: opened without a daily target row; it shows nothing");
         Refresh();
         return;
     }
@@ -73,7 +78,7 @@ void GameDailyTargetPanel::SetData(const UIArgs& args) {
 
 void GameDailyTargetPanel::Refresh() {
     SystemClock::RemoveListener(Tick(this));
-    if (!DailyTargetController::isLevelReachToShow() || !dailyTarget) return;
+    if (!dailyTarget || !DailyTargetController::isLevelReachToShow()) return;
     if (DailyTargetController::isTargetReach()) {
         SetText(tipText, LanguageTool::Get("finished"));
         return;

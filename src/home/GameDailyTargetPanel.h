@@ -12,7 +12,7 @@
 
 // Today's daily target in full: title, description, icon, coin reward, the count against the goal and
 // the countdown; once the goal is reached the collect button hands the reward to the gain panel and
-// marks the day as collected. Argument [the TableDailyTarget row].
+// marks the day as collected. Argument [the TableDailyTarget row]; by hand a row Id, or none for today's.
 class GameDailyTargetPanel final : public BaseUI {
 public:
     static inline const std::string kPath = UIModuleEnum::GameDailyTargetPanel;

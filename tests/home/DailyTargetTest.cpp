@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/Res.h"
 #include "core/SystemClock.h"
 #include "data/DataManager.h"
 #include "data/StorageManager.h"
@@ -12,6 +13,7 @@
 #include "engine/Delegate.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "engine/WallClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HitTester.h"
@@ -181,6 +183,10 @@ TEST_F(DailyTargetTest, TheWidgetShowsTodaysCountdownOrFinishedAndHidesWhenNotDu
     EXPECT_EQ(Text(widget->tipText), "23:00:00");
     ASSERT_TRUE(widget->progressImage && widget->targetIcon);
     EXPECT_EQ(widget->targetIcon->SpritePath(), "Texture/dailyTargetIcon/" + widget->dailyTarget->Icon.value_or(""));
+    for (const RowPtr& row : TableDailyTarget::GetAll())
+        EXPECT_NE(Framework::Asset::Res::LoadResource<engine::Sprite>(DailyTargetController::kIconFolder + *row->Icon, true),
+                  nullptr)
+            << "the icon of row " << row->Id;
 
     const int goal = widget->dailyTarget->GoalNum;
     struct Case {
