@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 
 #include "core/CommonUtil.h"
 #include "core/DebugUtil.h"
@@ -17,6 +18,7 @@
 #include "engine/Node.h"
 #include "engine/TextFormat.h"
 #include "engine/NodeTweens.h"
+#include "engine/Routine.h"
 #include "engine/TweenManager.h"
 #include "engine/ui/Rect.h"
 #include "home/GameDailyTargetPanel.h"
@@ -60,27 +62,46 @@ engine::Node* FindInScene(const std::string& path) {
     return nullptr;
 }
 
-// The introduction: a circle round the widget without a hole, the dialog and an arrow below it.
-// The border is looked up by its scene path, else the widget's own is taken.
+// The circle round the border without a hole and the arrow below it, placed in the frame of the
+// overlay's layer: the overlay fills it, and its own frame is scaled while it opens.
+void PlaceIntroduction(UITutorialSimplePanel& panel, engine::Node& border) {
+    engine::Node* layer = panel.GetNode()->Parent();
+    auto* rect = border.GetComponent<engine::ui::Rect>();
+    auto* frame = layer ? layer->GetComponent<engine::ui::Rect>() : nullptr;
+    if (!rect || !frame) return;
+    const engine::ui::Box box = rect->LocalBox();
+    const engine::Vec2 center = frame->ScreenToLocal(rect->LocalToScreen(box.Center()));
+    const engine::Vec2 a = frame->ScreenToLocal(rect->LocalToScreen(box.Min()));
+    const engine::Vec2 b = frame->ScreenToLocal(rect->LocalToScreen(box.Max()));
+    panel.showCircle(center, std::abs(b.x - a.x), std::abs(b.y - a.y), false);
+    const engine::Vec3 offset{0, -150, 0};
+    panel.showArrow(nullptr, &border, offset, "up");
+    if (engine::Node* arrow = panel.arrow1.Get()) {
+        const engine::Vec2 at = frame->ScreenToLocal(rect->LocalToScreen({offset.x, offset.y}));
+        arrow->SetLocalPosition({at.x, at.y, arrow->LocalPosition().z});
+    }
+}
+
+// The home page may still be sliding into place: the highlight follows the border while it shows.
+engine::Routine FollowBorder(engine::Ref<UITutorialSimplePanel> panel, engine::Ref<engine::Node> border) {
+    while (panel && border && !panel->IsCloseing()) {
+        PlaceIntroduction(*panel, *border);
+        co_yield engine::WaitFrame{};
+    }
+}
+
+// The introduction: the dialog, the circle and the arrow at the widget's border, looked up by its
+// scene path, else the widget's own.
 void FillIntroduction(BaseUI* ui, const engine::Ref<engine::Node>& own) {
     auto* panel = dynamic_cast<UITutorialSimplePanel*>(ui);
     if (!panel) return;
     panel->Clear();
+    panel->showDialogWithBtn({0, -150, 0}, LanguageTool::Get("target_des"));
     engine::Node* border = FindInScene(DailyTargetController::kTutorialBorderPath);
     if (!border) border = own.Get();
-    auto* rect = border ? border->GetComponent<engine::ui::Rect>() : nullptr;
-    auto* frame = panel->GetNode()->GetComponent<engine::ui::Rect>();
-    if (!rect || !frame) {
-        DebugUtil::LogWarning("DailyTargetController: no tutorialBorder; the introduction shows only its text");
-    } else {
-        const engine::ui::Box box = rect->LocalBox();
-        const engine::Vec2 center = frame->ScreenToLocal(rect->LocalToScreen(box.Center()));
-        const engine::Vec2 a = frame->ScreenToLocal(rect->LocalToScreen(box.Min()));
-        const engine::Vec2 b = frame->ScreenToLocal(rect->LocalToScreen(box.Max()));
-        panel->showCircle(center, std::abs(b.x - a.x), std::abs(b.y - a.y), false);
-    }
-    panel->showDialogWithBtn({0, -150, 0}, LanguageTool::Get("target_des"));
-    if (border) panel->showArrow(nullptr, border, {0, -150, 0}, "up");
+    if (border)
+        panel->StartRoutine(FollowBorder(engine::Ref<UITutorialSimplePanel>(panel), engine::Ref<engine::Node>(border)));
+    else DebugUtil::LogWarning("DailyTargetController: no tutorialBorder; the introduction shows only its text");
 }
 
 }  // namespace

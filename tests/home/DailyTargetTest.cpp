@@ -17,6 +17,7 @@
 #include "engine/WallClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HitTester.h"
+#include "engine/ui/Rect.h"
 #include "home/DailyTargetController.h"
 #include "home/GameDailyTargetPanel.h"
 #include "home/GoodsPanels.h"
@@ -346,6 +347,15 @@ TEST_F(DailyTargetTest, TheIntroductionIsQueuedOnceAroundTheWidget) {
     EXPECT_TRUE(intro->dialogWithBtn->ActiveSelf());
     EXPECT_TRUE(intro->circle->ActiveSelf());
     EXPECT_TRUE(intro->arrow1->ActiveSelf());
+    // The circle sits round the widget and the arrow below it, in the overlay's frame.
+    auto* widgetRect = Widget(home)->GetNode()->GetComponent<engine::ui::Rect>();
+    auto* frame = intro->GetNode()->GetComponent<engine::ui::Rect>();
+    ASSERT_TRUE(widgetRect && frame);
+    const engine::Vec2 at = frame->ScreenToLocal(widgetRect->LocalToScreen(widgetRect->LocalBox().Center()));
+    EXPECT_NEAR(intro->circle->LocalPosition().x, at.x, 1);
+    EXPECT_NEAR(intro->circle->LocalPosition().y, at.y, 1);
+    EXPECT_NEAR(intro->arrow1->LocalPosition().x, at.x, 1);
+    EXPECT_LT(intro->arrow1->LocalPosition().y, at.y);
     intro->Close(true);
     StepFrames(10);
     Widget(home)->Refresh();
