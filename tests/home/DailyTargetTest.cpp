@@ -218,6 +218,19 @@ TEST_F(DailyTargetTest, TheWidgetShowsTodaysCountdownOrFinishedAndHidesWhenNotDu
         EXPECT_EQ(Text(widget->tipText), c.tip);
         EXPECT_FLOAT_EQ(widget->progressImage->FillAmount(), c.fill);
     }
+
+    // An empty table: no row, the widget hidden, no warning due on the fail panel, told once.
+    user()->Level(unlock);
+    stored()->DailyTargetRewardCollected().Item(SystemClock::DateKey(), false);
+    TableDailyTarget::Clear();
+    TableDailyTarget::Inited = true;
+    widget->GetNode()->SetActive(true);
+    widget->Refresh();
+    widget->Refresh();
+    EXPECT_FALSE(widget->GetNode()->ActiveSelf());
+    EXPECT_EQ(FailPanelHooks::dailyTarget().count, 0);
+    TableDailyTarget::Clear();  // read again on the next use
+    EXPECT_EQ(ErrorsWith(*log_, "no rows"), 1u);
 }
 
 TEST_F(DailyTargetTest, TheCountdownTicksAndANewSlotBringsTheNextRow) {
