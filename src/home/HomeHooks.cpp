@@ -3,9 +3,11 @@
 #include "data/DataManager.h"
 #include "data/UserInfo.h"
 #include "data/WrenfoldPos.h"
+#include "home/DailyTargetController.h"
 #include "home/MLife.h"
 #include "home/MLifeManager.h"
 #include "home/UIHome.h"
+#include "screens/GameFailPanel.h"
 #include "ui/BaseUI.h"
 #include "ui/TopBarHooks.h"
 
@@ -25,5 +27,14 @@ void InstallHomeHooks() {
     TopBarHooks::selectHomeTab = [](BaseUI& panel, int tab) {
         auto* home = dynamic_cast<UIHome*>(&panel);
         if (home && home->homeTab) home->homeTab->SelectTab(tab);
+    };
+    FailPanelHooks::dailyTarget = [] {
+        FailPanelHooks::DailyTarget daily;
+        if (!DailyTargetController::isLevelReachToShow() || DailyTargetController::isTargetReach()) return daily;
+        const auto row = DailyTargetController::GetDailyTargetOfToday();
+        if (!row) return daily;
+        daily.count = MatchBIHelper::GetLevelBehaviourCountOfTodayTarget();
+        daily.icon = row->Icon.value_or("");
+        return daily;
     };
 }

@@ -24,7 +24,6 @@ void Punch(engine::Node& node) {
 
 void HideUnbuiltWidget(engine::Component& widget) { widget.GetNode()->SetActive(false); }
 
-void DailyTargetController::Shake() { Punch(*GetNode()); }
 
 void RegisterHomeWidgets() {
     using engine::ComponentRegistry;
@@ -35,7 +34,7 @@ void RegisterHomeWidgets() {
     ComponentRegistry::Register<LoginRewardController>("LoginRewardController");
     ComponentRegistry::Register<FirstSalePromotionController>("FirstSalePromotionController");
     ComponentRegistry::Register<PurchaseRewardController>("PurchaseRewardController");
-    ComponentRegistry::Register<DailyTargetController>("DailyTargetController");
+    RegisterDailyTarget();
     ComponentRegistry::Register<PersonalRaceStarRankController>("PersonalRaceStarRankController");
     RegisterCheastOpenTipPanel();
     RegisterPanel<GameSalePromotionPanel>("GameSalePromotionPanel");

@@ -10,6 +10,7 @@
 #include "tables/TableDailyTarget.h"
 #include "home/FirstSalePromotionController.h"
 #include "home/PurchaseRewardController.h"
+#include "home/DailyTargetController.h"
 
 // The live-feature widgets of the home page. They share no base: each offers Init (once, binds its
 // button), Refresh (every activation of the page; shows or hides itself and may queue its pop-up),
@@ -43,19 +44,6 @@ public:
     void Refresh() {}
     void OnClick() {}
     void OnClose() {}
-};
-
-// Daily target; comes with the daily target (its introduction queues at TutorialDailyTarget).
-// Until then there is no target of the day, so the home page plays no daily-target fly.
-class DailyTargetController final : public engine::Component {
-public:
-    void Init() { HideUnbuiltWidget(*this); }
-    void Refresh() {}
-    void OnClick() {}
-    void OnClose() {}
-    void Shake();
-    bool isLevelReachToShow() const { return false; }
-    static Framework::Tables::TableDailyTarget::RowPtr GetDailyTargetOfToday() { return nullptr; }
 };
 
 // Personal star race; comes with the race (its invitation queues at UIPersonalStarRaceInvitePanel).

@@ -1,10 +1,7 @@
 #include "home/UIHome2.h"
 
 #include <any>
-#include <array>
-#include <cctype>
 #include <optional>
-#include <string_view>
 
 #include "assets/Res.h"
 #include "core/DebugUtil.h"
@@ -19,6 +16,7 @@
 #include "engine/NodeTweens.h"
 #include "engine/TweenManager.h"
 #include "level/LevelHelper.h"
+#include "level/MatchBIHelper.h"
 #include "screens/GameStartPanel.h"
 #include "tables/Table.h"
 #include "ui/LanguageTool.h"
@@ -32,34 +30,6 @@ using MatchBIHelper::MatchBIType;
 
 StorageUserInfo* StoredUser() {
     return Framework::Storage::StorageManager::Inst()->GetStorage<StorageUserInfo>();
-}
-
-// A behaviour kind by its name, any case.
-std::optional<MatchBIType> ParseBIType(const std::optional<std::string>& name) {
-    static constexpr std::array<std::pair<std::string_view, MatchBIType>, 11> kNames{{
-        {"None", MatchBIType::None},
-        {"rocket", MatchBIType::rocket},
-        {"bomb", MatchBIType::bomb},
-        {"discobomb", MatchBIType::discobomb},
-        {"rocket_rocket", MatchBIType::rocket_rocket},
-        {"rocket_bomb", MatchBIType::rocket_bomb},
-        {"bomb_bomb", MatchBIType::bomb_bomb},
-        {"discobomb_discobomb", MatchBIType::discobomb_discobomb},
-        {"discobomb_rocket", MatchBIType::discobomb_rocket},
-        {"discobomb_bomb", MatchBIType::discobomb_bomb},
-        {"three_star", MatchBIType::three_star},
-    }};
-    if (!name) return std::nullopt;
-    auto same = [](std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-                return false;
-        return true;
-    };
-    for (const auto& [text, type] : kNames)
-        if (same(text, *name)) return type;
-    return std::nullopt;
 }
 
 // A copy of a fly template under the page, at the node's place.
@@ -220,12 +190,10 @@ engine::Routine UIHome2::PlayGetDailyTargetAnim() {
     if (!dailyTargetController || !dailyTargetController->isLevelReachToShow()) co_return;
     const auto row = DailyTargetController::GetDailyTargetOfToday();
     if (!row) co_return;
-    const std::optional<MatchBIType> type = ParseBIType(row->TargetType);
-    if (!type) {
-        DebugUtil::LogWarning("UIHome2: the daily target's type {0} is unknown", row->TargetType.value_or(""));
-        co_return;
-    }
-    const int count = LevelHelper::GetBehaviourCount(today, *type);
+    // A type of no kind reads None (logged) and counts nothing: no fly, the sequence goes on.
+    const MatchBIType type = DailyTargetController::TypeOf(row);
+    if (type == MatchBIType::None) co_return;
+    const int count = LevelHelper::GetBehaviourCount(today, type);
     if (count <= 0) co_return;
     const std::string sprite = "Texture/dailyTargetIcon/" + row->Icon.value_or("");
 
@@ -244,7 +212,7 @@ engine::Routine UIHome2::PlayGetDailyTargetAnim() {
     }
     if (dailyTargetController) {
         dailyTargetController->Shake();
-        // The day's record takes the level's tally with the daily target itself.
-        dailyTargetController->Refresh();
     }
+    MatchBIHelper::SaveLevelBehaviour();
+    if (dailyTargetController) dailyTargetController->Refresh();
 }

@@ -1336,5 +1336,48 @@ PICTURES.update({
 })
 
 
+# ---- daily target: the kinds' icons (one, two or three pieces on a sticker), the widget's slot and bar
+DISCO_DOTS = ((0.38, 0.42, RED), (0.6, 0.38, GOLD), (0.64, 0.6, GREEN), (0.42, 0.64, (70, 140, 230)),
+              (0.51, 0.51, (190, 90, 210)))
+PIECES["disco"] = [(lambda u, v: sd_circle(u, v, 0.5, 0.52, 0.32), (60, 52, 88))] + [
+    (lambda u, v, cx=cx, cy=cy: sd_circle(u, v, cx, cy, 0.075), colour) for cx, cy, colour in DISCO_DOTS]
+
+
+def placed(pieces, cx, cy, s):
+    """A piece list drawn about (cx, cy) at scale s instead of filling the picture."""
+    return [(lambda u, v, sd=sd: sd(0.5 + (u - cx) / s, 0.5 + (v - cy) / s) * s, colour) for sd, colour in pieces]
+
+
+def pair(first, second):
+    return placed(PIECES[first], 0.33, 0.4, 0.62) + placed(PIECES[second], 0.67, 0.6, 0.62)
+
+
+DAILY_KINDS = {
+    "rocket": PIECES["rocket"],
+    "bomb": PIECES["bomb"],
+    "discobomb": PIECES["disco"],
+    "rocket_rocket": pair("rocket", "rocket"),
+    "rocket_bomb": pair("rocket", "bomb"),
+    "bomb_bomb": pair("bomb", "bomb"),
+    "discobomb_discobomb": pair("disco", "disco"),
+    "discobomb_rocket": pair("disco", "rocket"),
+    "discobomb_bomb": pair("disco", "bomb"),
+    "three_star": (placed(PIECES["star"], 0.22, 0.6, 0.46) + placed(PIECES["star"], 0.78, 0.6, 0.46) +
+                   placed(PIECES["star"], 0.5, 0.42, 0.56)),
+}
+
+
+def kind_icon(pieces, size=128):
+    return size, size, render(size, size, sticker_shade(size, pieces), SAMPLES)
+
+
+PICTURES.update({"Texture/dailyTargetIcon/" + kind: (kind_icon, pieces) for kind, pieces in DAILY_KINDS.items()})
+PICTURES.update({
+    "Texture/UI/daily_target_slot": (tinted_card, 130, 150, SKY),
+    "Texture/UI/daily_bar_slot": (bar, 140, 36, CELL_FILL, True),
+    "Texture/UI/daily_bar_fill": (bar, 140, 36, BAR_GREEN, False),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

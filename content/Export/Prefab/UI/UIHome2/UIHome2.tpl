@@ -1134,8 +1134,8 @@
           1
          ],
          "sizeDelta": [
-          120,
-          120
+          130,
+          150
          ],
          "anchoredPos": [
           -90,
@@ -1144,7 +1144,189 @@
         }
        },
        {
+        "type": "Image",
+        "fields": {
+         "sprite": "Texture/UI/daily_target_slot",
+         "hitTarget": true
+        }
+       },
+       {
+        "type": "Button"
+       },
+       {
         "type": "DailyTargetController"
+       }
+      ],
+      "children": [
+       {
+        "name": "tutorialBorder",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            130,
+            150
+           ],
+           "anchoredPos": [
+            0,
+            0
+           ]
+          }
+         }
+        ]
+       },
+       {
+        "name": "Icon",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            96,
+            96
+           ],
+           "anchoredPos": [
+            0,
+            16
+           ]
+          }
+         },
+         {
+          "type": "Image",
+          "fields": {
+           "sprite": "Texture/dailyTargetIcon/rocket",
+           "hitTarget": false
+          }
+         }
+        ]
+       },
+       {
+        "name": "silkBG",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            140,
+            36
+           ],
+           "anchoredPos": [
+            0,
+            -56
+           ]
+          }
+         },
+         {
+          "type": "Image",
+          "fields": {
+           "sprite": "Texture/UI/daily_bar_slot",
+           "hitTarget": false
+          }
+         }
+        ],
+        "children": [
+         {
+          "name": "progress",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              140,
+              36
+             ],
+             "anchoredPos": [
+              0,
+              0
+             ]
+            }
+           },
+           {
+            "type": "Image",
+            "fields": {
+             "sprite": "Texture/UI/daily_bar_fill",
+             "hitTarget": false,
+             "fill": 1,
+             "fillAmount": 0
+            }
+           }
+          ]
+         },
+         {
+          "name": "TipText",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0.5,
+              0.5
+             ],
+             "maxAnchor": [
+              0.5,
+              0.5
+             ],
+             "sizeDelta": [
+              140,
+              36
+             ],
+             "anchoredPos": [
+              0,
+              1
+             ]
+            }
+           },
+           {
+            "type": "Label",
+            "fields": {
+             "text": "",
+             "fontSize": 22,
+             "alignment": 4,
+             "color": [
+              1,
+              1,
+              1,
+              1
+             ],
+             "hitTarget": false
+            }
+           }
+          ]
+         }
+        ]
        }
       ]
      }
