@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/PersonalRaceStarRankController.h"
 #include "tables/TableDailyTarget.h"
 
 // The live-feature widgets of the home page. They share no base: each offers Init (once, binds its
@@ -97,14 +98,6 @@ public:
     static Framework::Tables::TableDailyTarget::RowPtr GetDailyTargetOfToday() { return nullptr; }
 };
 
-// Personal star race; comes with the race (its invitation queues at UIPersonalStarRaceInvitePanel).
-class PersonalRaceStarRankController final : public engine::Component {
-public:
-    void Init() { HideUnbuiltWidget(*this); }
-    void Refresh() {}
-    void OnClick() {}
-    void OnClose() {}
-};
 
 // Registers the widget components.
 void RegisterHomeWidgets();
