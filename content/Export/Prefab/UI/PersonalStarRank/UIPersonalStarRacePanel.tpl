@@ -318,13 +318,7 @@
                     "fields": {
                       "text": "",
                       "fontSize": 32,
-                      "alignment": 5,
-                      "color": [
-                        0.2,
-                        0.22,
-                        0.35,
-                        1
-                      ]
+                      "alignment": 5
                     }
                   },
                   {
@@ -366,9 +360,9 @@
                       "fontSize": 40,
                       "alignment": 3,
                       "color": [
-                        0.2,
-                        0.22,
-                        0.35,
+                        1,
+                        0.93,
+                        0.6,
                         1
                       ]
                     }
@@ -444,8 +438,8 @@
                             0.5
                           ],
                           "sizeDelta": [
-                            60,
-                            60
+                            64,
+                            64
                           ],
                           "anchoredPos": [
                             -70,
@@ -456,7 +450,7 @@
                       {
                         "type": "Image",
                         "fields": {
-                          "sprite": "Texture/UI/race_medal1",
+                          "sprite": "Texture/UI/race_trophy",
                           "hitTarget": false
                         }
                       }
@@ -493,9 +487,9 @@
                           "fontSize": 40,
                           "alignment": 3,
                           "color": [
-                            0.2,
-                            0.22,
-                            0.35,
+                            1,
+                            0.93,
+                            0.6,
                             1
                           ]
                         }
@@ -594,9 +588,9 @@
                           "fontSize": 40,
                           "alignment": 3,
                           "color": [
-                            0.2,
-                            0.22,
-                            0.35,
+                            1,
+                            0.93,
+                            0.6,
                             1
                           ]
                         }
@@ -1076,7 +1070,7 @@
                         40
                       ],
                       "anchoredPos": [
-                        100,
+                        86,
                         0
                       ]
                     }
@@ -1109,7 +1103,7 @@
                         60
                       ],
                       "anchoredPos": [
-                        148,
+                        134,
                         0
                       ]
                     }
@@ -1149,7 +1143,7 @@
                         44
                       ],
                       "anchoredPos": [
-                        200,
+                        186,
                         0
                       ]
                     }
@@ -1182,7 +1176,7 @@
                         60
                       ],
                       "anchoredPos": [
-                        250,
+                        236,
                         0
                       ]
                     }
@@ -1234,13 +1228,7 @@
                 "fields": {
                   "text": "",
                   "fontSize": 34,
-                  "alignment": 4,
-                  "color": [
-                    0.2,
-                    0.22,
-                    0.35,
-                    1
-                  ]
+                  "alignment": 4
                 }
               }
             ]
