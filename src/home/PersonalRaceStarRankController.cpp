@@ -15,6 +15,7 @@
 #include "engine/anim/ClipAnimator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/GoodsPanels.h"
 #include "level/LevelHelper.h"
 #include "tables/Table.h"
 #include "ui/BaseUI.h"
@@ -69,7 +70,8 @@ void PersonalRaceStarRankController::Refresh() {
     finish = false;
 
     const int now = SystemClock::Now();
-    const int level = DataManager::Inst()->userInfo()->Level();
+    // Without a loaded profile there is no level to open the race at.
+    const int level = goodsui::ProfileReady() ? DataManager::Inst()->userInfo()->Level() : 0;
     const bool shown = activityItem && level >= Table::GameConst.PersonalStarRaceOpenLevel() &&
                        (activityItem->rank != 0 ||
                         (now < activityItem->EndTime && now < activityItem->CompetitionEndTime));

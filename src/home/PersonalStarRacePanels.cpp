@@ -158,6 +158,11 @@ void UIPersonalStarRacePanel::SetData(const UIArgs&) {
     const ActivityItem* item = Activities()->GetActivityItem(PersonalRaceStarRankController::activityName);
     activityItem = item ? std::optional<ActivityItem>(*item) : std::nullopt;
     if (rankRequesting_) return;
+    if (!goodsui::ProfileReady()) {
+        DebugUtil::LogWarning("UIPersonalStarRacePanel: no profile loaded; the ranking is not asked for");
+        OnRankingError();
+        return;
+    }
     auto body = std::make_shared<ActivityRankingBody>();
     body->activityUuid = activityItem ? activityItem->activityUuid : std::string();
     UserInfo* user = DataManager::Inst()->userInfo();
