@@ -11,6 +11,7 @@
 #include "home/FirstSalePromotionController.h"
 #include "home/PurchaseRewardController.h"
 #include "home/DailyTargetController.h"
+#include "home/PersonalRaceStarRankController.h"
 
 // The live-feature widgets of the home page. They share no base: each offers Init (once, binds its
 // button), Refresh (every activation of the page; shows or hides itself and may queue its pop-up),
@@ -39,15 +40,6 @@ public:
 
 // Login calendar; comes with the login reward (its panel queues at UILoginReward).
 class LoginRewardController final : public engine::Component {
-public:
-    void Init() { HideUnbuiltWidget(*this); }
-    void Refresh() {}
-    void OnClick() {}
-    void OnClose() {}
-};
-
-// Personal star race; comes with the race (its invitation queues at UIPersonalStarRaceInvitePanel).
-class PersonalRaceStarRankController final : public engine::Component {
 public:
     void Init() { HideUnbuiltWidget(*this); }
     void Refresh() {}

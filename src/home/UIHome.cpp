@@ -6,6 +6,7 @@
 
 #include "core/DebugUtil.h"
 #include "data/ActivityInfo.h"
+#include "home/PersonalStarRacePanels.h"
 #include "data/ServerDataManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Node.h"
@@ -215,6 +216,7 @@ void RegisterHomeScreen() {
     RegisterPanel<UIHome>("UIHome");
     RegisterPanel<UIHome2>("UIHome2");
     RegisterHomeWidgets();
+    RegisterPersonalStarRacePanels();
     engine::ComponentRegistry::Register<HomeTab>("HomeTab");
     engine::ComponentRegistry::Register<HomeTabPage>("HomeTabPage", engine::field("index", &TabPage::index));
     engine::ComponentRegistry::Register<PositionSetter>("PositionSetter");

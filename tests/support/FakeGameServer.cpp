@@ -83,6 +83,9 @@ struct FakeGameServer::State {
     int nextUid = 1;
     std::vector<Json> events;
     std::vector<Request> requests;
+    Json activities = Json::array();
+    Json ranking;                        // null until set
+    std::map<std::string, int> granted;  // claims by activityUuid
 
     // The lock is held.
     bool SignatureOk(const TestRequest& http) const {
@@ -167,6 +170,21 @@ struct FakeGameServer::State {
                 {"code", 0}, {"rankInfo", Json::array({row})}, {"selfInfo", {{"rank", 1}, {"score", score}}}};
         }
         if (name == URLConfig::Signin) return {{"code", 0}, {"days", 1}, {"status", 1}};
+        if (name == URLConfig::GetActivityInfo) {
+            Json reply = {{"code", 0}};
+            for (auto& item : activities) reply[Str(item, "activityUuid")] = item;
+            return reply;
+        }
+        if (name == URLConfig::GetPersonalRaceStarRankInfo) {
+            Json reply = ranking.is_object() ? ranking
+                                             : Json{{"rankInfo", Json::array()}, {"rewardInfo", Json::array()}, {"rank", 0}};
+            reply["code"] = 0;
+            return reply;
+        }
+        if (name == URLConfig::ReceiveActivityReward) {
+            int& count = granted[Str(body, "activityUuid")];
+            return {{"code", 0}, {"success", count++ == 0 ? 1 : 0}};
+        }
         return {{"code", 0}};
     }
 
@@ -384,6 +402,22 @@ std::optional<std::string> FakeGameServer::BoundPlayer(const std::string& type, 
 std::vector<nlohmann::ordered_json> FakeGameServer::LoggedEvents() const {
     std::lock_guard lock(state_->mutex);
     return state_->events;
+}
+
+void FakeGameServer::SetActivities(nlohmann::ordered_json activities) {
+    std::lock_guard lock(state_->mutex);
+    state_->activities = std::move(activities);
+}
+
+void FakeGameServer::SetRanking(nlohmann::ordered_json ranking) {
+    std::lock_guard lock(state_->mutex);
+    state_->ranking = std::move(ranking);
+}
+
+int FakeGameServer::Claims(const std::string& activityUuid) const {
+    std::lock_guard lock(state_->mutex);
+    auto it = state_->granted.find(activityUuid);
+    return it == state_->granted.end() ? 0 : it->second;
 }
 
 std::vector<FakeGameServer::Request> FakeGameServer::Requests() const {

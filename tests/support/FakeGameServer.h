@@ -40,6 +40,11 @@ namespace testsupport {
 // - "CCBatchLog": the items of "logStr" (a JSON array text) are kept (LoggedEvents); "CCLog" keeps its
 //   one event the same way, as {"event_name","event_data"}.
 // - "GetFriendsLevelRank": one row for the player with the "level" and "score" sent.
+// - "GetActivityInfo": {"code":0} and each activity of SetActivities under its "activityUuid".
+// - "GetPersonalRaceStarRankInfo": the ranking of SetRanking with "code":0 added; by default empty
+//   lists and rank 0.
+// - "ReceiveActivityReward": {"success":1} the first time an "activityUuid" is claimed, then
+//   {"success":0}.
 // - "QSignIn": {"days":1,"status":1}; every other request name of the game: {"code":0}.
 // SetReply replaces the built-in answer of a name. Unknown paths get 404.
 //
@@ -100,6 +105,12 @@ public:
     // The player bound to "type:id", if any.
     std::optional<std::string> BoundPlayer(const std::string& type, const std::string& id) const;
     std::vector<nlohmann::ordered_json> LoggedEvents() const;
+    // The activity objects the activity list answers with.
+    void SetActivities(nlohmann::ordered_json activities);
+    // The ranking reply: {"rankInfo":[...],"rewardInfo":[...],"rank":n}.
+    void SetRanking(nlohmann::ordered_json ranking);
+    // Claims received for that run; only the first was granted.
+    int Claims(const std::string& activityUuid) const;
 
     std::vector<Request> Requests() const;
     std::vector<Request> Requests(const std::string& name) const;

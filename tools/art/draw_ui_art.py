@@ -1379,5 +1379,114 @@ PICTURES.update({
 })
 
 
+# ---- star race: the trophy of the home widget, the ranking rows, the medals and the two flags
+
+SILVER = (196, 204, 218)
+BRONZE = (204, 128, 70)
+ROW_FILL = (236, 232, 214)
+
+
+def trophy_shade(size):
+    """A gold cup on a stem and foot, handles either side, a white star on the bowl."""
+    rim = mix(GOLD, (0, 0, 0), 0.45)
+    body_pts = [(0.26, 0.18), (0.74, 0.18), (0.68, 0.46), (0.56, 0.56), (0.44, 0.56), (0.32, 0.46)]
+    mark = star_points(0.5, 0.34, 0.11, 0.045)
+
+    def sd(u, v):
+        bowl = sd_polygon(u, v, body_pts)
+        handles = min(abs(sd_circle(u, v, 0.24, 0.3, 0.09)) - 0.025, abs(sd_circle(u, v, 0.76, 0.3, 0.09)) - 0.025)
+        stem = sd_box(u, v, 0.5, 0.64, 0.05, 0.09)
+        foot = sd_box(u, v, 0.5, 0.78, 0.18, 0.05, 0.03)
+        return min(bowl, handles, stem, foot)
+
+    def shade(x, y):
+        u, v = x / size, y / size
+        d = sd(u, v)
+        if d > 0:
+            return (0, 0, 0, 0)
+        if d > -0.025:
+            return rim + (1.0,)
+        if in_polygon(u, v, mark):
+            return (255, 255, 240, 1.0)
+        return mix(mix(GOLD, (255, 255, 255), 0.35), GOLD, v) + (1.0,)
+    return shade
+
+
+def medal_shade(size, colour, number):
+    """A round medal on a short ribbon, with its rank as pips."""
+    rim = mix(colour, (0, 0, 0), 0.4)
+    light = mix(colour, (255, 255, 255), 0.4)
+    pips = {1: [(0.5, 0.6)], 2: [(0.42, 0.6), (0.58, 0.6)], 3: [(0.36, 0.6), (0.5, 0.6), (0.64, 0.6)]}[number]
+
+    def shade(x, y):
+        u, v = x / size, y / size
+        ribbon = in_polygon(u, v, [(0.3, 0.04), (0.44, 0.04), (0.56, 0.36), (0.42, 0.36)]) or \
+            in_polygon(u, v, [(0.56, 0.04), (0.7, 0.04), (0.58, 0.36), (0.44, 0.36)])
+        d = sd_circle(u, v, 0.5, 0.6, 0.34)
+        if d > 0:
+            return (RED + (1.0,)) if ribbon else (0, 0, 0, 0)
+        if d > -0.05:
+            return rim + (1.0,)
+        if any(sd_circle(u, v, cx, cy, 0.055) < 0 for cx, cy in pips):
+            return (255, 255, 255, 1.0)
+        return mix(light, colour, v) + (1.0,)
+    return shade
+
+
+def selected_frame_shade(width, height):
+    """A gold outline round a row, clear inside."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, min(28, height / 3))
+        if d < 0 or d >= 7:
+            return (0, 0, 0, 0)
+        return GOLD + (1.0,)
+    return shade
+
+
+def flag_cn_shade(width, height):
+    """Red with a large yellow star and four small ones at the top left."""
+    yellow = (255, 222, 0)
+    big = star_points(0.17 * width, 0.28 * height, 0.16 * height, 0.065 * height)
+    small = [star_points(cx * width, cy * height, 0.055 * height, 0.022 * height)
+             for cx, cy in ((0.33, 0.1), (0.4, 0.2), (0.4, 0.34), (0.33, 0.44))]
+
+    def shade(x, y):
+        if in_polygon(x, y, big) or any(in_polygon(x, y, s) for s in small):
+            return yellow + (1.0,)
+        return (222, 41, 16, 1.0)
+    return shade
+
+
+def flag_us_shade(width, height):
+    """Red and white stripes with a blue corner of white dots."""
+    def shade(x, y):
+        if x < width * 0.42 and y < height * 7 / 13:
+            cx, cy = width * 0.42 / 6, height * 7 / 13 / 5
+            fx, fy = (x / cx) % 1.0, (y / cy) % 1.0
+            if math.hypot(fx - 0.5, fy - 0.5) < 0.22:
+                return (255, 255, 255, 1.0)
+            return (40, 60, 130, 1.0)
+        return ((190, 30, 45) if int(y / height * 13) % 2 == 0 else (255, 255, 255)) + (1.0,)
+    return shade
+
+
+def race_unit(shade, size, *args):
+    return size, size, render(size, size, shade(size, *args), SAMPLES)
+
+
+PICTURES.update({
+    "Texture/UI/race_trophy": (race_unit, trophy_shade, 128),
+    "Texture/UI/race_medal1": (race_unit, medal_shade, 80, GOLD, 1),
+    "Texture/UI/race_medal2": (race_unit, medal_shade, 80, SILVER, 2),
+    "Texture/UI/race_medal3": (race_unit, medal_shade, 80, BRONZE, 3),
+    "Texture/UI/race_row": (tinted_card, 540, 96, ROW_FILL),
+    "Texture/UI/race_row_selected": (backdrop, 540, 96, selected_frame_shade),
+    "Texture/UI/race_silk": (button, 150, 40, RED),
+    "Texture/UI/race_clock": (button, 300, 60, SKY),
+    "Texture/countryFlag/CN": (backdrop, 90, 60, flag_cn_shade),
+    "Texture/countryFlag/US": (backdrop, 90, 60, flag_us_shade),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

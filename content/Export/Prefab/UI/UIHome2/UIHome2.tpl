@@ -473,7 +473,191 @@
         }
        },
        {
+        "type": "Image",
+        "fields": {
+         "sprite": "Texture/UI/dimmer",
+         "hitTarget": true,
+         "color": [
+          1,
+          1,
+          1,
+          0
+         ]
+        }
+       },
+       {
+        "type": "Button"
+       },
+       {
         "type": "PersonalRaceStarRankController"
+       }
+      ],
+      "children": [
+       {
+        "name": "Icon",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            110,
+            110
+           ],
+           "anchoredPos": [
+            0,
+            8
+           ]
+          }
+         },
+         {
+          "type": "Image",
+          "fields": {
+           "sprite": "Texture/UI/race_trophy",
+           "hitTarget": false
+          }
+         },
+         {
+          "type": "ClipAnimator",
+          "fields": {
+           "states": [
+            "Empty",
+            "BreathAnim"
+           ],
+           "lengths": [
+            0,
+            1.2
+           ],
+           "loops": [
+            0,
+            1
+           ],
+           "defaultState": "Empty"
+          }
+         }
+        ]
+       },
+       {
+        "name": "Rank",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            60,
+            40
+           ],
+           "anchoredPos": [
+            38,
+            40
+           ]
+          }
+         },
+         {
+          "type": "Label",
+          "fields": {
+           "text": "",
+           "fontSize": 28,
+           "alignment": 4,
+           "color": [
+            1,
+            1,
+            1,
+            1
+           ]
+          }
+         }
+        ]
+       },
+       {
+        "name": "silkBG",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            150,
+            40
+           ],
+           "anchoredPos": [
+            0,
+            -52
+           ]
+          }
+         },
+         {
+          "type": "Image",
+          "fields": {
+           "sprite": "Texture/UI/race_silk",
+           "hitTarget": false
+          }
+         }
+        ],
+        "children": [
+         {
+          "name": "TipText",
+          "components": [
+           {
+            "type": "Rect",
+            "fields": {
+             "minAnchor": [
+              0,
+              0
+             ],
+             "maxAnchor": [
+              1,
+              1
+             ],
+             "sizeDelta": [
+              0,
+              0
+             ],
+             "anchoredPos": [
+              0,
+              0
+             ]
+            }
+           },
+           {
+            "type": "Label",
+            "fields": {
+             "text": "",
+             "fontSize": 24,
+             "alignment": 4,
+             "color": [
+              1,
+              1,
+              1,
+              1
+             ]
+            }
+           }
+          ]
+         }
+        ]
        }
       ]
      },
