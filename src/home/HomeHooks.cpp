@@ -1,13 +1,51 @@
 #include "home/HomeHooks.h"
 
+#include <map>
+#include <utility>
+
 #include "data/DataManager.h"
 #include "data/UserInfo.h"
 #include "data/WrenfoldPos.h"
 #include "home/MLife.h"
 #include "home/MLifeManager.h"
 #include "home/UIHome.h"
+#include "home/UIWheel.h"
+#include "home/WheelTools.h"
+#include "screens/GameFailPanel.h"
 #include "ui/BaseUI.h"
+#include "ui/UIManager.h"
 #include "ui/TopBarHooks.h"
+
+namespace {
+
+// The fail panel's two wheels: 1 the free wheel (wheel 2), 2 the rewarded-video wheel (wheel 3).
+void InstallWheelHooks() {
+    FailPanelHooks::wheels = [] {
+        FailPanelHooks::Wheels state;
+        state.freeWheelFree = WheelTools::FreeWheelFree();
+        state.hasAdWheel = WheelTools::hasAdWheel();
+        state.adWheelCount = WheelTools::getAdWheelCount();
+        state.freeWheelLeftTime = WheelTools::FreeWheelLeftTime();
+        return state;
+    };
+    FailPanelHooks::openWheel = [](int wheelType, int freeSpins, FailPanelHooks::WheelPrize prize) {
+        const bool free = wheelType == static_cast<int>(WheelTools::WheelType::FreeWheel);
+        WheelTools::Cells cells = WheelTools::GetWheel(free ? 2 : 3);
+        if (cells.empty()) return;  // logged by GetWheel: no wheel, no spin, no prize
+        const UIArgs args{std::move(cells), free ? WheelTools::WheelType::FreeWheel : WheelTools::WheelType::AdWheel,
+                          freeSpins};
+        UIManager* ui = UIManager::Inst();
+        auto* wheel = ui ? dynamic_cast<UIWheel*>(ui->ShowUI(UIWheel::kPath, false, args)) : nullptr;
+        if (!wheel) return;
+        wheel->wheelCallback = [prize = std::move(prize)](const Dic_int_int& goods) {
+            if (!prize) return;
+            std::map<int, int> sorted(goods.begin(), goods.end());
+            prize(sorted);
+        };
+    };
+}
+
+}  // namespace
 
 void InstallHomeHooks() {
     UserInfo::lives = {
@@ -26,4 +64,5 @@ void InstallHomeHooks() {
         auto* home = dynamic_cast<UIHome*>(&panel);
         if (home && home->homeTab) home->homeTab->SelectTab(tab);
     };
+    InstallWheelHooks();
 }

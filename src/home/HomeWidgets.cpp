@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
 #include "engine/TweenManager.h"
+#include "home/UIWheel.h"
 #include "tables/Table.h"
 #include "ui/BaseUI.h"
 
@@ -54,4 +55,5 @@ void RegisterHomeWidgets() {
     ComponentRegistry::Register<PurchaseRewardController>("PurchaseRewardController");
     ComponentRegistry::Register<DailyTargetController>("DailyTargetController");
     ComponentRegistry::Register<PersonalRaceStarRankController>("PersonalRaceStarRankController");
+    RegisterWheelComponents();
 }

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/DailyWheelController.h"
 #include "tables/TableDailyTarget.h"
 
 // The live-feature widgets of the home page. They share no base: each offers Init (once, binds its
@@ -41,15 +42,6 @@ public:
 
 // Win-streak crown; comes with the crown (its panel queues at ContinueWinPanel).
 class ContinueController final : public engine::Component {
-public:
-    void Init() { HideUnbuiltWidget(*this); }
-    void Refresh() {}
-    void OnClick() {}
-    void OnClose() {}
-};
-
-// Daily lucky wheel; comes with the wheels (its introduction queues at TutorialDailyWheel).
-class DailyWheelController final : public engine::Component {
 public:
     void Init() { HideUnbuiltWidget(*this); }
     void Refresh() {}
