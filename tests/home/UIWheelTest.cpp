@@ -19,14 +19,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "home/DailyWheelController.h"
 #include "home/GoodsPanels.h"
+#include "home/UIHome.h"
+#include "home/UIHome2.h"
 #include "home/UIWheel.h"
 #include "home/WheelTools.h"
 #include "screens/GameFailPanel.h"
+#include "screens/UITutorialPanel.h"
 #include "sdk/AdNetwork.h"
 #include "tables/Table.h"
 #include "ui/LanguageTool.h"
 #include "ui/PanelTestKit.h"
+#include "ui/PopStackManager.h"
+#include "ui/TipMessage.h"
 #include "ui/UIModuleEnum.h"
 
 namespace {
@@ -393,6 +399,76 @@ TEST_F(UIWheelTest, WhileTheDiscTurnsTheCloseButtonAndTheBackKeyAreIgnored) {
     wheel->CloseBtn->Invoke();
     StepFrames(30);
     EXPECT_FALSE(WheelOpen());
+}
+
+TEST_F(UIWheelTest, TheHomeWidgetShowsFromItsLevelIntroducesItselfOnceAndOpensTheWheelOfTheDay) {
+    const int unlock = Table::GameConst.dailyWheel_unlockLevel();
+    User()->Level(unlock - 1);
+    auto* home = dynamic_cast<UIHome*>(Manager()->ShowUI(UIHome::kPath));
+    StepFrames(30);
+    ASSERT_TRUE(home && home->home2 && home->home2->dailyWheelController);
+    DailyWheelController& widget = *home->home2->dailyWheelController;
+    auto introductions = [] {
+        int n = 0;
+        for (const PopData& pop : PopStackManager::Inst()->PopStack)
+            n += pop.UIName == UITutorialSimplePanel::kPath && pop.popIndex == 320;
+        return n;
+    };
+    EXPECT_FALSE(widget.GetNode()->ActiveSelf()) << "hidden below its level";
+    EXPECT_FALSE(Stored()->HasTutorialDailyWheel());
+    EXPECT_EQ(introductions(), 0);
+    EXPECT_EQ(widget.TitleText->Text(), L("quillon_chest"));
+    EXPECT_EQ(widget.ReachText->Text(), L("reach"));
+
+    User()->Level(unlock);
+    widget.Refresh();
+    widget.Refresh();
+    EXPECT_TRUE(widget.GetNode()->ActiveSelf());
+    EXPECT_TRUE(Stored()->HasTutorialDailyWheel());
+    ASSERT_EQ(introductions(), 1) << "queued once";
+    PopStackManager::Inst()->Pop();
+    StepFrames(2);
+    auto* overlay = dynamic_cast<UITutorialSimplePanel*>(Manager()->GetUI(UITutorialSimplePanel::kPath));
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->circle->ActiveSelf());
+    EXPECT_TRUE(overlay->arrow1->ActiveSelf());
+    EXPECT_TRUE(overlay->dialogWithBtn->ActiveSelf());
+    overlay->continueBtn->Invoke();
+    StepFrames(30);
+
+    const int limit = Table::GameConst.DailyAdWheelCountOneDay();
+    struct Tap {
+        const char* what;
+        int dailyUsed, videoUsed;
+        bool opens;
+        Type type;
+    };
+    const Tap taps[] = {
+        {"the free spin of the day", 0, 0, true, Type::DailyWheel},
+        {"then video spins", 1, 0, true, Type::DailyAdWheel},
+        {"the last video spin", 1, limit - 1, true, Type::DailyAdWheel},
+        {"none left", 1, limit, false, Type::CommonWheel},
+    };
+    for (const Tap& t : taps) {
+        SCOPED_TRACE(t.what);
+        WheelTools::useDailyWheel(t.dailyUsed - WheelTools::getDailyWheelCount());
+        WheelTools::useDailyAdWheel(t.videoUsed - WheelTools::getDailyAdWheelCount());
+        widget.button->Invoke();
+        StepFrames(2);
+        auto* wheel = dynamic_cast<UIWheel*>(Manager()->GetUI(UIWheel::kPath));
+        ASSERT_EQ(wheel != nullptr, t.opens);
+        if (wheel) {
+            EXPECT_EQ(wheel->wheelType, t.type);
+            EXPECT_EQ(wheel->freeCount, 1);
+            EXPECT_EQ(wheel->wheelRewards.size(), 8u);
+            EXPECT_EQ(wheel->_coinCost, 0);
+            wheel->CloseBtn->Invoke();
+            StepFrames(30);
+        } else {
+            ASSERT_TRUE(Manager()->message);
+            EXPECT_EQ(Manager()->message->textMessage->Text(), L("back_tomorrow"));
+        }
+    }
 }
 
 }  // namespace
