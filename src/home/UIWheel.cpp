@@ -41,6 +41,13 @@ WheelTools::WheelType TypeArg(const UIArgs& args, size_t i) {
     return static_cast<WheelTools::WheelType>(UIArg<int>(args, i));
 }
 
+// The cells, given as the list or as a wheel id (a panel opened from the command line).
+WheelTools::Cells CellsArg(const UIArgs& args, size_t i) {
+    if (i < args.size())
+        if (const auto* id = std::any_cast<int>(&args[i])) return WheelTools::GetWheel(*id);
+    return UIArg<WheelTools::Cells>(args, i);
+}
+
 constexpr float kPi = 3.14159265358979f;
 
 }  // namespace
@@ -61,7 +68,7 @@ void UIWheel::OnAwake() {
 void UIWheel::SetData(const UIArgs& args) {
     if (TurnRect) TurnRect->SetLocalEulerAngles(engine::Vec3::Zero());
     sumDistance = 0;
-    wheelRewards = UIArg<WheelTools::Cells>(args, 0);
+    wheelRewards = CellsArg(args, 0);
     wheelType = TypeArg(args, 1);
     freeCount = UIArg<int>(args, 2);
     std::erase(wheelRewards, nullptr);

@@ -20,7 +20,8 @@ class Label;
 
 // The lucky wheel: a disc of up to eight prize cells. A spin (free, paid with coins or with a rewarded
 // video) accelerates for a second, then decelerates onto the cell drawn beforehand by weight; the prize
-// goes to the goods-gained panel. Arguments [cells (WheelTools::Cells), WheelTools::WheelType, free spins].
+// goes to the goods-gained panel. Arguments [cells (WheelTools::Cells, or a wheel id), WheelTools::WheelType
+// (or its number), free spins].
 // The opener sets wheelCallback, run with the goods when the wheel closes after its prize.
 class UIWheel final : public BaseUI {
 public:
