@@ -54,7 +54,8 @@ void DailyWheelController::Refresh() {
                        DataManager::Inst()->userInfo()->Level() >= Table::GameConst.dailyWheel_unlockLevel();
     GetNode()->SetActive(shown);
     if (!shown) return;
-    auto* stored = Framework::Storage::StorageManager::Inst()->GetStorage<Framework::Storage::StorageUserInfo>();
+    auto* stored =
+        Framework::Storage::StorageManager::Inst()->GetStorage<Framework::Storage::StorageUserInfo>();
     if (stored && !stored->HasTutorialDailyWheel()) {
         stored->HasTutorialDailyWheel(true);
         QueueIntroduction();
@@ -63,21 +64,23 @@ void DailyWheelController::Refresh() {
 
 void DailyWheelController::QueueIntroduction() {
     engine::Ref<engine::Node> tip(GetNode()->Find(kTipImage));
-    PopStackManager::Inst()->Push(UITutorialSimplePanel::kPath, PopPriority::TutorialDailyWheel, [tip](BaseUI* panel) {
-        auto* overlay = dynamic_cast<UITutorialSimplePanel*>(panel);
-        if (!overlay) return;
-        overlay->Clear();
-        engine::Node* target = tip.Get();
-        auto* rect = target ? target->GetComponent<engine::ui::Rect>() : nullptr;
-        auto* frame = overlay->GetNode()->GetComponent<engine::ui::Rect>();
-        if (rect && frame) {
-            const engine::Vec2 centre = frame->ScreenToLocal(rect->LocalToScreen(rect->LocalBox().Center()));
-            const engine::Vec2 size = rect->Size();
-            overlay->showCircle(centre, size.x, size.y, false);
-        }
-        overlay->showDialogWithBtn({0, -150, 0}, goodsui::Text("wheel_des"));
-        overlay->showArrow(nullptr, target, {0, -150, 0}, "up");
-    });
+    PopStackManager::Inst()->Push(
+        UITutorialSimplePanel::kPath, PopPriority::TutorialDailyWheel, [tip](BaseUI* panel) {
+            auto* overlay = dynamic_cast<UITutorialSimplePanel*>(panel);
+            if (!overlay) return;
+            overlay->Clear();
+            engine::Node* target = tip.Get();
+            auto* rect = target ? target->GetComponent<engine::ui::Rect>() : nullptr;
+            auto* frame = overlay->GetNode()->GetComponent<engine::ui::Rect>();
+            if (rect && frame) {
+                const engine::Vec2 centre =
+                    frame->ScreenToLocal(rect->LocalToScreen(rect->LocalBox().Center()));
+                const engine::Vec2 size = rect->Size();
+                overlay->showCircle(centre, size.x, size.y, false);
+            }
+            overlay->showDialogWithBtn({0, -150, 0}, goodsui::Text("wheel_des"));
+            overlay->showArrow(nullptr, target, {0, -150, 0}, "up");
+        });
 }
 
 void DailyWheelController::OnClick() {
@@ -90,4 +93,6 @@ void DailyWheelController::OnClick() {
         ui->ShowMessage(goodsui::Text("back_tomorrow"));
 }
 
-void DailyWheelController::Clear() { goodsui::Unbind(button, {this, &DailyWheelController::OnClick}); }
+void DailyWheelController::Clear() {
+    goodsui::Unbind(button, {this, &DailyWheelController::OnClick});
+}

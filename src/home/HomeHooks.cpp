@@ -13,8 +13,8 @@
 #include "home/WheelTools.h"
 #include "screens/GameFailPanel.h"
 #include "ui/BaseUI.h"
-#include "ui/UIManager.h"
 #include "ui/TopBarHooks.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ void InstallWheelHooks() {
         const bool free = wheelType == static_cast<int>(WheelTools::WheelType::FreeWheel);
         WheelTools::Cells cells = WheelTools::GetWheel(free ? 2 : 3);
         if (cells.empty()) return;  // logged by GetWheel: no wheel, no spin, no prize
-        const UIArgs args{std::move(cells), free ? WheelTools::WheelType::FreeWheel : WheelTools::WheelType::AdWheel,
+        const UIArgs args{std::move(cells),
+                          free ? WheelTools::WheelType::FreeWheel : WheelTools::WheelType::AdWheel,
                           freeSpins};
         UIManager* ui = UIManager::Inst();
         auto* wheel = ui ? dynamic_cast<UIWheel*>(ui->ShowUI(UIWheel::kPath, false, args)) : nullptr;

@@ -23,7 +23,9 @@
 
 namespace {
 
-UserInfo* User() { return DataManager::Inst()->userInfo(); }
+UserInfo* User() {
+    return DataManager::Inst()->userInfo();
+}
 
 template <class T>
 void Show(const engine::Ref<T>& part, bool on) {
@@ -77,7 +79,8 @@ void UIWheel::SetData(const UIArgs& args) {
     closing_ = false;
     // Without cells the panel closes as soon as it starts: nothing is paid, counted or given.
     if (wheelRewards.empty())
-        LogUtil::LogError(DebugUtil::GetLogString("UIWheel: no cells for wheel type {0}; the wheel closes", static_cast<int>(wheelType)));
+        LogUtil::LogWarning(DebugUtil::GetLogString("UIWheel: no cells for wheel type {0}; the wheel closes",
+                                                  static_cast<int>(wheelType)));
     else
         BuildCells();
 }
@@ -85,7 +88,8 @@ void UIWheel::SetData(const UIArgs& args) {
 void UIWheel::BuildCells() {
     namespace res = Framework::Asset;
     for (size_t i = 0; i < wheelRewards.size(); ++i) {
-        engine::Node* item = res::Res::Inited() ? res::Res::LoadResource<engine::Node>(awardItemPath, true) : nullptr;
+        engine::Node* item =
+            res::Res::Inited() ? res::Res::LoadResource<engine::Node>(awardItemPath, true) : nullptr;
         if (!item) {
             LogUtil::LogWarning(DebugUtil::GetLogString("UIWheel: no cell template {0}", awardItemPath));
             return;
@@ -96,7 +100,8 @@ void UIWheel::BuildCells() {
         const auto& cell = *wheelRewards[i];
         if (auto icon = ChildComponent<engine::ui::Image>(item, "Icon")) {
             goodsui::SetIcon(icon, cell.GoodsId, "UIWheel");
-            if (auto* rect = icon->GetNode()->GetComponent<engine::ui::Rect>()) rect->SetAnchoredPosition({0, -36});
+            if (auto* rect = icon->GetNode()->GetComponent<engine::ui::Rect>())
+                rect->SetAnchoredPosition({0, -36});
         }
         if (auto* text = item->FindChild("Text"))
             if (auto* rect = text->GetComponent<engine::ui::Rect>()) rect->SetAnchoredPosition({0, -66});
@@ -140,7 +145,8 @@ void UIWheel::OnStart() {
     result[cell.GoodsId] = cell.Num;
 
     _coinCost = freeCount > 0 ? 0 : (Table::Inited ? Table::GameConst.FreeWheelCostCoin() : 0);
-    auto text = StopBtn ? ChildComponent<engine::ui::Label>(StopBtn->GetNode(), "Text") : engine::Ref<engine::ui::Label>();
+    auto text = StopBtn ? ChildComponent<engine::ui::Label>(StopBtn->GetNode(), "Text")
+                        : engine::Ref<engine::ui::Label>();
     if (_coinCost == 0) {
         goodsui::SetText(text, goodsui::Text("spin"));
         Show(coinImage, false);
@@ -156,8 +162,15 @@ void UIWheel::OnSpinClick() {
     if (PaidByVideo(wheelType) && _coinCost == 0) {
         engine::Ref<UIWheel> self(this);
         AdManager::Instance().ShowRewardAd(
-            nullptr, [self] { if (self) self->OnAdResult(true); }, nullptr,
-            [self] { if (self) self->OnAdResult(false); }, "dailyAdWheel");
+            nullptr,
+            [self] {
+                if (self) self->OnAdResult(true);
+            },
+            nullptr,
+            [self] {
+                if (self) self->OnAdResult(false);
+            },
+            "dailyAdWheel");
         return;
     }
     PayAndSpin();
@@ -190,11 +203,20 @@ void UIWheel::PayAndSpin() {
 
 void UIWheel::CountSpin() {
     switch (wheelType) {
-        case WheelTools::WheelType::FreeWheel: WheelTools::UpdateFreeWheelStarTime(); break;
-        case WheelTools::WheelType::AdWheel: WheelTools::useAdWheel(1); break;
-        case WheelTools::WheelType::DailyWheel: WheelTools::useDailyWheel(1); break;
-        case WheelTools::WheelType::DailyAdWheel: WheelTools::useDailyAdWheel(1); break;
-        case WheelTools::WheelType::CommonWheel: break;
+        case WheelTools::WheelType::FreeWheel:
+            WheelTools::UpdateFreeWheelStarTime();
+            break;
+        case WheelTools::WheelType::AdWheel:
+            WheelTools::useAdWheel(1);
+            break;
+        case WheelTools::WheelType::DailyWheel:
+            WheelTools::useDailyWheel(1);
+            break;
+        case WheelTools::WheelType::DailyAdWheel:
+            WheelTools::useDailyAdWheel(1);
+            break;
+        case WheelTools::WheelType::CommonWheel:
+            break;
     }
 }
 
@@ -241,18 +263,23 @@ void UIWheel::OnStopped() {
     stop = true;
     if (UIManager* ui = UIManager::Inst()) {
         engine::Ref<UIWheel> self(this);
-        auto* gain = dynamic_cast<UIGainGoodsPanel*>(ui->ShowUI(UIGainGoodsPanel::kPath, false, {result, kPath}));
-        if (gain) gain->setCollectCallback([self](const Dic_int_int& goods) {
-            if (self) self->OnCollect(goods);
-        });
-        else LogUtil::LogError("UIWheel: no goods panel for the prize");
+        auto* gain =
+            dynamic_cast<UIGainGoodsPanel*>(ui->ShowUI(UIGainGoodsPanel::kPath, false, {result, kPath}));
+        if (gain)
+            gain->setCollectCallback([self](const Dic_int_int& goods) {
+                if (self) self->OnCollect(goods);
+            });
+        else
+            LogUtil::LogError("UIWheel: no goods panel for the prize");
     }
     Reset();
 }
 
 void UIWheel::OnCollect(const Dic_int_int& goods) {
-    const bool daily = wheelType == WheelTools::WheelType::DailyWheel || wheelType == WheelTools::WheelType::DailyAdWheel;
-    const bool fail = wheelType == WheelTools::WheelType::FreeWheel || wheelType == WheelTools::WheelType::AdWheel;
+    const bool daily =
+        wheelType == WheelTools::WheelType::DailyWheel || wheelType == WheelTools::WheelType::DailyAdWheel;
+    const bool fail =
+        wheelType == WheelTools::WheelType::FreeWheel || wheelType == WheelTools::WheelType::AdWheel;
     const bool moves = Table::Inited && goods.count(Table::GoodsId.Add5Moves()) > 0;
     if (!(daily || (fail && moves))) return;  // the wheel stays for another spin
     if (wheelCallback) wheelCallback(goods);
@@ -266,9 +293,13 @@ void UIWheel::OnCloseClick() {
     Close(false);
 }
 
-void UIWheel::OnEscape() { OnCloseClick(); }
+void UIWheel::OnEscape() {
+    OnCloseClick();
+}
 
-float UIWheel::DiscAngle() const { return TurnRect ? TurnRect->LocalEulerAngles().z : sumDistance; }
+float UIWheel::DiscAngle() const {
+    return TurnRect ? TurnRect->LocalEulerAngles().z : sumDistance;
+}
 
 void UIWheel::RecycleCells() {
     for (auto& item : items)

@@ -14,17 +14,24 @@ namespace {
 
 using Framework::Storage::StorageUserInfo;
 
-StorageUserInfo* Stored() { return Framework::Storage::StorageManager::Inst()->GetStorage<StorageUserInfo>(); }
-
-template <class Map>
-int Today(const Map& map) {
-    return map.Item(SystemClock::DateKey());
+// The stored profile; null before it is loaded (counters then read 0 and nothing is stored).
+StorageUserInfo* Stored() {
+    auto* storage = Framework::Storage::StorageManager::Inst();
+    return storage->Inited() ? storage->GetStorage<StorageUserInfo>() : nullptr;
 }
 
 template <class Map>
-void AddToday(Map& map, int count) {
+int Today(Map& (StorageUserInfo::*map)()) {
+    StorageUserInfo* stored = Stored();
+    return stored ? (stored->*map)().Item(SystemClock::DateKey()) : 0;
+}
+
+template <class Map>
+void AddToday(Map& (StorageUserInfo::*map)(), int count) {
+    StorageUserInfo* stored = Stored();
+    if (!stored) return;
     const std::string today = SystemClock::DateKey();
-    map.Item(today, map.Item(today) + count);
+    (stored->*map)().Item(today, (stored->*map)().Item(today) + count);
 }
 
 // A constant of the game table; 0 before the tables are read.
@@ -38,13 +45,18 @@ WheelTools::Cells WheelTools::GetWheel(int wheelId) {
         for (const auto& row : Framework::Tables::TableWheels::GetAll())
             if (row && row->WheelId == wheelId) cells.push_back(row);
     } catch (const std::exception& e) {
-        LogUtil::LogError(DebugUtil::GetLogString("WheelTools: the wheel table cannot be read: {0}", std::string(e.what())));
+        LogUtil::LogError(DebugUtil::GetLogString("WheelTools: the wheel table cannot be read: {0}",
+                                                  std::string(e.what())));
     }
-    if (cells.empty()) LogUtil::LogError(DebugUtil::GetLogString("WheelTools: wheel {0} has no rows in the wheel table", wheelId));
+    if (cells.empty())
+        LogUtil::LogError(
+            DebugUtil::GetLogString("WheelTools: wheel {0} has no rows in the wheel table", wheelId));
     return cells;
 }
 
-int WheelTools::getLuckyGrid(const Cells& cells) { return getLuckyGrid(cells, engine::Random::Value()); }
+int WheelTools::getLuckyGrid(const Cells& cells) {
+    return getLuckyGrid(cells, engine::Random::Value());
+}
 
 int WheelTools::getLuckyGrid(const Cells& cells, float r) {
     if (cells.empty()) return 0;
@@ -59,15 +71,22 @@ int WheelTools::getLuckyGrid(const Cells& cells, float r) {
     return static_cast<int>(cells.size()) - 1;
 }
 
-int WheelTools::FreeWheelRecoverTime() { return SystemClock::Now() - Stored()->FreeWheelStarTime(); }
+int WheelTools::FreeWheelRecoverTime() {
+    StorageUserInfo* stored = Stored();
+    return SystemClock::Now() - (stored ? stored->FreeWheelStarTime() : 0);
+}
 
 int WheelTools::FreeWheelLeftTime() {
     return WHEEL_CONST(FreeWheelRecoverTime) - FreeWheelRecoverTime();
 }
 
-bool WheelTools::FreeWheelFree() { return FreeWheelLeftTime() <= 0; }
+bool WheelTools::FreeWheelFree() {
+    return FreeWheelLeftTime() <= 0;
+}
 
-void WheelTools::UpdateFreeWheelStarTime() { Stored()->FreeWheelStarTime(SystemClock::Now()); }
+void WheelTools::UpdateFreeWheelStarTime() {
+    if (StorageUserInfo* stored = Stored()) stored->FreeWheelStarTime(SystemClock::Now());
+}
 
 bool WheelTools::hasAdWheel() {
     return getAdWheelCount() < WHEEL_CONST(AdWheelCountOneDay);
@@ -77,12 +96,26 @@ bool WheelTools::hasDailyAdWheel() {
     return getDailyAdWheelCount() < WHEEL_CONST(DailyAdWheelCountOneDay);
 }
 
-bool WheelTools::hasDailyWheel() { return getDailyWheelCount() <= 0; }
+bool WheelTools::hasDailyWheel() {
+    return getDailyWheelCount() <= 0;
+}
 
-void WheelTools::useAdWheel(int count) { AddToday(Stored()->AdWheelCount(), count); }
-void WheelTools::useDailyWheel(int count) { AddToday(Stored()->DailyWheel(), count); }
-void WheelTools::useDailyAdWheel(int count) { AddToday(Stored()->DailyAdWheelCount(), count); }
+void WheelTools::useAdWheel(int count) {
+    AddToday(&StorageUserInfo::AdWheelCount, count);
+}
+void WheelTools::useDailyWheel(int count) {
+    AddToday(&StorageUserInfo::DailyWheel, count);
+}
+void WheelTools::useDailyAdWheel(int count) {
+    AddToday(&StorageUserInfo::DailyAdWheelCount, count);
+}
 
-int WheelTools::getAdWheelCount() { return Today(Stored()->AdWheelCount()); }
-int WheelTools::getDailyAdWheelCount() { return Today(Stored()->DailyAdWheelCount()); }
-int WheelTools::getDailyWheelCount() { return Today(Stored()->DailyWheel()); }
+int WheelTools::getAdWheelCount() {
+    return Today(&StorageUserInfo::AdWheelCount);
+}
+int WheelTools::getDailyAdWheelCount() {
+    return Today(&StorageUserInfo::DailyAdWheelCount);
+}
+int WheelTools::getDailyWheelCount() {
+    return Today(&StorageUserInfo::DailyWheel);
+}

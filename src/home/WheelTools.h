@@ -8,7 +8,13 @@
 // The lucky wheels' stored counters and timers and the weighted draw of a cell.
 class WheelTools final {
 public:
-    enum class WheelType : int { CommonWheel = 0, FreeWheel = 1, AdWheel = 2, DailyWheel = 3, DailyAdWheel = 4 };
+    enum class WheelType : int {
+        CommonWheel = 0,
+        FreeWheel = 1,
+        AdWheel = 2,
+        DailyWheel = 3,
+        DailyAdWheel = 4
+    };
     using Cell = std::shared_ptr<Framework::Tables::TableWheels>;
     using Cells = std::vector<Cell>;
 

@@ -28,7 +28,8 @@ Framework::Storage::StorageUserInfo* Stored() {
 class FailPanelWheelTest : public PlayTest {
 protected:
     GameFailPanel* OutOfMoves() {
-        if (!EnterDesign(FixedLevel({"RRGG", "BBYY", "RRGG", "BBYY"}, 4, 1, Json::array({ColorGoal({{"Red", 40}})}))))
+        if (!EnterDesign(
+                FixedLevel({"RRGG", "BBYY", "RRGG", "BBYY"}, 4, 1, Json::array({ColorGoal({{"Red", 40}})}))))
             return nullptr;
         Tap(0, 3);
         for (int i = 0; i < 600; ++i) {
@@ -49,7 +50,8 @@ TEST_F(FailPanelWheelTest, FiveMovesFromTheFreeWheelCloseBothPanelsAndTheLevelGo
     Stored()->FreeWheelStarTime(0);
     GameFailPanel* fail = OutOfMoves();
     ASSERT_NE(fail, nullptr);
-    ASSERT_TRUE(fail->freeWheelBtn && fail->freeWheelBtn->GetNode()->ActiveInHierarchy()) << "the free wheel is free";
+    ASSERT_TRUE(fail->freeWheelBtn && fail->freeWheelBtn->GetNode()->ActiveInHierarchy())
+        << "the free wheel is free";
     LevelRule* rule = Rule();
     const int now = SystemClock::Now();
     fail->freeWheelBtn->Invoke();

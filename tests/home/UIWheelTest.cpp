@@ -44,7 +44,9 @@ using Type = WheelTools::WheelType;
 constexpr int kNoon = 1'772'884'800;
 constexpr int kDay = 86400;
 
-std::string L(const char* key) { return LanguageTool::Get(std::string(key)); }
+std::string L(const char* key) {
+    return LanguageTool::Get(std::string(key));
+}
 
 WheelTools::Cells Weights(const std::vector<int>& weights) {
     WheelTools::Cells cells;
@@ -86,7 +88,8 @@ protected:
     void SetCoins(int coins) { User()->SetGoodsCount(Table::GoodsId.Coin(), coins); }
 
     UIWheel* Open(WheelTools::Cells cells, Type type, int freeSpins) {
-        auto* wheel = dynamic_cast<UIWheel*>(Manager()->ShowUI(UIWheel::kPath, false, {std::move(cells), type, freeSpins}));
+        auto* wheel = dynamic_cast<UIWheel*>(
+            Manager()->ShowUI(UIWheel::kPath, false, {std::move(cells), type, freeSpins}));
         StepFrames(2);
         return wheel;
     }
@@ -97,7 +100,9 @@ protected:
         wheel.result.clear();
         wheel.result[cell.GoodsId] = cell.Num;
     }
-    UIGainGoodsPanel* Gain() { return dynamic_cast<UIGainGoodsPanel*>(Manager()->GetUI(UIGainGoodsPanel::kPath)); }
+    UIGainGoodsPanel* Gain() {
+        return dynamic_cast<UIGainGoodsPanel*>(Manager()->GetUI(UIGainGoodsPanel::kPath));
+    }
     // Steps until the disc has stopped and the goods panel shows.
     UIGainGoodsPanel* SpinOut(int maxFrames = 60 * 10) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -106,7 +111,9 @@ protected:
         }
         return nullptr;
     }
-    static bool IsOpen(BaseUI* panel) { return panel && !panel->IsCloseing() && panel->GetNode()->ActiveInHierarchy(); }
+    static bool IsOpen(BaseUI* panel) {
+        return panel && !panel->IsCloseing() && panel->GetNode()->ActiveInHierarchy();
+    }
     bool WheelOpen() {
         auto* ui = Manager()->GetUI(UIWheel::kPath);
         return ui && !ui->IsCloseing();
@@ -189,7 +196,8 @@ TEST_F(UIWheelTest, TheDiscStopsWithTheDrawnCellAtTheTopAfterTurningClockwise) {
         UIGainGoodsPanel* gain = SpinOut();
         ASSERT_NE(gain, nullptr);
         EXPECT_NEAR(AngleGap(wheel->sumDistance, 45.0f * target), 0.0f, 1e-2f);
-        EXPECT_NEAR(AngleGap(wheel->DiscAngle(), 45.0f * target), 0.0f, 1e-2f) << "the disc shows what was counted";
+        EXPECT_NEAR(AngleGap(wheel->DiscAngle(), 45.0f * target), 0.0f, 1e-2f)
+            << "the disc shows what was counted";
         EXPECT_TRUE(wheel->stop);
         EXPECT_FALSE(wheel->clickSpin);
         EXPECT_EQ(gain->goods.size(), 1u);
@@ -208,8 +216,11 @@ TEST_F(UIWheelTest, TheFreeWheelIsFreeAgainItsRecoverTimeAfterItsLastSpin) {
         int left;
         bool free;
     };
-    const Case cases[] = {{0, recover, false}, {1, recover - 1, false}, {recover - 1, 1, false},
-                          {recover, 0, true}, {recover + 500, -500, true}};
+    const Case cases[] = {{0, recover, false},
+                          {1, recover - 1, false},
+                          {recover - 1, 1, false},
+                          {recover, 0, true},
+                          {recover + 500, -500, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sinceLastSpin);
         Stored()->FreeWheelStarTime(kNoon - c.sinceLastSpin);
@@ -238,7 +249,8 @@ TEST_F(UIWheelTest, DailyCountersRollOverAtMidnightUtcAndFollowTheClockBackwards
     };
     const Step steps[] = {
         {"a fresh day", midnight - 1, 0, 0, 0, true, true, 0, 0},
-        {"the free spin and all video spins, a second before midnight", midnight - 1, 1, limit, 2, false, false, limit, 2},
+        {"the free spin and all video spins, a second before midnight", midnight - 1, 1, limit, 2, false,
+         false, limit, 2},
         {"midnight: a new day", midnight, 0, 0, 0, true, true, 0, 0},
         {"one video spin on the new day", midnight + 10, 0, 1, 0, true, true, 1, 0},
         {"the clock goes back: the earlier day's counts", midnight - 5, 0, 0, 0, false, false, limit, 2},
@@ -310,14 +322,15 @@ TEST_F(UIWheelTest, EachWheelTypeCountsItsOwnSpinAndAVideoThatFailsCountsNothing
         bool spins;
     };
     const Case cases[] = {
-        {Type::CommonWheel, true, 0, 0, 0, false, true},  {Type::FreeWheel, true, 0, 0, 0, true, true},
-        {Type::DailyWheel, true, 1, 0, 0, false, true},   {Type::DailyAdWheel, true, 0, 1, 0, false, true},
-        {Type::AdWheel, true, 0, 0, 1, false, true},      {Type::DailyAdWheel, false, 0, 0, 0, false, false},
+        {Type::CommonWheel, true, 0, 0, 0, false, true}, {Type::FreeWheel, true, 0, 0, 0, true, true},
+        {Type::DailyWheel, true, 1, 0, 0, false, true},  {Type::DailyAdWheel, true, 0, 1, 0, false, true},
+        {Type::AdWheel, true, 0, 0, 1, false, true},     {Type::DailyAdWheel, false, 0, 0, 0, false, false},
         {Type::AdWheel, false, 0, 0, 0, false, false},
     };
     int day = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << (c.videoWorks ? " video" : " no video"));
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.type) << (c.videoWorks ? " video" : " no video"));
         engine::WallClock::SetFixed(kNoon + kDay * ++day);
         Stored()->FreeWheelStarTime(0);
         GameConfig::Inst()->RewardSucess = c.videoWorks;

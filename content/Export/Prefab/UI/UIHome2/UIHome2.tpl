@@ -144,13 +144,7 @@
        {
         "type": "Image",
         "fields": {
-         "sprite": "",
-         "color": [
-          1,
-          1,
-          1,
-          0
-         ],
+         "sprite": "Texture/UI/wheel_icon",
          "hitTarget": true
         }
        },
@@ -183,15 +177,8 @@
            ],
            "anchoredPos": [
             0,
-            6
+            0
            ]
-          }
-         },
-         {
-          "type": "Image",
-          "fields": {
-           "sprite": "Texture/UI/wheel_icon",
-           "hitTarget": false
           }
          }
         ]
