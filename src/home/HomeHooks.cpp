@@ -1,5 +1,8 @@
 #include "home/HomeHooks.h"
 
+#include <map>
+#include <utility>
+
 #include "data/DataManager.h"
 #include "data/UserInfo.h"
 #include "data/WrenfoldPos.h"
@@ -7,9 +10,44 @@
 #include "home/MLife.h"
 #include "home/MLifeManager.h"
 #include "home/UIHome.h"
+#include "home/UIWheel.h"
+#include "home/WheelTools.h"
 #include "screens/GameFailPanel.h"
 #include "ui/BaseUI.h"
 #include "ui/TopBarHooks.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// The fail panel's two wheels: 1 the free wheel (wheel 2), 2 the rewarded-video wheel (wheel 3).
+void InstallWheelHooks() {
+    FailPanelHooks::wheels = [] {
+        FailPanelHooks::Wheels state;
+        state.freeWheelFree = WheelTools::FreeWheelFree();
+        state.hasAdWheel = WheelTools::hasAdWheel();
+        state.adWheelCount = WheelTools::getAdWheelCount();
+        state.freeWheelLeftTime = WheelTools::FreeWheelLeftTime();
+        return state;
+    };
+    FailPanelHooks::openWheel = [](int wheelType, int freeSpins, FailPanelHooks::WheelPrize prize) {
+        const bool free = wheelType == static_cast<int>(WheelTools::WheelType::FreeWheel);
+        WheelTools::Cells cells = WheelTools::GetWheel(free ? 2 : 3);
+        if (cells.empty()) return;  // logged by GetWheel: no wheel, no spin, no prize
+        const UIArgs args{std::move(cells),
+                          free ? WheelTools::WheelType::FreeWheel : WheelTools::WheelType::AdWheel,
+                          freeSpins};
+        UIManager* ui = UIManager::Inst();
+        auto* wheel = ui ? dynamic_cast<UIWheel*>(ui->ShowUI(UIWheel::kPath, false, args)) : nullptr;
+        if (!wheel) return;
+        wheel->wheelCallback = [prize = std::move(prize)](const Dic_int_int& goods) {
+            if (!prize) return;
+            std::map<int, int> sorted(goods.begin(), goods.end());
+            prize(sorted);
+        };
+    };
+}
+
+}  // namespace
 
 void InstallHomeHooks() {
     UserInfo::lives = {
@@ -37,4 +75,5 @@ void InstallHomeHooks() {
         daily.icon = row->Icon.value_or("");
         return daily;
     };
+    InstallWheelHooks();
 }

@@ -5,6 +5,7 @@
 #include "home/CheastOpenTipPanel.h"
 #include "home/GamePurchaseRewardPanel.h"
 #include "home/GameSalePromotionPanel.h"
+#include "home/UIWheel.h"
 #include "ui/BaseUI.h"
 
 void HideUnbuiltWidget(engine::Component& widget) { widget.GetNode()->SetActive(false); }
@@ -23,4 +24,5 @@ void RegisterHomeWidgets() {
     RegisterCheastOpenTipPanel();
     RegisterPanel<GameSalePromotionPanel>("GameSalePromotionPanel");
     RegisterPanel<GamePurchaseRewardPanel>("GamePurchaseRewardPanel");
+    RegisterWheelComponents();
 }

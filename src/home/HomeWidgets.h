@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "home/CheastLevelController.h"
 #include "home/CheastStarController.h"
+#include "home/DailyWheelController.h"
 #include "tables/TableDailyTarget.h"
 #include "home/FirstSalePromotionController.h"
 #include "home/PurchaseRewardController.h"
@@ -22,15 +23,6 @@ void HideUnbuiltWidget(engine::Component& widget);
 
 // Win-streak crown; comes with the crown (its panel queues at ContinueWinPanel).
 class ContinueController final : public engine::Component {
-public:
-    void Init() { HideUnbuiltWidget(*this); }
-    void Refresh() {}
-    void OnClick() {}
-    void OnClose() {}
-};
-
-// Daily lucky wheel; comes with the wheels (its introduction queues at TutorialDailyWheel).
-class DailyWheelController final : public engine::Component {
 public:
     void Init() { HideUnbuiltWidget(*this); }
     void Refresh() {}

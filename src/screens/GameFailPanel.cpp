@@ -347,3 +347,5 @@ void GameFailPanel::OnClose() {
     inlevel::Unbind(adWheelBtn, {this, &GameFailPanel::onAdWheelClick});
     ClearIcons();
 }
+
+void GameFailPanel::OnDestroy() { SystemClock::RemoveListener(engine::Action(this, &GameFailPanel::OnSecond)); }

@@ -102,6 +102,10 @@ public:
     // Gives up at once, past any warning (the scripted player).
     void GiveUp();
 
+protected:
+    // The once-a-second tick goes with the panel, however it ends.
+    void OnDestroy() override;
+
 private:
     bool GiveUpStep();
     void RefreshWheels();

@@ -1488,5 +1488,74 @@ PICTURES.update({
 })
 
 
+# ---- lucky wheel: the disc of eight coloured cells, its pointer, the spin button and the home icon
+from paint import render_unit  # noqa: E402
+
+
+WHEEL_CELLS = [(236, 84, 80), (250, 196, 64), (84, 176, 96), (70, 150, 226),
+               (236, 136, 44), (156, 96, 206), (60, 190, 190), (232, 104, 170)]
+WHEEL_RIM = (120, 64, 40)
+
+
+def wheel_disc_shade(u, v):
+    """Eight cells, cell 0 at the top and the others clockwise every 45 degrees; a gold rim with
+    bulbs, thin white spokes and a hub."""
+    dx, dy = u - 0.5, v - 0.5
+    r = math.hypot(dx, dy)
+    if r > 0.5:
+        return (0, 0, 0, 0)
+    if r > 0.47:
+        return WHEEL_RIM + (1.0,)
+    # Angle from the top, clockwise on screen (y grows downwards).
+    a = math.degrees(math.atan2(dx, -dy)) % 360
+    if r > 0.42:
+        t = a % 22.5
+        lit = min(t, 22.5 - t) * math.pi / 180 * r < 0.018
+        return (WHITE if lit else GOLD) + (1.0,)
+    if r < 0.07:
+        return (mix(GOLD, WHITE, 0.4) if r < 0.05 else WHEEL_RIM) + (1.0,)
+    t = (a - 22.5) % 45
+    edge = min(t, 45 - t) * math.pi / 180 * r
+    if edge < 0.006:
+        return WHITE + (1.0,)
+    cell = int(((a + 22.5) % 360) // 45)
+    colour = WHEEL_CELLS[cell]
+    # A little lighter towards the rim, so the cells read as raised.
+    return mix(colour, (255, 255, 255), 0.25 * max(0.0, (r - 0.2) / 0.22)) + (1.0,)
+
+
+def wheel_disc(size):
+    return size, size, render_unit(size, wheel_disc_shade, SAMPLES)
+
+
+def wheel_pointer_shade(width, height):
+    """A red arrowhead pointing down at the top cell, with a gold rim."""
+    outer = [(0.08, 0.05), (0.92, 0.05), (0.5, 0.95)]
+    inner = [(0.2, 0.13), (0.8, 0.13), (0.5, 0.8)]
+
+    def shade(x, y):
+        u, v = x / width, y / height
+        if sd_polygon(u, v, outer) > 0:
+            return (0, 0, 0, 0)
+        if sd_polygon(u, v, inner) > 0:
+            return GOLD + (1.0,)
+        return mix(mix(RED, WHITE, 0.25), RED, v) + (1.0,)
+    return shade
+
+
+def video_mark(u, v):
+    frame = max(sd_box(u, v, 0.5, 0.5, 0.3, 0.24), -sd_box(u, v, 0.5, 0.5, 0.24, 0.18))
+    return frame < 0 or sd_polygon(u, v, [(0.44, 0.4), (0.6, 0.5), (0.44, 0.6)]) < 0
+
+
+PICTURES.update({
+    "Texture/UI/wheel_disc": (wheel_disc, 500),
+    "Texture/UI/wheel_icon": (wheel_disc, 110),
+    "Texture/UI/wheel_pointer": (backdrop, 70, 90, wheel_pointer_shade),
+    "Texture/UI/wheel_spin": (button, 300, 110, GREEN),
+    "Texture/UI/video_mark": (round_button, 60, SKY, video_mark),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

@@ -686,7 +686,170 @@
         }
        },
        {
+        "type": "Image",
+        "fields": {
+         "sprite": "Texture/UI/wheel_icon",
+         "hitTarget": true
+        }
+       },
+       {
+        "type": "Button",
+        "fields": {}
+       },
+       {
         "type": "DailyWheelController"
+       }
+      ],
+      "children": [
+       {
+        "name": "TipImage",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            110,
+            110
+           ],
+           "anchoredPos": [
+            0,
+            0
+           ]
+          }
+         }
+        ]
+       },
+       {
+        "name": "TitleText",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            160,
+            36
+           ],
+           "anchoredPos": [
+            0,
+            -58
+           ]
+          }
+         },
+         {
+          "type": "Label",
+          "fields": {
+           "text": "",
+           "fontSize": 24,
+           "alignment": 4,
+           "color": [
+            1,
+            1,
+            1,
+            1
+           ],
+           "hitTarget": false
+          }
+         }
+        ]
+       },
+       {
+        "name": "ReachText",
+        "active": false,
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            160,
+            30
+           ],
+           "anchoredPos": [
+            0,
+            -88
+           ]
+          }
+         },
+         {
+          "type": "Label",
+          "fields": {
+           "text": "",
+           "fontSize": 20,
+           "alignment": 4,
+           "color": [
+            1,
+            0.9,
+            0.5,
+            1
+           ],
+           "hitTarget": false
+          }
+         }
+        ]
+       },
+       {
+        "name": "TipText",
+        "components": [
+         {
+          "type": "Rect",
+          "fields": {
+           "minAnchor": [
+            0.5,
+            0.5
+           ],
+           "maxAnchor": [
+            0.5,
+            0.5
+           ],
+           "sizeDelta": [
+            60,
+            30
+           ],
+           "anchoredPos": [
+            44,
+            48
+           ]
+          }
+         },
+         {
+          "type": "Label",
+          "fields": {
+           "text": "",
+           "fontSize": 22,
+           "alignment": 4,
+           "color": [
+            1,
+            0.9,
+            0.5,
+            1
+           ],
+           "hitTarget": false
+          }
+         }
+        ]
        }
       ]
      },
