@@ -6,6 +6,8 @@
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
 #include "engine/TweenManager.h"
+#include "home/ContinueWinPanel.h"
+#include "home/UILoginReward.h"
 #include "tables/Table.h"
 #include "ui/BaseUI.h"
 
@@ -54,4 +56,6 @@ void RegisterHomeWidgets() {
     ComponentRegistry::Register<PurchaseRewardController>("PurchaseRewardController");
     ComponentRegistry::Register<DailyTargetController>("DailyTargetController");
     ComponentRegistry::Register<PersonalRaceStarRankController>("PersonalRaceStarRankController");
+    RegisterLoginRewardPanels();
+    RegisterContinueWinPanel();
 }

@@ -5,6 +5,8 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "home/ContinueController.h"
+#include "home/LoginRewardController.h"
 #include "tables/TableDailyTarget.h"
 
 // The live-feature widgets of the home page. They share no base: each offers Init (once, binds its
@@ -39,26 +41,8 @@ public:
     void OnClose() {}
 };
 
-// Win-streak crown; comes with the crown (its panel queues at ContinueWinPanel).
-class ContinueController final : public engine::Component {
-public:
-    void Init() { HideUnbuiltWidget(*this); }
-    void Refresh() {}
-    void OnClick() {}
-    void OnClose() {}
-};
-
 // Daily lucky wheel; comes with the wheels (its introduction queues at TutorialDailyWheel).
 class DailyWheelController final : public engine::Component {
-public:
-    void Init() { HideUnbuiltWidget(*this); }
-    void Refresh() {}
-    void OnClick() {}
-    void OnClose() {}
-};
-
-// Login calendar; comes with the login reward (its panel queues at UILoginReward).
-class LoginRewardController final : public engine::Component {
 public:
     void Init() { HideUnbuiltWidget(*this); }
     void Refresh() {}
