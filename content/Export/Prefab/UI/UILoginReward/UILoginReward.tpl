@@ -246,12 +246,12 @@
                 0.5
                ],
                "sizeDelta": [
-                96,
-                96
+                84,
+                84
                ],
                "anchoredPos": [
                 0,
-                8
+                26
                ]
               }
              },
@@ -326,12 +326,12 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
                   0.0,
-                  -52
+                  -44
                  ]
                 }
                },
@@ -358,12 +358,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -371,7 +371,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "x50",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -545,12 +545,12 @@
                 0.5
                ],
                "sizeDelta": [
-                96,
-                96
+                84,
+                84
                ],
                "anchoredPos": [
                 0,
-                8
+                26
                ]
               }
              },
@@ -625,12 +625,12 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
-                  -30.0,
-                  -52
+                  -36.0,
+                  -44
                  ]
                 }
                },
@@ -657,12 +657,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -670,7 +670,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "x80",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -699,12 +699,12 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
-                  30.0,
-                  -52
+                  36.0,
+                  -44
                  ]
                 }
                },
@@ -731,12 +731,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -744,7 +744,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "x1",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -918,12 +918,12 @@
                 0.5
                ],
                "sizeDelta": [
-                96,
-                96
+                84,
+                84
                ],
                "anchoredPos": [
                 0,
-                8
+                26
                ]
               }
              },
@@ -998,12 +998,12 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
-                  -30.0,
-                  -52
+                  -36.0,
+                  -44
                  ]
                 }
                },
@@ -1030,12 +1030,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -1043,7 +1043,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "x100",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -1072,12 +1072,12 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
-                  30.0,
-                  -52
+                  36.0,
+                  -44
                  ]
                 }
                },
@@ -1104,12 +1104,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -1117,7 +1117,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "x2",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -1291,12 +1291,12 @@
                 0.5
                ],
                "sizeDelta": [
-                96,
-                96
+                84,
+                84
                ],
                "anchoredPos": [
                 0,
-                8
+                26
                ]
               }
              },
@@ -1371,12 +1371,12 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
-                  -30.0,
-                  -52
+                  -36.0,
+                  -44
                  ]
                 }
                },
@@ -1403,12 +1403,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -1416,7 +1416,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "x120",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -1445,12 +1445,12 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
-                  30.0,
-                  -52
+                  36.0,
+                  -44
                  ]
                 }
                },
@@ -1477,12 +1477,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -1490,7 +1490,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "x1",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -1664,12 +1664,12 @@
                 0.5
                ],
                "sizeDelta": [
-                96,
-                96
+                84,
+                84
                ],
                "anchoredPos": [
                 0,
-                8
+                26
                ]
               }
              },
@@ -1744,12 +1744,12 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
-                  -30.0,
-                  -52
+                  -36.0,
+                  -44
                  ]
                 }
                },
@@ -1776,12 +1776,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -1789,7 +1789,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "x150",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -1818,12 +1818,12 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
-                  30.0,
-                  -52
+                  36.0,
+                  -44
                  ]
                 }
                },
@@ -1850,12 +1850,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -1863,7 +1863,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "x1",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -2037,12 +2037,12 @@
                 0.5
                ],
                "sizeDelta": [
-                96,
-                96
+                84,
+                84
                ],
                "anchoredPos": [
                 0,
-                8
+                26
                ]
               }
              },
@@ -2117,12 +2117,12 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
-                  -30.0,
-                  -52
+                  -36.0,
+                  -44
                  ]
                 }
                },
@@ -2149,12 +2149,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -2162,7 +2162,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "x200",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -2191,12 +2191,12 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
-                  30.0,
-                  -52
+                  36.0,
+                  -44
                  ]
                 }
                },
@@ -2223,12 +2223,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -2236,7 +2236,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "x1",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -2490,8 +2490,8 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
                   -110.0,
@@ -2522,12 +2522,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -2535,7 +2535,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "x300",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -2564,8 +2564,8 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
                   0.0,
@@ -2596,12 +2596,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -2609,7 +2609,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "x1",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -2638,8 +2638,8 @@
                   0.5
                  ],
                  "sizeDelta": [
-                  48,
-                  48
+                  44,
+                  44
                  ],
                  "anchoredPos": [
                   110.0,
@@ -2670,12 +2670,12 @@
                     0.5
                    ],
                    "sizeDelta": [
-                    90,
-                    30
+                    70,
+                    28
                    ],
                    "anchoredPos": [
                     0,
-                    -30
+                    -34
                    ]
                   }
                  },
@@ -2683,7 +2683,7 @@
                   "type": "Label",
                   "fields": {
                    "text": "1h",
-                   "fontSize": 24,
+                   "fontSize": 22,
                    "alignment": 4,
                    "color": [
                     1,
@@ -2784,8 +2784,8 @@
             0.5
            ],
            "sizeDelta": [
-            560,
-            70
+            580,
+            100
            ],
            "anchoredPos": [
             0,
@@ -2816,8 +2816,8 @@
               0.5
              ],
              "sizeDelta": [
-              520,
-              60
+              540,
+              90
              ],
              "anchoredPos": [
               0,
@@ -2829,8 +2829,9 @@
             "type": "Label",
             "fields": {
              "text": "",
-             "fontSize": 28,
+             "fontSize": 24,
              "alignment": 4,
+             "wrap": true,
              "color": [
               1,
               1,
