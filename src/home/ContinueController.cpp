@@ -1,6 +1,7 @@
 #include "home/ContinueController.h"
 
 #include "data/DataManager.h"
+#include "data/StorageManager.h"
 #include "data/UserInfo.h"
 #include "engine/Node.h"
 #include "home/ContinueWinPanel.h"
@@ -18,6 +19,7 @@ void ContinueController::Init() {
 void ContinueController::Refresh() {
     engine::Node* node = GetNode();
     node->SetActive(false);
+    if (!Table::Inited || !Framework::Storage::StorageManager::Inst()->Inited()) return;
     UserInfo* user = DataManager::Inst()->userInfo();
     const int level = user->Level();
     if (level < Table::GameConst.continuedWin_unlockLevel()) return;

@@ -3,14 +3,25 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "data/StorageManager.h"
 #include "data/UserInfo.h"
 #include "engine/Node.h"
 #include "engine/NodeTweens.h"
 #include "engine/Tween.h"
 #include "engine/TweenManager.h"
+#include "tables/Table.h"
 #include "ui/LanguageTool.h"
 
 namespace {
+// The crown step; 0 before the tables and the profile are read.
+int CrownStep() {
+    if (!Table::Inited || !Framework::Storage::StorageManager::Inst()->Inited()) return 0;
+    return DataManager::Inst()->userInfo()->CurrentContinuedWinRewardLevel();
+}
+
+// The language text; empty before the tables are read.
+std::string Text(const std::string& key) { return Table::Inited ? LanguageTool::Get(key) : std::string(); }
+
 void SetText(const engine::Ref<engine::ui::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -35,11 +46,11 @@ void ContinueWinPanel::OnAwake() {
 
 void ContinueWinPanel::SetData(const UIArgs& args) {
     const bool animated = UIArg<bool>(args, 0);
-    SetText(titleText, LanguageTool::Get("crown"));
-    SetText(descriptionText, LanguageTool::Get("crown_des"));
-    SetText(continueText, LanguageTool::Get("continue"));
+    SetText(titleText, Text("crown"));
+    SetText(descriptionText, Text("crown_des"));
+    SetText(continueText, Text("continue"));
     // A cap above the three steps shows the full crown.
-    continueWin = std::min(DataManager::Inst()->userInfo()->CurrentContinuedWinRewardLevel(), kSteps);
+    continueWin = std::min(CrownStep(), kSteps);
     StopAllRoutines();
     if (star1) engine::TweenManager::Current().KillTarget(star1.Get());
     if (progressBar) engine::TweenManager::Current().KillTarget(progressBar.Get());

@@ -3,9 +3,11 @@
 #include "core/SystemClock.h"
 #include "data/DataManager.h"
 #include "data/GameRunTimeData.h"
+#include "data/StorageManager.h"
 #include "data/UserInfo.h"
 #include "engine/Node.h"
 #include "home/UILoginReward.h"
+#include "tables/Table.h"
 #include "ui/BaseUI.h"
 #include "ui/PopStackManager.h"
 #include "ui/UIManager.h"
@@ -20,7 +22,9 @@ void LoginRewardController::Init() {
 }
 
 void LoginRewardController::Refresh() {
-    const bool claimable = LoginCalendar::Claimable(SystemClock::Now(), LoginCalendar::Read());
+    // Nothing waits before the tables and the profile are read.
+    const bool ready = Table::Inited && Framework::Storage::StorageManager::Inst()->Inited();
+    const bool claimable = ready && LoginCalendar::Claimable(SystemClock::Now(), LoginCalendar::Read());
     if (animator) {
         // The animator draws nothing by itself: its badge shows only while it runs.
         animator->SetEnabled(claimable);

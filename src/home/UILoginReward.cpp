@@ -11,6 +11,7 @@
 #include "data/StorageUserInfo.h"
 #include "data/TableBI.h"
 #include "engine/Node.h"
+#include "tables/Table.h"
 #include "ui/LanguageTool.h"
 #include "ui/UIManager.h"
 
@@ -79,6 +80,10 @@ View ViewAt(int now, const Stored& stored) {
 
 namespace {
 
+// The language text; empty before the tables are read.
+std::string Text(const std::string& key) { return Table::Inited ? LanguageTool::Get(key) : std::string(); }
+
+
 void Show(const engine::Ref<engine::Node>& node, bool on) {
     if (node) node->SetActive(on);
 }
@@ -103,11 +108,11 @@ void UILoginRewardItem::setData(int day, std::shared_ptr<Framework::Tables::Tabl
     dayIndex = day;
     Show(check, false);
     if (bg) bg->GetNode()->SetActive(false);
-    SetText(dayText, LanguageTool::Get("day") + " " + std::to_string(day));
+    SetText(dayText, Text("day") + " " + std::to_string(day));
     if (animator) animator->SetEnabled(false);
 }
 
-void UILoginRewardItem::today() { SetText(dayText, LanguageTool::Get("today")); }
+void UILoginRewardItem::today() { SetText(dayText, Text("today")); }
 
 void UILoginRewardItem::setCheckStatus() { Show(check, true); }
 
@@ -135,9 +140,9 @@ void UILoginReward::OnAwake() {
     nextRewardTip = ChildComponent<engine::ui::Label>(node, "root/bg/desBG/nextRewardTip");
     title = ChildComponent<engine::ui::Label>(node, "root/bg/Title");
     SetText(ChildComponent<engine::ui::Label>(node, "root/CollectButton/GreenImage/CollectText"),
-            LanguageTool::Get("claim"));
-    SetText(nextRewardTip, LanguageTool::Get("treat_yourself"));
-    SetText(title, LanguageTool::Get("treat_calendar"));
+            Text("claim"));
+    SetText(nextRewardTip, Text("treat_yourself"));
+    SetText(title, Text("treat_calendar"));
     if (closeBtn) closeBtn->Clicked().AddListener([this] { Close(false); });
     if (CollectButton) CollectButton->Clicked().AddListener({this, &UILoginReward::OnCollect});
 }
@@ -149,7 +154,7 @@ void UILoginReward::OnStart() {
         const std::string path = "root/bg/content/day" + std::to_string(day);
         auto item = ChildComponent<UILoginRewardItem>(node, path.c_str());
         rewardItems[day] = item;
-        if (item) item->setData(day, Framework::Tables::TableLoginReward::Get(day));
+        if (item) item->setData(day, Table::Inited ? Framework::Tables::TableLoginReward::Get(day) : nullptr);
         else DebugUtil::LogWarning("UILoginReward: no cell at {0}", path);
     }
     const Stored stored = Read();
@@ -169,13 +174,13 @@ void UILoginReward::OnStart() {
 
 void UILoginReward::OnSecond() {
     const auto left = static_cast<int>(nextDay.ToUnixSeconds() - SystemClock::Now());
-    SetText(nextRewardTime, LanguageTool::Get("next_reward") + " " + CommonUtil::SecondToTimeFormat(std::max(left, 0)));
+    SetText(nextRewardTime, Text("next_reward") + " " + CommonUtil::SecondToTimeFormat(std::max(left, 0)));
 }
 
 void UILoginReward::OnCollect() {
     using namespace LoginCalendar;
     StorageManager* storage = StorageManager::Inst();
-    if (!storage->Inited()) return;
+    if (!storage->Inited() || !Table::Inited) return;
     const int now = SystemClock::Now();
     const Stored stored = Read();
     // One claim per UTC day, even if the button is pressed again before the panel refreshes.
