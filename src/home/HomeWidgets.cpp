@@ -6,9 +6,9 @@
 #include "home/GamePurchaseRewardPanel.h"
 #include "home/GameSalePromotionPanel.h"
 #include "home/UIWheel.h"
+#include "home/ContinueWinPanel.h"
+#include "home/UILoginReward.h"
 #include "ui/BaseUI.h"
-
-void HideUnbuiltWidget(engine::Component& widget) { widget.GetNode()->SetActive(false); }
 
 void RegisterHomeWidgets() {
     using engine::ComponentRegistry;
@@ -25,4 +25,6 @@ void RegisterHomeWidgets() {
     RegisterPanel<GameSalePromotionPanel>("GameSalePromotionPanel");
     RegisterPanel<GamePurchaseRewardPanel>("GamePurchaseRewardPanel");
     RegisterWheelComponents();
+    RegisterLoginRewardPanels();
+    RegisterContinueWinPanel();
 }

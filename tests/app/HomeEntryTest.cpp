@@ -13,9 +13,11 @@
 #include "data/StorageUserInfo.h"
 #include "data/UserInfo.h"
 #include "engine/Node.h"
+#include "home/ContinueWinPanel.h"
 #include "home/GameHelper.h"
 #include "home/UIHome.h"
 #include "home/UIHome2.h"
+#include "home/UILoginReward.h"
 #include "level/LevelHelper.h"
 #include "screens/GameStartPanel.h"
 #include "tables/Table.h"
@@ -219,6 +221,33 @@ TEST_F(HomeEntryTest, TheRateUsPanelIsOfferedOnlyAtItsLevelAndMarkedAsGiven) {
         ASSERT_TRUE(UntilEntryEnds());
         EXPECT_EQ(stored()->HasGive5Star(), c.given) << "level " << c.level;
     }
+}
+
+TEST_F(HomeEntryTest, AfterARiseTheCrownPopsOnceAnimatedThenTheCalendarFollows) {
+    user()->Level(Table::GameConst.continuedWin_unlockLevel());
+    user()->ContinuedWinCount(2);
+    LevelHelper::Inst()->oldContinuedWin = 1;  // the last level raised the streak from 1 to 2
+    GoHome();
+    ASSERT_TRUE(UntilEntryEnds());
+    StepFrames(2);
+    auto* crown = dynamic_cast<ContinueWinPanel*>(UIManager::Inst()->GetUI(ContinueWinPanel::kPath));
+    ASSERT_NE(crown, nullptr);
+    EXPECT_EQ(UIManager::Inst()->GetUI(UILoginReward::kPath), nullptr) << "the calendar waits behind the crown";
+    EXPECT_FLOAT_EQ(crown->progressBar->FillAmount(), 0.3f);
+    StepFrames(70);
+    EXPECT_NEAR(crown->progressBar->FillAmount(), 0.65f, 1e-4);
+    crown->Close(false);
+    StepFrames(2);
+    auto* calendar = UIManager::Inst()->GetUI(UILoginReward::kPath);
+    ASSERT_NE(calendar, nullptr) << "queued once per run from level 3";
+    calendar->Close(false);
+    StepFrames(2);
+
+    GoHome();
+    ASSERT_TRUE(UntilEntryEnds());
+    StepFrames(2);
+    EXPECT_EQ(UIManager::Inst()->GetUI(ContinueWinPanel::kPath), nullptr) << "once per rise";
+    EXPECT_EQ(UIManager::Inst()->GetUI(UILoginReward::kPath), nullptr) << "once per run";
 }
 
 }  // namespace

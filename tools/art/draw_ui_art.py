@@ -1557,5 +1557,76 @@ PICTURES.update({
 })
 
 
+# ---- login calendar: the frame, the day cells, the gifts, the claimed veil and the home widget;
+# win-streak crown panel: its upright bar and the marker
+
+CAL_GIFT = (226, 74, 96)
+CAL_RIBBON = (250, 210, 80)
+
+
+def gift_pieces(box, ribbon, lid_up=0.0):
+    """A wrapped box with a bow; `lid_up` lifts the lid a little for the bigger gift."""
+    return [(lambda u, v: sd_box(u, v, 0.5, 0.66, 0.34, 0.24, 0.03), box),
+            (lambda u, v: sd_box(u, v, 0.5, 0.38 - lid_up, 0.4, 0.09, 0.03), mix(box, (255, 255, 255), 0.15)),
+            (lambda u, v: sd_box(u, v, 0.5, 0.6 - lid_up / 2, 0.07, 0.32), ribbon),
+            (lambda u, v: min(sd_circle(u, v, 0.38, 0.22 - lid_up, 0.1), sd_circle(u, v, 0.62, 0.22 - lid_up, 0.1)), ribbon)]
+
+
+def claimed_shade(width, height):
+    """A dark rounded veil over a day already claimed."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, 24)
+        return (0, 0, 0, 0) if d < 0 else (20, 24, 40, 0.55)
+    return shade
+
+
+def upright_bar_shade(width, height, colour, slot):
+    """A rounded bar standing upright: sunk for the slot, glossy on its left for the fill."""
+    def shade(x, y):
+        d = rounded_distance(x, y, width, height, width / 2)
+        if d < 0:
+            return (0, 0, 0, 0)
+        if d < 3:
+            return FRAME_EDGE + (1.0,)
+        t = x / width
+        if slot:
+            return mix(mix(colour, (0, 0, 0), 0.45), colour, min(1.0, t * 1.6)) + (1.0,)
+        body = mix(mix(colour, (255, 255, 255), 0.35), mix(colour, (0, 0, 0), 0.2), t)
+        return body + (1.0,)
+    return shade
+
+
+def upright_bar(width, height, colour, slot):
+    return width, height, render(width, height, upright_bar_shade(width, height, colour, slot), SAMPLES)
+
+
+def calendar_pieces():
+    """A wall calendar: a white sheet, a red header with two rings and a grid of day dots."""
+    pieces = [(lambda u, v: sd_box(u, v, 0.5, 0.56, 0.36, 0.32, 0.05), WHITE),
+              (lambda u, v: sd_box(u, v, 0.5, 0.32, 0.36, 0.09, 0.04), RED)]
+    for x in (0.34, 0.66):
+        pieces.append((lambda u, v, x=x: sd_box(u, v, x, 0.22, 0.035, 0.08, 0.02), MUTED))
+    for i in range(3):
+        for j in range(2):
+            pieces.append((lambda u, v, a=0.32 + i * 0.18, b=0.56 + j * 0.16: sd_circle(u, v, a, b, 0.05),
+                           GREEN if (i, j) == (0, 0) else SKY))
+    return pieces
+
+
+PICTURES.update({
+    "Texture/UI/panel_calendar": (panel, 640, 980, 110),
+    "Texture/UI/calendar_cell": (tinted_card, 176, 200, SHOP_BLUE),
+    "Texture/UI/calendar_cell_big": (tinted_card, 552, 170, (186, 120, 40)),
+    "Texture/UI/calendar_gift": (sticker, 96, gift_pieces(CAL_GIFT, CAL_RIBBON)),
+    "Texture/UI/calendar_gift_big": (sticker, 120, gift_pieces((140, 80, 200), CAL_RIBBON, 0.04)),
+    "Texture/UI/calendar_claimed": (backdrop, 176, 200, claimed_shade),
+    "Texture/UI/widget_calendar": (sticker, 120, calendar_pieces()),
+    "Texture/UI/widget_badge": (round_button, 40, RED, no_mark),
+    "Texture/UI/crown_bar_slot": (upright_bar, 56, 410, CELL_FILL, True),
+    "Texture/UI/crown_bar_fill": (upright_bar, 40, 400, CROWN_GOLD, False),
+    "Texture/UI/crown_marker": (star_mark, 76, GOLD),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

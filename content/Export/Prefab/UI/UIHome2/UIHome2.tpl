@@ -879,7 +879,15 @@
        },
        {
         "type": "LoginRewardController"
-       }
+       },
+       {"type": "Image", "fields": {"sprite": "Texture/UI/widget_calendar", "hitTarget": true}},
+       {"type": "Button"}
+      ],
+      "children": [
+       {"name": "TipImage", "components": [
+        {"type": "Rect", "fields": {"minAnchor": [1, 1], "maxAnchor": [1, 1], "sizeDelta": [40, 40], "anchoredPos": [-14, -14]}},
+        {"type": "Image", "fields": {"sprite": "Texture/UI/widget_badge"}},
+        {"type": "ClipAnimator", "fields": {"states": ["Idle", "Shake"], "lengths": [0, 0.6], "loops": [0, 1], "defaultState": "Shake"}}]}
       ]
      }
     ]
@@ -1385,7 +1393,9 @@
        },
        {
         "type": "ContinueController"
-       }
+       },
+       {"type": "Image", "fields": {"sprite": "Match3Submodule/Export/Texture/public/active_crown3", "hitTarget": true}},
+       {"type": "Button"}
       ]
      },
      {
