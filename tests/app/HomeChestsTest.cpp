@@ -24,6 +24,7 @@
 #include "tables/Table.h"
 #include "ui/PopStackManager.h"
 #include "ui/UIManager.h"
+#include "support/HomeQuiet.h"
 
 namespace playtest {
 namespace {
@@ -64,6 +65,7 @@ protected:
         Table::GameConst.star_box_cost(30);
         // The level chest's introduction has its own test.
         engine::Prefs::SetInt(CheastLevelController::kTutorialKey, 1);
+        testsupport::QuietHomePopUps({testsupport::HomePopUp::LevelChestIntro});
     }
     UserInfo* user() { return DataManager::Inst()->userInfo(); }
     StorageUserInfo* stored() { return StorageManager::Inst()->GetStorage<StorageUserInfo>(); }

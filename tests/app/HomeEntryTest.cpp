@@ -24,6 +24,7 @@
 #include "ui/PopStackManager.h"
 #include "ui/TopBarManager.h"
 #include "ui/UIManager.h"
+#include "support/HomeQuiet.h"
 
 namespace playtest {
 namespace {
@@ -224,6 +225,7 @@ TEST_F(HomeEntryTest, TheRateUsPanelIsOfferedOnlyAtItsLevelAndMarkedAsGiven) {
 }
 
 TEST_F(HomeEntryTest, AfterARiseTheCrownPopsOnceAnimatedThenTheCalendarFollows) {
+    testsupport::QuietHomePopUps({testsupport::HomePopUp::Crown, testsupport::HomePopUp::LoginCalendar});
     user()->Level(Table::GameConst.continuedWin_unlockLevel());
     user()->ContinuedWinCount(2);
     LevelHelper::Inst()->oldContinuedWin = 1;  // the last level raised the streak from 1 to 2

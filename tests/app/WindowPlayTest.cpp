@@ -278,14 +278,23 @@ std::string ChipAboveTheBoard(const WindowDriver& driver, const Window::Picture&
                               const std::vector<Rgb>& chips) {
     const Vec2 from = driver.ToWindow({board.left, board.top + 2 * board.pitch});
     const Vec2 to = driver.ToWindow({board.right, board.top + 2});
-    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
+    // A chip is a disc most of a cell wide; the sparks of a burst, smaller, may fly over the edge.
+    const int chipRun = std::max(2, static_cast<int>((to.x - from.x) * board.pitch / (board.right - board.left) / 2));
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+        int run = 0;
+        const Rgb* last = nullptr;
         for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x) {
             const Rgb seen = PixelAt(picture, x, y);
+            const Rgb* match = nullptr;
             for (const Rgb& chip : chips)
-                if (seen.Distance(chip) < 40)
-                    return "chip colour " + ::testing::PrintToString(seen) + " at window (" + std::to_string(x) +
-                           ", " + std::to_string(y) + "), the board's top at " + std::to_string(to.y - 2);
+                if (seen.Distance(chip) < 40) match = &chip;
+            run = match && match == last ? run + 1 : (match ? 1 : 0);
+            last = match;
+            if (run >= chipRun)
+                return "chip colour " + ::testing::PrintToString(seen) + " at window (" + std::to_string(x) + ", " +
+                       std::to_string(y) + "), the board's top at " + std::to_string(to.y - 2);
         }
+    }
     return {};
 }
 

@@ -29,6 +29,7 @@
 #include "screens/GameFailPanel.h"
 #include "screens/UITutorialPanel.h"
 #include "support/EngineFixture.h"
+#include "support/HomeQuiet.h"
 #include "tables/Table.h"
 #include "ui/LanguageTool.h"
 #include "ui/PanelTestKit.h"
@@ -148,6 +149,7 @@ protected:
         canvas->AddComponent<engine::ui::HitTester>();
         SystemClock::Inst();
         user()->Level(Table::GameConst.ShowDailyTargetLevel());
+        testsupport::QuietHomePopUps({testsupport::HomePopUp::DailyTargetIntro});
         InstallHomeHooks();
     }
     void TearDown() override {
