@@ -152,10 +152,15 @@ void DailyTargetController::Refresh() {
     }
 }
 
-void DailyTargetController::OnSecond() {
+bool DailyTargetController::SlotBeginsNow() {
     const int start = Table::GameConst.GameStartTime();
     const std::int64_t now = SystemClock::Now();
-    if (now >= start && (now - start) % daySeconds == 0) {
+    constexpr std::int64_t kDay = 86400;
+    return now >= start && (now - start) % kDay == 0;
+}
+
+void DailyTargetController::OnSecond() {
+    if (SlotBeginsNow()) {
         Refresh();
         return;
     }

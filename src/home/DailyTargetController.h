@@ -52,6 +52,8 @@ public:
     static RowPtr SelectRow(const std::vector<RowPtr>& rows, std::int64_t now, std::int64_t gameStartTime);
     // Seconds left of the day slot that now falls in, from 86400 down to 1.
     static int SecondsLeftOfSlot(std::int64_t now, std::int64_t gameStartTime);
+    // True on the second a new day slot begins (the once-a-second ticks refresh then).
+    static bool SlotBeginsNow();
     // The bar's fill for count of goal, at most 1; a goal of 0 or less reads as reached (logged).
     static float Progress(int count, int goalNum);
     // The row's kind; a name of no kind reads None (logged).

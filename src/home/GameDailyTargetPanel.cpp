@@ -88,9 +88,7 @@ void GameDailyTargetPanel::Refresh() {
 }
 
 void GameDailyTargetPanel::OnSecond() {
-    const int start = Table::GameConst.GameStartTime();
-    const std::int64_t now = SystemClock::Now();
-    if (now >= start && (now - start) % daySeconds == 0) {
+    if (DailyTargetController::SlotBeginsNow()) {
         Refresh();
         return;
     }

@@ -58,6 +58,10 @@ public:
     void SetData(const UIArgs& args) override;
     void OnStart() override;
     void OnClose() override;
+    // Every way out of the panel leads home, as its buttons do: closed alone it would leave the
+    // player on an ended level with nothing to press.
+    void OnEscape() override { GoHome(); }
+    void OnBgMaskClick() override { GoHome(); }
 
     // Stars shown for a star count: none for 0, three at most.
     static std::int32_t StarsShown(std::int32_t count);

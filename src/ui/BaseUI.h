@@ -86,6 +86,8 @@ public:
     virtual void OnPause() {}
     virtual void OnClose() {}
     virtual void OnEscape();
+    // A tap on the shared dimmer of a panel that may be closed by it; closes the panel.
+    virtual void OnBgMaskClick();
     virtual void internal_PlayAnimation(engine::Action callBack, bool isEnter);
 
     void Close(bool immediately);

@@ -239,7 +239,7 @@ bool UIManager::Back() {
 void UIManager::OnCloseBgMask() {
     auto* cur = curUI.Get();
     if (!cur || !cur->IsActive() || !cur->CanCloseByBgMask) return;
-    CloseUI(cur, nullptr, false);
+    cur->OnBgMaskClick();
 }
 
 void UIManager::showWaiting() {

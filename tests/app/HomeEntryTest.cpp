@@ -20,6 +20,7 @@
 #include "home/UILoginReward.h"
 #include "level/LevelHelper.h"
 #include "screens/GameStartPanel.h"
+#include "screens/GameWinPanel.h"
 #include "tables/Table.h"
 #include "ui/PopStackManager.h"
 #include "ui/TopBarManager.h"
@@ -72,6 +73,34 @@ protected:
     }
     static std::string Count(int stars) { return std::to_string(stars) + "/" + std::to_string(Table::GameConst.star_box_cost()); }
 };
+
+// Wins level 1 and leaves the win panel the moment it shows: Continue, a tap on the dimmer or the
+// back key; each way leads home.
+enum class WinPanelExit { Continue, Dimmer, BackKey };
+class WinPanelExitTest : public HomeEntryTest, public ::testing::WithParamInterface<WinPanelExit> {};
+
+TEST_P(WinPanelExitTest, LeadsHomeAlsoAsThePanelOpens) {
+    ASSERT_TRUE(EnterLevel(1));
+    ASSERT_EQ(PlayOut(), ScriptedPlayer::Outcome::Won);
+    GameWinPanel* panel = nullptr;
+    for (int i = 0; i < 600 && !panel; ++i) {
+        StepFrames(1);
+        panel = dynamic_cast<GameWinPanel*>(UIManager::Inst()->GetUI(GameWinPanel::kPath));
+    }
+    ASSERT_NE(panel, nullptr);
+    switch (GetParam()) {
+        case WinPanelExit::Continue: panel->ContinueClick(); break;
+        case WinPanelExit::Dimmer: UIManager::Inst()->OnCloseBgMask(); break;
+        case WinPanelExit::BackKey: UIManager::Inst()->Back(); break;
+    }
+    for (int i = 0; i < 600 && !(Home() && GetEngine().ActiveSceneName() == SceneName::HomeScene); ++i)
+        StepFrames(1);
+    EXPECT_EQ(GetEngine().ActiveSceneName(), SceneName::HomeScene);
+    EXPECT_NE(Home(), nullptr) << "the home screen shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WinPanelExitTest,
+                         ::testing::Values(WinPanelExit::Continue, WinPanelExit::Dimmer, WinPanelExit::BackKey));
 
 TEST_F(HomeEntryTest, AWinReturnsHomeWhereStarsAndParkedGoodsLandAndTheNextLevelsButtonStartsIt) {
     const int coin = Table::GoodsId.Coin();
