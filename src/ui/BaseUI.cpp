@@ -1,12 +1,8 @@
 #include "ui/BaseUI.h"
 
-#include "ui/UIManager.h"
-
 void BaseUI::OnEscape() { Close(false); }
 
-void BaseUI::OnBgMaskClick() {
-    if (auto* ui = UIManager::Inst()) ui->CloseUI(this, nullptr, false);
-}
+void BaseUI::OnBgMaskClick() { Close(false); }
 
 void BaseUI::internal_PlayAnimation(engine::Action callBack, bool isEnter) {
     if (m_root && animator_) {
