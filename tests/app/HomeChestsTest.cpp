@@ -54,12 +54,7 @@ class HomeChestsTest : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        GetEngine().RegisterScene(SceneName::HomeScene,
-                                  [] { engine::Node::Create("HomeScene")->AddComponent<HomeScene>(); });
-        GetEngine().RegisterScene(SceneName::IntermediaScene, [] {});
-        BuildUIRoot();
-        engine::Node::Create("Services")->AddComponent<SceneLoadManager>();
-        StepFrames(2);
+        UseHomeScene();
         UseRows<TableLevelReward>(kLevelRows);
         UseRows<TableStarReward>(kStarBands);
         Table::GameConst.star_box_cost(30);

@@ -38,12 +38,7 @@ class HomeEntryTest : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        GetEngine().RegisterScene(SceneName::HomeScene,
-                                  [] { engine::Node::Create("HomeScene")->AddComponent<HomeScene>(); });
-        GetEngine().RegisterScene(SceneName::IntermediaScene, [] {});
-        BuildUIRoot();
-        engine::Node::Create("Services")->AddComponent<SceneLoadManager>();
-        StepFrames(2);
+        UseHomeScene();
         user()->Energy(5);
     }
     UserInfo* user() { return DataManager::Inst()->userInfo(); }

@@ -3,6 +3,10 @@
 #include <filesystem>
 
 #include "app/GameScene.h"
+#include "app/SceneLoadManager.h"
+#include "app/SceneName.h"
+#include "app/StartScene.h"
+#include "app/UIRoot.h"
 #include "board/ControlAssistant.h"
 #include "board/Slot.h"
 #include "core/GameConfig.h"
@@ -137,6 +141,14 @@ void PlayTest::Tap(int x, int y) {
     StepFrames(1);
     engine::ui::PointerInput::InjectUp(screen);
     StepFrames(1);
+}
+
+void PlayTest::UseHomeScene() {
+    GetEngine().RegisterScene(SceneName::HomeScene, [] { engine::Node::Create("HomeScene")->AddComponent<HomeScene>(); });
+    GetEngine().RegisterScene(SceneName::IntermediaScene, [] {});
+    BuildUIRoot();
+    engine::Node::Create("Services")->AddComponent<SceneLoadManager>();
+    StepFrames(2);
 }
 
 }  // namespace playtest

@@ -23,6 +23,8 @@ protected:
     // Enters a level file's design through the level manager and steps until play has begun.
     bool EnterDesign(const Json& level);
     bool EnterLevel(int number);
+    // The real home scene, the scene loader behind its cover and the UI root, as the game has them.
+    void UseHomeScene();
     bool StepUntilInput();
     // Steps until the session waits for a move (or the frames run out).
     bool StepUntilWait(int maxFrames = 1200);
