@@ -76,8 +76,9 @@ void PrintUsage(std::FILE* to) {
                  "  --screenshot FILE  with a window: save the last frame drawn as a PNG when the run ends\n"
                  "  --shots-every S    with --screenshot FILE.png: also save FILE-001.png, FILE-002.png, ...\n"
                  "                     every S seconds of real time\n"
-                 "  --open PANEL[:N,N] open the panel template over the home or level screen once it stands,\n"
-                 "                     with the whole numbers after the colon as its arguments\n"
+                 "  --open PANEL[:A,A] open the panel template over the home or level screen once it stands,\n"
+                 "                     with what follows the colon as its arguments (whole numbers,\n"
+                 "                     true or false, or text)\n"
                  "  --click PATH       press the button at PATH (an open panel's name, then the path in it,\n"
                  "                     e.g. UIHome/Scroll View/Viewport/Content/page1/UIHome2/TopLeft/CheastLevel)\n"
                  "                     two seconds after the home or level screen stands\n"
@@ -235,18 +236,28 @@ int RunApplication(const ApplicationOptions& options) {
             if (*homeFrames < 0 || (scene != SceneName::HomeScene && scene != SceneName::MatchScene) || !ui) return;
             if (ui->UIList.empty() || ++*homeFrames < 60) return;
             *homeFrames = -1;
-            // "PANEL:201,201" opens PANEL with the arguments 201 and 201.
+            // "PANEL:201,201" opens PANEL with the arguments 201 and 201; "true"/"false" are flags and
+            // anything else is text.
             const size_t colon = path.find(':');
             UIArgs args;
             if (colon != std::string::npos) {
                 std::string list = path.substr(colon + 1);
                 for (size_t at = 0; at <= list.size();) {
                     const size_t comma = std::min(list.find(',', at), list.size());
+                    const std::string item = list.substr(at, comma - at);
+                    size_t used = 0;
+                    int number = 0;
                     try {
-                        args.emplace_back(std::stoi(list.substr(at, comma - at)));
+                        number = std::stoi(item, &used);
                     } catch (const std::exception&) {
-                        std::printf("chipfall: --open: \"%s\" is not a whole number\n", list.substr(at, comma - at).c_str());
+                        used = 0;
                     }
+                    if (!item.empty() && used == item.size())
+                        args.emplace_back(number);
+                    else if (item == "true" || item == "false")
+                        args.emplace_back(item == "true");
+                    else
+                        args.emplace_back(item);
                     at = comma + 1;
                 }
             }

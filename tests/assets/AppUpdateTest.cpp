@@ -133,7 +133,9 @@ TEST_F(AppUpdateTest, StoreNoticeByUpdateType) {
         bool shown;
         bool closable;
     };
-    for (auto c : {Case{"optional", 2, "https://store.example/app", "New version", true, true},
+    for (auto c : {Case{"optional", 2, "https://store.example/app",
+                        "Version 1.2 brings twenty new levels and a daily wheel. Update now to keep your progress.",
+                        true, true},
                    Case{"forced", 1, "https://store.example/app", "Update now", true, false},
                    Case{"forced without text", 1, "https://store.example/app", "", false, false}}) {
         SCOPED_TRACE(c.name);
@@ -157,6 +159,9 @@ TEST_F(AppUpdateTest, StoreNoticeByUpdateType) {
         }
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->txt_context->Text(), c.text);
+        if (std::string(c.text).size() > 40) {
+            EXPECT_GT(notice->txt_context->Lines().size(), 2u);  // wraps inside the panel
+        }
         EXPECT_EQ(ConfirmText(notice), "UPDATE");
         EXPECT_EQ(notice->btn_close->GetNode()->ActiveSelf(), c.closable);
         notice->btn_confirm->Clicked().Invoke();

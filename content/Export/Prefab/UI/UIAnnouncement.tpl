@@ -107,8 +107,9 @@
                 "type": "Label",
                 "fields": {
                   "text": "",
-                  "fontSize": 40,
-                  "alignment": 4
+                  "fontSize": 42,
+                  "alignment": 4,
+                  "color": [1, 0.93, 0.6, 1]
                 }
               }
             ],
@@ -208,8 +209,10 @@
                             "type": "Label",
                             "fields": {
                               "text": "",
-                              "fontSize": 28,
-                              "alignment": 4
+                              "fontSize": 30,
+                              "alignment": 1,
+                              "wrap": true,
+                              "lineSpacing": 1.3
                             }
                           }
                         ],
