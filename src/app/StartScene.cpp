@@ -2,6 +2,7 @@
 
 #include "app/SceneLoadManager.h"
 #include "app/SceneName.h"
+#include "assets/QuietDownLoadManager.h"
 #include "assets/Res.h"
 #include "data/DataManager.h"
 #include "data/LoginManager.h"
@@ -48,6 +49,7 @@ engine::Routine StartScene::InitData() {
     Step("GamePatcher.Patcher");
     ServerDataManager::Inst()->Init();
     Step("ServerDataManager");
+    Framework::Asset::QuietDownLoadManager::BeginAfterStartUp();
     if (DataManager::Inst()->userInfo()->Level() > 1) {
         if (SceneLoadManager* scenes = SceneLoadManager::Inst()) scenes->LoadScene(SceneName::HomeScene);
         Step("HomeScene load");

@@ -77,6 +77,20 @@ void QuietDownLoadManager::RefreshQuietLoad() {
     if (!curAssetBundleGroupLoadHelper) QuietLoad();
 }
 
+void QuietDownLoadManager::BeginAfterStartUp() {
+    if (!AssetBundleConfig::Inst()->UseAssetBundle) return;
+    QuietDownLoadManager* quiet = Inst();
+    if (quiet->_initQuietLoad) {
+        quiet->RefreshQuietLoad();
+        return;
+    }
+    quiet->StartQuietLoad();
+    if (DeviceHelper::GetNetworkStatus() == Status::Cellular && !quiet->canLoadWithCellular) {
+        quiet->quietDownLoadInfo.networkStatus = Status::Cellular;
+        quiet->Pause();
+    }
+}
+
 void QuietDownLoadManager::Forget(const std::string& groupName) {
     if (auto it = std::find(_mustLoadGroupNames.begin(), _mustLoadGroupNames.end(), groupName);
         it != _mustLoadGroupNames.end()) {

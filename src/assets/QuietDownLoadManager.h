@@ -52,6 +52,9 @@ public:
     void StartQuietLoad();
     // After a new manifest came into use: the lists are read again (a running group goes on).
     void RefreshQuietLoad();
+    // The game's start: with bundles in use, starts the background load the first time (held at once
+    // over carrier data unless allowed) and refreshes its lists on later starts. Without bundles nothing, not even the manager.
+    static void BeginAfterStartUp();
 
     bool started() const { return _initQuietLoad; }
     bool finished() const { return _finishLoad; }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "assets/AssetBundleGroupLoadHelperItem.h"
+#include "assets/AssetBundleConfig.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/FilePathTools.h"
 #include "assets/QuietDownLoadManager.h"
@@ -419,4 +420,30 @@ TEST_F(QuietDownLoadTest, CarrierDataPausesTheRunningGroupAndALocalNetworkResume
     EXPECT_EQ(quiet->quietDownLoadInfo.networkStatus, Framework::DeviceHelper::NetworkStatus::Wifi);
     EXPECT_EQ(Files::ReadBytes(Persistent() + "/more/one"), "more bytes");
     EXPECT_EQ(server_->RequestsTo("/assets/more/one").size(), 2u);  // the paused fetch was aborted
+}
+
+TEST_F(QuietDownLoadTest, TheGameStartBeginsTheLoaderOnceHeldOverCarrierData) {
+    AssetBundleConfig::Inst()->UseAssetBundle = false;
+    QuietDownLoadManager::BeginAfterStartUp();
+    EXPECT_FALSE(QuietDownLoadManager::Exists());  // no bundles, no loader
+
+    AssetBundleConfig::Inst()->UseAssetBundle = true;
+    engine::Reachability::Set(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    QuietDownLoadManager::BeginAfterStartUp();
+    auto* quiet = QuietDownLoadManager::Inst();
+    EXPECT_TRUE(quiet->started());
+    EXPECT_EQ(quiet->quietDownLoadInfo.loadingStatus, QuietDownLoadManager::LoadingStatus::Pause);
+    StepFrames(30);
+    EXPECT_FALSE(Files::FileExists(Persistent() + "/more/one"));
+
+    engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(RunUntil([&] { return quiet->finished(); }));
+    EXPECT_EQ(Files::ReadBytes(Persistent() + "/more/two"), "two bytes");
+
+    // A restart's start only reads the lists again: nothing is fetched twice.
+    server_->ClearRequests();
+    QuietDownLoadManager::BeginAfterStartUp();
+    StepFrames(30);
+    EXPECT_TRUE(quiet->finished());
+    EXPECT_EQ(server_->RequestCount(), 0u);
 }
