@@ -84,6 +84,25 @@ void UITopBarShoot::setTime(int Second) {
     if (auto* t = TimeText.Get()) t->SetText(CommonUtil::SecondToTimeFormat(Second));
 }
 
+void TestGuidePanel::Init() {
+    HLCells = {{2, 3}, {3, 3}, {3, 4}, {4, 3}};
+    FingerClick(Vexmor::GameCore::int2(3, 4));
+}
+
+void TestGuidePanel::OnStart() {
+    showDialogWithBtn({0, 200, 0}, kDialogText);
+    // The object path is the scene's; the open panels answer to the part after the UI canvas.
+    static const std::string kCanvas = "GameController/Manager/UIManager/Canvas/Common/";
+    const std::string path = std::string(kGoalsObject).substr(kCanvas.size());
+    engine::Node* target = FindTarget(path);
+    engine::Vec2 center, size;
+    if (target && TargetBox(target, center, size))
+        showCircle(center, size.x, size.y);
+    else
+        engine::Log::Warning(std::string("TestGuidePanel: no object ") + kGoalsObject + "; no circle");
+    RebuildDim();
+}
+
 void ShootScene::OnCreate() {
     engine::Log::Info("ShootScene ");
     SoundPlay::PlayMusic(Music, true);
@@ -108,6 +127,7 @@ void RegisterDemoPanels() {
     RegisterPanel<UIPauseShoot>("UIPauseShoot");
     RegisterPanel<UITopBarShoot>("UITopBarShoot");
     RegisterPanel<TestUI>("TestUI");
+    RegisterPanel<TestGuidePanel>("TestGuidePanel");
     engine::ComponentRegistry::Register<ShootScene>("ShootScene");
     engine::ComponentRegistry::Register<TestRes>("TestRes", field("TestUI", &TestRes::TestUI));
 }

@@ -4,6 +4,7 @@
 
 #include "core/Singletons.h"
 #include "engine/Object.h"
+#include "screens/UITutorialPanel.h"
 #include "ui/BaseUI.h"
 
 namespace engine {
@@ -68,6 +69,19 @@ public:
     void OnAwake() override;
     void OnStart() override {}
     void OnPause() override {}
+};
+
+// A tutorial-overlay test: its start shows a fixed dialog and circles the level's goals instead of
+// building a level or UI step.
+class TestGuidePanel final : public UITutorialPanel {
+public:
+    static constexpr const char* kDialogText = "tttt  ttttt ttttttt tttttt tttttt";
+    static constexpr const char* kGoalsObject =
+        "GameController/Manager/UIManager/Canvas/Common/UILevelMenu/UIContainer/LevelTop/content/goals";
+
+    // Four highlighted cells, the finger on (3, 4).
+    void Init();
+    void OnStart() override;
 };
 
 // The demo scene: logs and plays its ambient loop when it starts.

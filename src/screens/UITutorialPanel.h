@@ -68,7 +68,7 @@ private:
 // The tutorial overlay: covers the screen, lets the pointer through its holes only and marks them
 // with cell borders, a tapping finger, a highlight rectangle or circle, arrows and a dialog. It
 // shows one step of a level tutorial (laid out on the board grid) or of a UI tutorial.
-class UITutorialPanel final : public BaseUI {
+class UITutorialPanel : public BaseUI {
 public:
     static inline const std::string kPath = "Prefab/UI/UITutorialPanel";
     static inline const std::string kCellBorderFolder = "Texture/CellBorder/";
@@ -128,12 +128,14 @@ public:
     // Board cell (x, y) in the overlay's frame.
     engine::Vec3 CellPosition(float x, float y) const;
 
+protected:
+    // The dimming: the screen minus the holes, as plain boxes.
+    void RebuildDim();
+
 private:
     void BuildLevelView();
     void BuildUIView();
     engine::Routine BuildNextFrame();
-    // The dimming: the screen minus the holes, as plain boxes.
-    void RebuildDim();
     void Place(engine::Node* node, engine::Vec3 local);
     void ShowAt(engine::Node* box, engine::Vec2 center, engine::Vec2 size);
 

@@ -4,7 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "screens/DemoPanels.h"
@@ -44,4 +47,29 @@ TEST_F(DemoPanelsTest, TestResHandsOutCopiesOfItsTemplate) {
     res->DestroyObject(copy);
     StepFrames(1);
     EXPECT_NE(source->FindChild("child"), nullptr) << "the template stays";
+}
+
+TEST_F(DemoPanelsTest, TheGuideTestPanelShowsItsFixedStepInsteadOfATutorialRow) {
+    // The tutorial overlay's own template, run by the test panel.
+    std::string text = *engine::Files::ReadBytes(std::string(CHIPFALL_SOURCE_DIR) +
+                                                 "/content/Export/Prefab/UI/UITutorialPanel.tpl");
+    const std::string type = "\"type\": \"UITutorialPanel\"";
+    ASSERT_NE(text.find(type), std::string::npos);
+    text.replace(text.find(type), type.size(), "\"type\": \"TestGuidePanel\"");
+    std::string error;
+    auto tpl = engine::Template::Parse(text, "", error);
+    ASSERT_TRUE(tpl) << error;
+    auto* panel = tpl->Instantiate()->GetComponent<TestGuidePanel>();
+    ASSERT_NE(panel, nullptr);
+
+    panel->Init();
+    EXPECT_EQ(panel->HLCells.size(), 4u);
+    EXPECT_TRUE(panel->clickFinger->ActiveSelf());
+    panel->OnStart();
+    ASSERT_TRUE(panel->dialogWithBtn->ActiveSelf());
+    EXPECT_EQ(panel->dialogWithBtn->Find("text")->GetComponent<Label>()->Text(), TestGuidePanel::kDialogText);
+    EXPECT_FLOAT_EQ(panel->dialogWithBtn->LocalPosition().y, 200);
+    // No level screen with that object: logged, and no circle.
+    EXPECT_TRUE(log_->ContainsSubstring("TestGuidePanel: no object"));
+    EXPECT_FALSE(panel->circle->ActiveSelf());
 }
