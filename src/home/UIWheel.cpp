@@ -1,4 +1,5 @@
 #include "home/UIWheel.h"
+#include "home/UIWheelCells.h"
 
 #include <algorithm>
 #include <any>
@@ -316,4 +317,5 @@ void UIWheel::OnClose() {
 
 void RegisterWheelComponents() {
     RegisterPanel<UIWheel>("UIWheel", engine::field("TurnRect", &UIWheel::TurnRect));
+    RegisterWheelCellPanels();
 }

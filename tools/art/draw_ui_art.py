@@ -1497,9 +1497,10 @@ WHEEL_CELLS = [(236, 84, 80), (250, 196, 64), (84, 176, 96), (70, 150, 226),
 WHEEL_RIM = (120, 64, 40)
 
 
-def wheel_disc_shade(u, v):
-    """Eight cells, cell 0 at the top and the others clockwise every 45 degrees; a gold rim with
-    bulbs, thin white spokes and a hub."""
+def wheel_disc_shade(u, v, cells=8):
+    """Eight (or six) cells, cell 0 at the top and the others clockwise; a gold rim with bulbs,
+    thin white spokes and a hub."""
+    step = 360.0 / cells
     dx, dy = u - 0.5, v - 0.5
     r = math.hypot(dx, dy)
     if r > 0.5:
@@ -1509,16 +1510,16 @@ def wheel_disc_shade(u, v):
     # Angle from the top, clockwise on screen (y grows downwards).
     a = math.degrees(math.atan2(dx, -dy)) % 360
     if r > 0.42:
-        t = a % 22.5
-        lit = min(t, 22.5 - t) * math.pi / 180 * r < 0.018
+        t = a % (step / 2)
+        lit = min(t, step / 2 - t) * math.pi / 180 * r < 0.018
         return (WHITE if lit else GOLD) + (1.0,)
     if r < 0.07:
         return (mix(GOLD, WHITE, 0.4) if r < 0.05 else WHEEL_RIM) + (1.0,)
-    t = (a - 22.5) % 45
-    edge = min(t, 45 - t) * math.pi / 180 * r
+    t = (a - step / 2) % step
+    edge = min(t, step - t) * math.pi / 180 * r
     if edge < 0.006:
         return WHITE + (1.0,)
-    cell = int(((a + 22.5) % 360) // 45)
+    cell = int(((a + step / 2) % 360) // step)
     colour = WHEEL_CELLS[cell]
     # A little lighter towards the rim, so the cells read as raised.
     return mix(colour, (255, 255, 255), 0.25 * max(0.0, (r - 0.2) / 0.22)) + (1.0,)
@@ -1526,6 +1527,10 @@ def wheel_disc_shade(u, v):
 
 def wheel_disc(size):
     return size, size, render_unit(size, wheel_disc_shade, SAMPLES)
+
+
+def wheel_disc6(size):
+    return size, size, render_unit(size, lambda u, v: wheel_disc_shade(u, v, 6), SAMPLES)
 
 
 def wheel_pointer_shade(width, height):
@@ -1550,6 +1555,7 @@ def video_mark(u, v):
 
 PICTURES.update({
     "Texture/UI/wheel_disc": (wheel_disc, 500),
+    "Texture/UI/wheel_disc6": (wheel_disc6, 500),
     "Texture/UI/wheel_icon": (wheel_disc, 110),
     "Texture/UI/wheel_pointer": (backdrop, 70, 90, wheel_pointer_shade),
     "Texture/UI/wheel_spin": (button, 300, 110, GREEN),

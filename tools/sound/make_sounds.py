@@ -22,7 +22,7 @@ import zlib
 RATE = 22050
 PEAK = 0.8  # of full scale
 # Played by name from code rather than named by a table.
-EXTRA_CLIPS = ["Audio/Music/music_04", "Audio/Sfx/fish_bubble"]
+EXTRA_CLIPS = ["Audio/Music/music_04", "Audio/Sfx/fish_bubble", "Audio/Sound/turntable01"]
 
 
 # ---------------------------------------------------------------- output
