@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <any>
 #include <cctype>
+#include <utility>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -61,4 +63,17 @@ bool UIAnnouncement::IsOpenableLink(const std::string& link) {
     return false;
 }
 
-void RegisterUIAnnouncement() { RegisterPanel<UIAnnouncement>("UIAnnouncement"); }
+void VersionUpdateView::SetData(const std::string& url, bool forceUpdate, engine::Action callback) {
+    appUrl = url;
+    Callback = std::move(callback);
+    if (auto* close = CloseButton.Get()) close->GetNode()->SetActive(!forceUpdate);
+}
+
+void RegisterUIAnnouncement() {
+    using engine::field;
+    RegisterPanel<UIAnnouncement>("UIAnnouncement");
+    engine::ComponentRegistry::Register<VersionUpdateView>(
+        "VersionUpdateView", field("buttonUpdate", &VersionUpdateView::buttonUpdate),
+        field("CloseButton", &VersionUpdateView::CloseButton), field("textTitle", &VersionUpdateView::textTitle),
+        field("textDes", &VersionUpdateView::textDes), field("textContinue", &VersionUpdateView::textContinue));
+}

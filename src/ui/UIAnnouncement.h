@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Component.h"
+#include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -30,6 +32,26 @@ public:
 private:
     void OnConfirm();
     std::string link_;
+};
+
+// An update view for scenes that carry one: a store link and an action kept for its buttons, and a
+// close button shown only when the update is not forced. The start-up update uses the notice panel.
+class VersionUpdateView final : public engine::Component {
+public:
+    engine::Ref<engine::ui::Button> buttonUpdate;
+    engine::Ref<engine::ui::Button> CloseButton;
+    engine::Ref<engine::ui::Label> textTitle;
+    engine::Ref<engine::ui::Label> textDes;
+    engine::Ref<engine::ui::Label> textContinue;
+
+    void SetData(const std::string& url, bool forceUpdate, engine::Action callback);
+    void SetLanguage() {}
+    const std::string& url() const { return appUrl; }
+    bool hasCallback() const { return static_cast<bool>(Callback); }
+
+private:
+    std::string appUrl;
+    engine::Action Callback;
 };
 
 void RegisterUIAnnouncement();
