@@ -23,6 +23,11 @@ public:
     virtual void setColor(ItemColor color) = 0;
 };
 
+// Markers of a piece that chip generation may drop into the board by its element id; nothing
+// reads them yet.
+class IGenerated {};
+class IGeneratedWithProbability {};
+
 // The destroying flag is the content's own (ISlotContent::destroying).
 class IDestroyable {
 public:

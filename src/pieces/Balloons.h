@@ -23,7 +23,11 @@ class SetSpriteColor;
 // A falling chip with layers: every matched chip next to it pops one. The template names its layer
 // objects ("layerObjects", child paths): object i stands for i + 1 layers. A popped layer's object is
 // put away (hidden and marked gone), so a balloon given back has all of them again.
-class BalloonChip final : public IChip, public LayeredPiece, public INeedToBeSetup {
+class BalloonChip final : public IChip,
+                          public LayeredPiece,
+                          public INeedToBeSetup,
+                          public IGeneratedWithProbability,
+                          public IGenerated {
 public:
     static constexpr int kMaxLayers = 3;
     static constexpr int kPopCue = 19;
@@ -52,7 +56,12 @@ private:
 };
 
 // A falling chip of one colour that a matched chip of its colour next to it bursts.
-class ColorBalloon final : public IChip, public IDestroyable, public INeedToBeSetup, public IColored {
+class ColorBalloon final : public IChip,
+                           public IDestroyable,
+                           public INeedToBeSetup,
+                           public IGeneratedWithProbability,
+                           public IGenerated,
+                           public IColored {
 public:
     static constexpr int kPopCue = 26;
     static constexpr float kPopTime = 2.0f;

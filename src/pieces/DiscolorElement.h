@@ -14,7 +14,12 @@ namespace Vexmor::GameCore {
 
 // A falling chip whose colour changes after every move, to the next colour of a cycle or to one
 // drawn by weights. It breaks when a chip of its colour is matched next to it.
-class DiscolorElement final : public IChip, public IDestroyable, public INeedToBeSetup, public IColored {
+class DiscolorElement final : public IChip,
+                              public IDestroyable,
+                              public INeedToBeSetup,
+                              public IGeneratedWithProbability,
+                              public IGenerated,
+                              public IColored {
 public:
     // Position of the next colour in the cycle.
     int index = 0;

@@ -26,6 +26,8 @@ struct OpenClosedCues {
 class PearlChip final : public IChip,
                         public IDestroyable,
                         public INeedToBeSetup,
+                        public IGeneratedWithProbability,
+                        public IGenerated,
                         public ISetRandomElementData {
 public:
     engine::Ref<engine::Node> openLayer;
@@ -53,7 +55,12 @@ private:
 
 // A falling chip that opens when it is hit or a chip is matched next to it, stays open for the rest
 // of that move and the whole next one, then closes unless it was broken meanwhile.
-class Shell final : public IChip, public IDestroyable, public INeedToBeSetup, public ISetRandomElementData {
+class Shell final : public IChip,
+                    public IDestroyable,
+                    public INeedToBeSetup,
+                    public IGeneratedWithProbability,
+                    public IGenerated,
+                    public ISetRandomElementData {
 public:
     static constexpr const char* AppearAnimationName = "shellOpen_appear";
     static constexpr const char* ShowAnimationName = "shellOpen_loop";

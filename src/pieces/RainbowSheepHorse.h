@@ -42,7 +42,11 @@ public:
 };
 
 // A falling chip without a colour that any hit on its cell destroys.
-class RainbowHorseChip final : public IChip, public IDestroyable, public INeedToBeSetup {
+class RainbowHorseChip final : public IChip,
+                               public IDestroyable,
+                               public INeedToBeSetup,
+                               public IGeneratedWithProbability,
+                               public IGenerated {
 public:
     static constexpr int kBreakCue = 35;
     static constexpr float kCueTime = 1.5f;

@@ -8,7 +8,7 @@ namespace Vexmor::GameCore {
 
 // A falling chip that absorbs a number of matches next to it and breaks at the next one. The number
 // is the template's `sign` (1 without one).
-class StoneChip final : public IChip, public IDestroyable {
+class StoneChip final : public IChip, public IDestroyable, public IGeneratedWithProbability, public IGenerated {
 public:
     static constexpr int kDefaultCount = 1;
 
