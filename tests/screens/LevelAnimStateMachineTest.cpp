@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "app/PlayFixture.h"
 #include "core/EventManager.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/ui/Image.h"
 #include "screens/LevelAnimStateMachine.h"
 #include "screens/LevelTop.h"
 #include "screens/StateMachine.h"
@@ -159,6 +162,41 @@ TEST_F(MascotTest, TheMascotFollowsMovesBoostersSpecialTapsAndTheGoals) {
     session->rule->_levelAnimStateMachine->Exit();
     Fire(EventManagerType::BoosterLaunch);
     EXPECT_EQ(Mascot()->GetCurrentStateType(), Type::Idle) << "an exited mascot hears no events";
+}
+
+// Placement of every node below the mascot, as text.
+std::string MascotPose(const engine::Node& node) {
+    const engine::Vec3 p = node.LocalPosition();
+    const engine::Vec3 s = node.LocalScale();
+    std::string pose = std::to_string(p.x) + "," + std::to_string(p.y) + "," +
+                       std::to_string(node.LocalEulerAngles().z) + "," + std::to_string(s.x) + "," +
+                       std::to_string(s.y) + ";";
+    for (const engine::Node* child : node.Children()) pose += MascotPose(*child);
+    return pose;
+}
+
+TEST_F(MascotTest, TheMascotHasPicturesAndEveryAnimationMovesThem) {
+    ASSERT_TRUE(EnterDesign(FixedLevel({"RRGG", "BBYY", "RRGG", "BBYY"}, 4, 30, Json::array({ColorGoal({{"Red", 40}})}))));
+    ASSERT_TRUE(StepUntilWait());
+    engine::Skeleton* dog = Top()->dog();
+    ASSERT_NE(dog, nullptr);
+    auto pictures = dog->GetNode()->GetComponentsInChildren<engine::ui::Image>();
+    ASSERT_GE(pictures.size(), 2u) << "a body and a head";
+    for (auto* picture : pictures)
+        EXPECT_TRUE(std::filesystem::exists(std::string(CHIPFALL_SOURCE_DIR) + "/content/Export/" +
+                                            picture->SpritePath() + ".png"))
+            << "drawn by the build: " << picture->SpritePath();
+
+    for (const std::string& name : dog->animations) {
+        dog->State()->SetAnimation(0, name, true);
+        std::set<std::string> poses;
+        for (int i = 0; i < 8; ++i) {
+            poses.insert(MascotPose(*dog->GetNode()));
+            StepFrames(6);
+        }
+        EXPECT_GT(poses.size(), 2u) << name << " moves the mascot";
+    }
+    EXPECT_FALSE(log_->ContainsSubstring("Clip track")) << "every track finds its node";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "ui/CommonTipWithTitle.h"
 #include "ui/LoadingIndicators.h"
 #include "ui/MatchUI_Utils.h"
+#include "engine/anim/ClipAnimator.h"
+#include "engine/anim/KeyTracks.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/PanelTestKit.h"
@@ -196,4 +198,39 @@ TEST_F(ShippedPanelsTest, AFailedDownloadWaitsForTheTipAndIsTriedAgainOnceConfir
     EXPECT_TRUE(progress->sucess);
     EXPECT_EQ(engine::Files::ReadBytes(persistent + "/extra/new"), "new bytes");
     EXPECT_EQ(server.RequestsTo("/assets/extra/new").size(), 2u);
+}
+
+TEST_F(ShippedPanelsTest, EveryShippedClipAndSkeletonAnimationHasTracksThatFindTheirNodes) {
+    int clips = 0;
+    for (const auto& path : Templates("")) {
+        SCOPED_TRACE(path);
+        auto* root = Res::LoadResource<engine::Node>(path, true);
+        if (!root) continue;  // not in a bundle the shipped UI boots
+        // Each clip that plays for a while against the track lines of its component.
+        auto check = [&](const std::vector<std::string>& names, const std::vector<std::string>& lines,
+                         engine::Node& owner) {
+            engine::KeyTracks tracks;
+            tracks.Load(lines, path);
+            EXPECT_EQ(tracks.Count(), lines.size()) << "every track line parses";
+            for (const std::string& line : lines) {
+                const std::string rest = line.substr(line.find('|') + 1);
+                const std::string target = rest.substr(0, rest.find('|'));
+                EXPECT_TRUE(target.empty() || owner.Find(target)) << line;
+            }
+            for (const std::string& name : names) {
+                ++clips;
+                EXPECT_TRUE(tracks.HasClip(name)) << name << " moves nothing";
+            }
+        };
+        for (auto* a : root->GetComponentsInChildren<engine::ClipAnimator>(true)) {
+            std::vector<std::string> names;
+            for (size_t i = 0; i < a->states.size(); ++i)
+                if (i < a->lengths.size() && a->lengths[i] > 0)
+                    names.push_back(i < a->clips.size() && !a->clips[i].empty() ? a->clips[i] : a->states[i]);
+            check(names, a->clipTracks, *a->GetNode());
+        }
+        for (auto* s : root->GetComponentsInChildren<engine::Skeleton>(true))
+            check(s->animations, s->clipTracks, *s->GetNode());
+    }
+    EXPECT_GE(clips, 21) << "the chips' clips, the home and calendar widgets, the transition and the mascot";
 }

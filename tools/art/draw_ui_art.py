@@ -1634,5 +1634,62 @@ PICTURES.update({
 })
 
 
+# ---- the cloud transition: a bank of puffs that slides over the screen from each side
+
+CLOUD_WHITE = (246, 248, 255)
+
+
+def cloud_bank_pieces():
+    """Puffs round a filled middle, so two banks side by side hide the screen."""
+    puffs = [(0.5, 0.5, 0.36), (0.22, 0.2, 0.2), (0.6, 0.14, 0.2), (0.86, 0.32, 0.16), (0.16, 0.55, 0.18),
+             (0.84, 0.64, 0.18), (0.3, 0.84, 0.18), (0.66, 0.86, 0.16), (0.42, 0.34, 0.22)]
+    return [(lambda u, v: min(sd_circle(u, v, *p) for p in puffs), CLOUD_WHITE)]
+
+
+# ---- the level's mascot: a round puppy, body and head apart so its animations can move them
+
+PUP_FUR = (222, 160, 92)
+PUP_EAR = (140, 88, 56)
+PUP_CREAM = (252, 236, 206)
+PUP_INK = (52, 36, 34)
+PUP_CHEEK = (246, 140, 140)
+
+
+def ellipse(u, v, cx, cy, rx, ry):
+    """Roughly the signed distance to an ellipse (exact for a circle)."""
+    return sd_circle((u - cx) / rx, (v - cy) / ry, 0, 0, 1) * min(rx, ry)
+
+
+def mascot_body_pieces():
+    """A sitting round body: tail, body, cream belly and two front paws."""
+    return [(lambda u, v: sd_capsule(u, v, 0.78, 0.62, 0.9, 0.42, 0.06), PUP_FUR),
+            (lambda u, v: ellipse(u, v, 0.5, 0.6, 0.34, 0.32), PUP_FUR),
+            (lambda u, v: ellipse(u, v, 0.5, 0.66, 0.2, 0.22), PUP_CREAM),
+            (lambda u, v: ellipse(u, v, 0.36, 0.88, 0.11, 0.07), PUP_CREAM),
+            (lambda u, v: ellipse(u, v, 0.64, 0.88, 0.11, 0.07), PUP_CREAM)]
+
+
+def mascot_head_pieces():
+    """Floppy ears behind a round head, a cream muzzle, a nose, shining eyes and pink cheeks."""
+    pieces = [(lambda u, v: ellipse(u, v, 0.16, 0.48, 0.11, 0.24), PUP_EAR),
+              (lambda u, v: ellipse(u, v, 0.84, 0.48, 0.11, 0.24), PUP_EAR),
+              (lambda u, v: ellipse(u, v, 0.5, 0.5, 0.38, 0.36), PUP_FUR),
+              (lambda u, v: ellipse(u, v, 0.5, 0.66, 0.18, 0.13), PUP_CREAM),
+              (lambda u, v: ellipse(u, v, 0.5, 0.6, 0.07, 0.05), PUP_INK),
+              (lambda u, v: ellipse(u, v, 0.26, 0.64, 0.06, 0.04), PUP_CHEEK),
+              (lambda u, v: ellipse(u, v, 0.74, 0.64, 0.06, 0.04), PUP_CHEEK)]
+    for x in (0.35, 0.65):
+        pieces.append((lambda u, v, x=x: ellipse(u, v, x, 0.45, 0.065, 0.08), PUP_INK))
+        pieces.append((lambda u, v, x=x: sd_circle(u, v, x + 0.02, 0.42, 0.025), WHITE))
+    return pieces
+
+
+PICTURES.update({
+    "Texture/UI/mascot_body": (sticker, 128, mascot_body_pieces()),
+    "Texture/UI/mascot_head": (sticker, 128, mascot_head_pieces()),
+    "Texture/UI/transition_cloud": (sticker, 192, cloud_bank_pieces()),
+})
+
+
 if __name__ == "__main__":
     draw_all(PICTURES)

@@ -12,6 +12,7 @@ void RegisterAnimComponents() {
         "Skeleton", field("animations", &Skeleton::animations), field("durations", &Skeleton::durations),
         field("skins", &Skeleton::skins), field("initialSkinName", &Skeleton::initialSkinName),
         field("startingAnimation", &Skeleton::startingAnimation), field("startingLoop", &Skeleton::startingLoop),
+        field("clipTracks", &Skeleton::clipTracks),
         field("unscaledTime", &Skeleton::unscaledTime));
     ComponentRegistry::Register<ClipAnimator>(
         "ClipAnimator", field("states", &ClipAnimator::states), field("lengths", &ClipAnimator::lengths),
@@ -22,6 +23,7 @@ void RegisterAnimComponents() {
         field("transitionFrom", &ClipAnimator::transitionFrom), field("transitionTo", &ClipAnimator::transitionTo),
         field("transitionParam", &ClipAnimator::transitionParam),
         field("transitionValue", &ClipAnimator::transitionValue), field("speed", &ClipAnimator::speed),
+        field("clipTracks", &ClipAnimator::clipTracks),
         field("unscaledTime", &ClipAnimator::unscaledTime));
     ComponentRegistry::Register<Particles>(
         "Particles", field("duration", &Particles::duration), field("startLifetime", &Particles::startLifetime),

@@ -26,6 +26,7 @@ void ClipAnimator::Enter(int index, float normalizedTime) {
     current_.length = index < static_cast<int>(lengths.size()) ? std::max(0.f, lengths[index]) : 0.f;
     current_.loop = index < static_cast<int>(loops.size()) && loops[index] != 0;
     current_.normalizedTime = std::max(0.f, normalizedTime);
+    PoseClip();
     StateEntered.Invoke(current_.name);
 }
 
@@ -94,6 +95,18 @@ void ClipAnimator::FireEvents(float from, float to) {
     }
 }
 
+void ClipAnimator::PoseClip() {
+    if (!tracksLoaded_) {
+        tracksLoaded_ = true;
+        tracks_.Load(clipTracks, DebugName());
+    }
+    if (index_ < 0 || tracks_.Count() == 0) return;
+    const std::string& clip =
+        index_ < static_cast<int>(clips.size()) && !clips[index_].empty() ? clips[index_] : states[index_];
+    const float played = current_.normalizedTime * current_.length;
+    tracks_.Apply(*GetNode(), clip, ClipTime(played, current_.length, current_.loop));
+}
+
 void ClipAnimator::Advance(float dt) {
     if (index_ < 0) return;
     CheckTransitions();
@@ -103,6 +116,7 @@ void ClipAnimator::Advance(float dt) {
     float to = from + step;
     if (!current_.loop) to = std::min(to, 1.f);
     current_.normalizedTime = to;
+    PoseClip();
     if (to > from || (from == 0 && to == 0)) FireEvents(from == 0 ? -1e-6f : from, to);
     if (current_.name != state || current_.loop || to < 1) return;
     const std::string next = index_ < static_cast<int>(nextStates.size()) ? nextStates[index_] : "";

@@ -7,6 +7,7 @@
 
 #include "engine/Event.h"
 #include "engine/anim/Animated.h"
+#include "engine/anim/KeyTracks.h"
 
 namespace engine {
 
@@ -46,6 +47,8 @@ public:
     std::vector<std::string> transitionParam;
     std::vector<int> transitionValue;
     float speed = 1;
+    // Key tracks of the clips, "clip|path|property|t:v t:v ..." (see KeyTracks).
+    std::vector<std::string> clipTracks;
 
     // Plays the state from the normalised time (negative: from the start). Layer -1 is the first
     // layer; there is one. An unknown state logs a warning and changes nothing.
@@ -72,10 +75,14 @@ private:
     void Enter(int index, float normalizedTime);
     void FireEvents(float from, float to);
     void CheckTransitions();
+    // Poses the current state's clip at its time.
+    void PoseClip();
 
     StateInfo current_;
     int index_ = -1;
     std::map<std::string, bool> bools_;
+    KeyTracks tracks_;
+    bool tracksLoaded_ = false;
 };
 
 }  // namespace engine

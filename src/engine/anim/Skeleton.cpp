@@ -25,6 +25,7 @@ void AnimationState::EndEntry(const std::shared_ptr<TrackEntry>& entry) {
 void AnimationState::Begin(Track& t, std::shared_ptr<TrackEntry> entry) {
     auto old = std::exchange(t.current, entry);
     EndEntry(old);
+    owner_.Pose();
     Start.Invoke(entry.get());
 }
 
@@ -122,8 +123,22 @@ void Skeleton::Initialize(bool /*overwrite*/) {
         state_->SetAnimation(0, startingAnimation, startingLoop);
 }
 
+void Skeleton::Pose() {
+    if (!tracksLoaded_) {
+        tracksLoaded_ = true;
+        tracks_.Load(clipTracks, DebugName());
+    }
+    if (!state_ || tracks_.Count() == 0) return;
+    state_->EachCurrent([this](const TrackEntry& e) {
+        if (e.delay > 0) return;
+        tracks_.Apply(*GetNode(), e.animationName, ClipTime(e.trackTime, e.duration, e.loop));
+    });
+}
+
 void Skeleton::Advance(float dt) {
-    if (state_) state_->Update(dt);
+    if (!state_) return;
+    state_->Update(dt);
+    Pose();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/Event.h"
 #include "engine/anim/Animated.h"
+#include "engine/anim/KeyTracks.h"
 
 namespace engine {
 
@@ -48,6 +49,12 @@ public:
     void ClearTrack(int track);
     void ClearTracks();
     void Update(float dt);
+    // Every track's current entry, by track index.
+    template <class F>
+    void EachCurrent(F&& f) const {
+        for (auto& [k, t] : tracks_)
+            if (t.current && !t.current->ended_) f(*t.current);
+    }
 
     float timeScale = 1;
     Event<TrackEntry*> Start;
@@ -77,6 +84,8 @@ public:
     std::string initialSkinName;
     std::string startingAnimation;
     bool startingLoop = false;
+    // Key tracks of the animations, "animation|path|property|t:v t:v ..." (see KeyTracks).
+    std::vector<std::string> clipTracks;
 
     // Null when the skeleton has no animations.
     AnimationState* State() { return state_.get(); }
@@ -97,7 +106,13 @@ protected:
     void Advance(float dt) override;
 
 private:
+    friend class AnimationState;
+    // Poses what plays on the state's tracks.
+    void Pose();
+
     std::unique_ptr<AnimationState> state_;
+    KeyTracks tracks_;
+    bool tracksLoaded_ = false;
     std::string skin_;
     int initCount_ = 0;
 };

@@ -144,8 +144,8 @@
               0
              ],
              "anchoredPos": [
-              0,
-              0
+              42.0,
+              4.0
              ]
             }
            }
@@ -193,11 +193,106 @@
                 1.5
                ],
                "startingAnimation": "Idle",
-               "startingLoop": true
+               "startingLoop": true,
+               "clipTracks": [
+                "Idle|body|scaleY|0:1 1:1.05 2:1",
+                "Idle|head|y|0:44 1:48 2:44",
+                "Idle|head|rotation|0:0 1:0 2:0",
+                "Idle||x|0:0 2:0",
+                "Feared_Loop||x|0:0 0.1:-3 0.2:3 0.3:-3 0.4:3 0.5:-2 0.6:2 0.7:-3 0.8:3 0.9:-2 1:2 1.1:-3 1.2:0",
+                "Feared_Loop|head|y|0:38 1.2:38",
+                "Feared_Loop|head|rotation|0:0 1.2:0",
+                "Feared_Loop|body|scaleY|0:0.96 1.2:0.96",
+                "Look|head|rotation|0:0 0.25:16 0.5:16 0.75:-12 1:0",
+                "Look|head|y|0:44 1:44",
+                "Look|body|scaleY|0:1 1:1",
+                "Look||x|0:0 1:0",
+                "Fighting||x|0:0 0.2:-8 0.35:14 0.55:0 0.75:-8 0.9:14 1.2:0",
+                "Fighting|head|rotation|0:0 0.2:10 0.35:-14 0.55:0 0.75:10 0.9:-14 1.2:0",
+                "Fighting|head|y|0:44 1.2:44",
+                "Fighting|body|scaleY|0:1 0.35:0.94 0.55:1 0.9:0.94 1.2:1",
+                "Excited|body|scaleY|0:1 0.15:0.9 0.35:1.08 0.6:1 0.75:0.9 0.95:1.08 1.2:1 1.5:1",
+                "Excited|head|y|0:44 0.15:40 0.35:62 0.6:44 0.75:40 0.95:62 1.2:44 1.5:44",
+                "Excited|head|rotation|0:0 0.35:-10 0.6:0 0.95:10 1.2:0",
+                "Excited||x|0:0 1.5:0"
+               ]
               }
+             }
+            ],
+            "children": [
+             {
+              "name": "body",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  96,
+                  96
+                 ],
+                 "anchoredPos": [
+                  0,
+                  0
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/mascot_body",
+                 "hitTarget": false
+                }
+               }
+              ]
+             },
+             {
+              "name": "head",
+              "components": [
+               {
+                "type": "Rect",
+                "fields": {
+                 "minAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "maxAnchor": [
+                  0.5,
+                  0.5
+                 ],
+                 "sizeDelta": [
+                  92,
+                  92
+                 ],
+                 "anchoredPos": [
+                  0,
+                  44
+                 ]
+                }
+               },
+               {
+                "type": "Image",
+                "fields": {
+                 "sprite": "Texture/UI/mascot_head",
+                 "hitTarget": false
+                }
+               }
+              ]
              }
             ]
            }
+          ],
+          "scale": [
+           0.6,
+           0.6,
+           1
           ]
          },
          {

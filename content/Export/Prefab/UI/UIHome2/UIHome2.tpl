@@ -539,7 +539,10 @@
             0,
             1
            ],
-           "defaultState": "Empty"
+           "defaultState": "Empty",
+           "clipTracks": [
+            "BreathAnim||scale|0:1 0.6:1.1 1.2:1"
+           ]
           }
          }
         ]
@@ -887,7 +890,8 @@
        {"name": "TipImage", "components": [
         {"type": "Rect", "fields": {"minAnchor": [1, 1], "maxAnchor": [1, 1], "sizeDelta": [40, 40], "anchoredPos": [-14, -14]}},
         {"type": "Image", "fields": {"sprite": "Texture/UI/widget_badge"}},
-        {"type": "ClipAnimator", "fields": {"states": ["Idle", "Shake"], "lengths": [0, 0.6], "loops": [0, 1], "defaultState": "Shake"}}]}
+        {"type": "ClipAnimator", "fields": {"states": ["Idle", "Shake"], "lengths": [0, 0.6], "loops": [0, 1], "defaultState": "Shake",
+          "clipTracks": ["Shake||rotation|0:0 0.08:-10 0.16:10 0.24:-8 0.32:8 0.4:0", "Shake||scale|0:1 0.2:1.08 0.4:1"]}}]}
       ]
      }
     ]

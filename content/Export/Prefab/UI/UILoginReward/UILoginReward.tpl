@@ -280,7 +280,11 @@
                 0,
                 1
                ],
-               "defaultState": "Shake"
+               "defaultState": "Shake",
+               "clipTracks": [
+                "Shake||rotation|0:0 0.08:-10 0.16:10 0.24:-8 0.32:8 0.4:0",
+                "Shake||scale|0:1 0.2:1.08 0.4:1"
+               ]
               }
              }
             ]
@@ -579,7 +583,11 @@
                 0,
                 1
                ],
-               "defaultState": "Shake"
+               "defaultState": "Shake",
+               "clipTracks": [
+                "Shake||rotation|0:0 0.08:-10 0.16:10 0.24:-8 0.32:8 0.4:0",
+                "Shake||scale|0:1 0.2:1.08 0.4:1"
+               ]
               }
              }
             ]
@@ -952,7 +960,11 @@
                 0,
                 1
                ],
-               "defaultState": "Shake"
+               "defaultState": "Shake",
+               "clipTracks": [
+                "Shake||rotation|0:0 0.08:-10 0.16:10 0.24:-8 0.32:8 0.4:0",
+                "Shake||scale|0:1 0.2:1.08 0.4:1"
+               ]
               }
              }
             ]
@@ -1325,7 +1337,11 @@
                 0,
                 1
                ],
-               "defaultState": "Shake"
+               "defaultState": "Shake",
+               "clipTracks": [
+                "Shake||rotation|0:0 0.08:-10 0.16:10 0.24:-8 0.32:8 0.4:0",
+                "Shake||scale|0:1 0.2:1.08 0.4:1"
+               ]
               }
              }
             ]
@@ -1698,7 +1714,11 @@
                 0,
                 1
                ],
-               "defaultState": "Shake"
+               "defaultState": "Shake",
+               "clipTracks": [
+                "Shake||rotation|0:0 0.08:-10 0.16:10 0.24:-8 0.32:8 0.4:0",
+                "Shake||scale|0:1 0.2:1.08 0.4:1"
+               ]
               }
              }
             ]
@@ -2071,7 +2091,11 @@
                 0,
                 1
                ],
-               "defaultState": "Shake"
+               "defaultState": "Shake",
+               "clipTracks": [
+                "Shake||rotation|0:0 0.08:-10 0.16:10 0.24:-8 0.32:8 0.4:0",
+                "Shake||scale|0:1 0.2:1.08 0.4:1"
+               ]
               }
              }
             ]
@@ -2444,7 +2468,11 @@
                 0,
                 1
                ],
-               "defaultState": "Shake"
+               "defaultState": "Shake",
+               "clipTracks": [
+                "Shake||rotation|0:0 0.08:-10 0.16:10 0.24:-8 0.32:8 0.4:0",
+                "Shake||scale|0:1 0.2:1.08 0.4:1"
+               ]
               }
              }
             ]

@@ -63,6 +63,10 @@
        ],
        "transitionValue": [
         1
+       ],
+       "clipTracks": [
+        "Shake||rotation|0:0 0.06:-7 0.12:7 0.18:-5 0.24:3 0.3:0",
+        "Shake|cans|scaleY|0:1 0.08:0.9 0.18:1.06 0.3:1"
        ]
       }
      },
