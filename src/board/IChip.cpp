@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "assets/Res.h"
 #include "board/BoardSession.h"
@@ -113,6 +114,9 @@ engine::Routine IChip::ChipPhysics() {
     co_yield engine::WaitFrame{};
     engine::Node* node = GetNode();
     const bool ingredient = isIngredient();
+    // The cell and board state of the last gravity check that found nothing to do.
+    const Slot* restSlot = nullptr;
+    uint64_t restChanges = 0, restStamp = 0;
     for (;;) {
         prepareFalling = false;
         if (!CanMove()) {
@@ -125,13 +129,25 @@ engine::Routine IChip::ChipPhysics() {
             if (!(destroyableSelf && destroying())) Kill();
             co_return;
         }
-        bool moved = Slot::GravityReaction2(slot.Get());
+        Slot* at = slot.Get();
+        bool moved = false;
+        if (at != restSlot || Slot::changes != restChanges || at->GravityStamp() != restStamp) {
+            const uint64_t before = Slot::changes, stampBefore = at->GravityStamp();
+            moved = Slot::GravityReaction2(at);
+            // Nothing the check reads changed during it, so it gives the same answer until something does.
+            const bool settled = !moved && stampBefore != 0 && Slot::changes == before &&
+                                 at->GravityStamp() == stampBefore && !bigSize();
+            restSlot = settled ? at : nullptr;
+            restChanges = before;
+            restStamp = stampBefore;
+        }
         if (!moved && node->LocalPosition() == engine::Vec3::Zero()) {
             // An ingredient at rest reports a landing every such frame.
             if (ingredient) OnLand(0);
             co_yield engine::WaitFrame{};
             continue;
         }
+        restSlot = nullptr;
         prepareFalling = true;
         bool yielded = false;
         while (node->LocalPosition() != engine::Vec3::Zero()) {

@@ -1,6 +1,7 @@
 #include "board/ILiveContent.h"
 
 #include "assets/Res.h"
+#include "board/Slot.h"
 #include "engine/Engine.h"
 
 namespace Vexmor::GameCore {
@@ -38,6 +39,7 @@ void ILiveContent::Unregister() {
 
 void ILiveContent::Kill() {
     killed_ = true;
+    ++Slot::changes;
     Reset();
     Unregister();
     OnKill();
@@ -51,7 +53,9 @@ void ILiveContent::Kill() {
 }
 
 void ILiveContent::OnDestroy() {
-    // Destroyed by the engine: the same steps, the object itself is already going.
+    // Destroyed by the engine: the same steps, the object itself is already going. A cell may still
+    // point at a content killed before, and finds it gone from now on.
+    ++Slot::changes;
     if (killed_) return;
     killed_ = true;
     Reset();

@@ -49,12 +49,25 @@ void Slot::Reset() {
     _cage = nullptr;
     gravity = true;
     isActiveSlot = false;
+    ++changes;
 }
 
 void Slot::OnKill() {
+    ++changes;
     // A gone slot must not stay reachable by position.
     if (Slot** at = all.Find(position); at && *at == this) all.Remove(position);
     if (Slot** at = allActive.Find(position); at && *at == this) allActive.Remove(position);
+}
+
+uint64_t Slot::GravityStamp() const {
+    if (_colonizer) return 0;
+    uint64_t newest = stamp;
+    for (const auto& [side, target] : falling) {
+        if (!target) continue;
+        if (target->_colonizer) return 0;
+        newest = std::max(newest, target->stamp);
+    }
+    return newest;
 }
 
 Slot* Slot::operator[](Side side) const {
@@ -65,6 +78,7 @@ Slot* Slot::operator[](Side side) const {
 
 void Slot::setColonizer(Slot* owner) {
     _colonizer = owner;
+    ++changes;
     if (!owner) return;
     if (!owner->Colonies) owner->Colonies.emplace();
     auto& list = *owner->Colonies;
@@ -97,6 +111,7 @@ void Slot::setChip(IChip* value) {
     Slot* owner = Owner();
     if (owner != this) return owner->setChip(value);
     dirty = true;
+    stamp = ++stampSource;
     IChip* old = _chip.Get();
     if (!value) {
         if (old) old->slot = nullptr;
@@ -115,6 +130,7 @@ void Slot::setBlock(IBlock* value) {
     Slot* owner = Owner();
     dirty = true;
     if (owner != this) return owner->setBlock(value);
+    stamp = ++stampSource;
     if (!value) {
         if (IBlock* old = _block.Get()) old->slot = nullptr;
         _block = nullptr;
@@ -132,6 +148,7 @@ void Slot::setCage(ICage* value) {
     Slot* owner = Owner();
     dirty = true;
     if (owner != this) return owner->setCage(value);
+    stamp = ++stampSource;
     if (!value) {
         if (ICage* old = _cage.Get()) old->slot = nullptr;
         _cage = nullptr;
@@ -228,6 +245,7 @@ void Slot::OnUnpress() {
 
 void Slot::AttachContent(ISlotContent* content) {
     dirty = true;
+    stamp = ++stampSource;
     if (!content) return;
     if (auto* c = engine::As<ICage>(content)) {
         setCage(c);
@@ -281,6 +299,7 @@ bool Slot::WillFalling() const {
 }
 
 void Slot::CulculateFallingSlot() {
+    ++changes;
     area bounds = BoardSession::current ? BoardSession::current->designArea() : area{};
     for (auto& [side, target] : falling) {
         target = nullptr;
@@ -353,7 +372,10 @@ bool Slot::MoveOne(Slot*& current) {
         if (IsFree(target)) candidates.push_back(target);
     if (candidates.empty()) return false;
     Slot* pick = Utils::GetRandom(candidates);
-    if (IsOccupied(pick)) return false;
+    if (IsOccupied(pick)) {
+        ++changes;  // the pick drew from the random source: the next check must draw again
+        return false;
+    }
     IChip* c = current->chip();
     c->toLand = true;
     pick->setChip(c);

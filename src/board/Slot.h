@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,6 +30,12 @@ public:
     static inline std::optional<std::vector<int2>> OccupiedSlotPosition;
     static inline std::map<std::string, std::optional<std::vector<int2>>> ForceOccupiedSlotPosition;
     static inline bool dirty = false;
+    // A chip at rest skips its gravity check while nothing the check reads has changed: `changes` goes
+    // up with colonies, falling targets, gone contents and a random pick that found its target taken;
+    // a cell's `stamp` goes up when its chip, block or cage is set.
+    static inline uint64_t changes = 0;
+    static inline uint64_t stampSource = 1;
+    uint64_t stamp = 1;
 
     engine::Ref<SetSpriteColor> highlight;
     int2 position;
@@ -47,6 +54,8 @@ public:
     void Reset() override;
     void Initialize() override;
     void OnKill() override;
+    // The newest stamp of this cell and its falling targets; 0 when a check of it reads other cells too.
+    uint64_t GravityStamp() const;
     std::vector<std::string> GetAnimationNames() { return {"Highlight", "Unlight"}; }
 
     std::int32_t x() const { return position.x; }

@@ -95,6 +95,7 @@ void RoutineScheduler::Interpret(const std::shared_ptr<RoutineTask>& task) {
         task->resumeAt = engine.RealTime() + r->seconds;
     } else if (std::holds_alternative<WaitEndOfFrame>(y)) {
         task->wait = RoutineTask::Wait::EndOfFrame;
+        anyEndOfFrame_ = true;
     } else if (auto* nested = std::get_if<std::shared_ptr<Routine>>(&y)) {
         Routine inner = std::move(**nested);
         task->wait = RoutineTask::Wait::Routine;
@@ -122,6 +123,7 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineTask>& task, bool fai
     }
     task->done = true;
     task->failed = failed;
+    anyDone_ = true;
     if (task->ownsAwaited && task->awaited && !task->awaited->done) Finish(task->awaited, false);
     task->awaited.reset();
     task->condition.reset();
@@ -215,12 +217,18 @@ void RoutineScheduler::ResumeWaiters(std::shared_ptr<RoutineTask> task) {
 }
 
 void RoutineScheduler::ResumeEndOfFrame(uint64_t frame) {
+    if (!anyEndOfFrame_) return;
+    // Set again by every task that yields the end of the frame, in this pass or later.
+    anyEndOfFrame_ = false;
     ++passDepth_;
     size_t count = tasks_.size();
     for (size_t i = 0; i < count && i < tasks_.size(); ++i) {
         const RoutineTask* t = tasks_[i].get();
         if (t->done || t->running || t->wait != RoutineTask::Wait::EndOfFrame) continue;
-        if (t->yieldFrame > frame) continue;
+        if (t->yieldFrame > frame) {
+            anyEndOfFrame_ = true;
+            continue;
+        }
         auto task = tasks_[i];
         if (!task->hostToken->alive || !task->host->CanHostRoutines()) {
             Finish(task, false);
@@ -235,7 +243,8 @@ void RoutineScheduler::ResumeEndOfFrame(uint64_t frame) {
 }
 
 void RoutineScheduler::Compact() {
-    if (passDepth_ > 0) return;
+    if (passDepth_ > 0 || !anyDone_) return;
+    anyDone_ = false;
     std::erase_if(tasks_, [](const auto& t) { return t->done; });
 }
 

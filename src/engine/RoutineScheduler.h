@@ -62,6 +62,8 @@ private:
 
     std::vector<std::shared_ptr<RoutineTask>> tasks_;
     int passDepth_ = 0;
+    bool anyDone_ = false;         // a task ended since the list was last compacted
+    bool anyEndOfFrame_ = false;   // a task may be waiting for the end of the frame
 };
 
 }  // namespace engine
