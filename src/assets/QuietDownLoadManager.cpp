@@ -85,10 +85,14 @@ void QuietDownLoadManager::BeginAfterStartUp() {
         return;
     }
     quiet->StartQuietLoad();
-    if (DeviceHelper::GetNetworkStatus() == Status::Cellular && !quiet->canLoadWithCellular) {
-        quiet->quietDownLoadInfo.networkStatus = Status::Cellular;
-        quiet->Pause();
-    }
+    quiet->HoldOverCarrierData(DeviceHelper::GetNetworkStatus());
+}
+
+bool QuietDownLoadManager::HoldOverCarrierData(DeviceHelper::NetworkStatus network) {
+    if (!curAssetBundleGroupLoadHelper || network != Status::Cellular || canLoadWithCellular) return false;
+    quietDownLoadInfo.networkStatus = Status::Cellular;
+    Pause();
+    return true;
 }
 
 void QuietDownLoadManager::Forget(const std::string& groupName) {
@@ -176,10 +180,8 @@ void QuietDownLoadManager::OnUpdate() {
     if (f <= kNetworkCheckFrames || !_initQuietLoad || !AssetBundleConfig::Inst()->UseAssetBundle) return;
     f = 0;
     const Status network = DeviceHelper::GetNetworkStatus();
-    if (curAssetBundleGroupLoadHelper && network == Status::Cellular && !canLoadWithCellular) {
-        quietDownLoadInfo.networkStatus = Status::Cellular;
-        Pause();
-    } else if (!_finishLoad && !curAssetBundleGroupLoadHelper && network == Status::Wifi) {
+    if (HoldOverCarrierData(network)) return;
+    if (!_finishLoad && !curAssetBundleGroupLoadHelper && network == Status::Wifi) {
         quietDownLoadInfo.networkStatus = Status::Wifi;
         Resume();
     } else if (network == Status::NoNetwork) {

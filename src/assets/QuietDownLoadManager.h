@@ -71,6 +71,8 @@ private:
     // Removes the group from both lists, counting it as done in each it was in.
     void Forget(const std::string& groupName);
     void FillLists(bool withOtherGroups);
+    // Pauses the running group over carrier data unless that is allowed; true when it paused.
+    bool HoldOverCarrierData(DeviceHelper::NetworkStatus network);
 
     bool _initQuietLoad = false;
     bool _finishLoad = false;

@@ -52,17 +52,15 @@ void UIWheelCellBase::Spin() {
     spinning_ = true;
     elapsed_ = 0;
     // Every spin starts from the disc at rest at the top and ends on the same cell.
-    from_ = 0;
-    to_ = StopAngle();
-    TurnRect->SetLocalEulerAngles({0, 0, from_});
-    border_ = BorderIndex(from_);
+    TurnRect->SetLocalEulerAngles({0, 0, 0});
+    border_ = BorderIndex(0);
 }
 
 void UIWheelCellBase::OnUpdate() {
     if (!spinning_ || !TurnRect) return;
     elapsed_ += static_cast<float>(engine::Time::DeltaTime());
     const float t = std::min(elapsed_ / kSpinSeconds, 1.0f);
-    const float rotation = from_ + (to_ - from_) * engine::Evaluate(engine::Ease::OutSine, t);
+    const float rotation = StopAngle() * engine::Evaluate(engine::Ease::OutSine, t);
     TurnRect->SetLocalEulerAngles({0, 0, rotation});
     const int border = BorderIndex(rotation);
     if (border != border_) {

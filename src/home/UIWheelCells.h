@@ -51,7 +51,7 @@ private:
     int stopCell_;
     float stopExtra_;
     bool spinning_ = false;
-    float elapsed_ = 0, from_ = 0, to_ = 0;
+    float elapsed_ = 0;
     int border_ = 0;
     int ticks_ = 0;
 };

@@ -82,7 +82,6 @@ private:
     int index_ = -1;
     std::map<std::string, bool> bools_;
     KeyTracks tracks_;
-    bool tracksLoaded_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -28,6 +29,11 @@ class KeyTracks final {
 public:
     // Parses the lines; a bad line logs a warning naming the owner and is left out.
     void Load(const std::vector<std::string>& lines, const std::string& owner);
+    // Load, the first time only (the owner's lines are read when it first poses).
+    void LoadOnce(const std::vector<std::string>& lines, const std::string& owner) {
+        if (std::exchange(loaded_, true)) return;
+        Load(lines, owner);
+    }
     bool HasClip(const std::string& clip) const;
     // Poses the clip's tracks at the time (seconds into the clip) below the root. A track whose path
     // finds no node is skipped, with one warning.
@@ -45,6 +51,7 @@ private:
     };
     std::vector<Track> tracks_;
     std::string owner_;
+    bool loaded_ = false;
 };
 
 // The time to pose a clip of the length at after `played` seconds: wrapped for a loop, held at the end

@@ -124,10 +124,7 @@ void Skeleton::Initialize(bool /*overwrite*/) {
 }
 
 void Skeleton::Pose() {
-    if (!tracksLoaded_) {
-        tracksLoaded_ = true;
-        tracks_.Load(clipTracks, DebugName());
-    }
+    tracks_.LoadOnce(clipTracks, DebugName());
     if (!state_ || tracks_.Count() == 0) return;
     state_->EachCurrent([this](const TrackEntry& e) {
         if (e.delay > 0) return;

@@ -112,7 +112,6 @@ private:
 
     std::unique_ptr<AnimationState> state_;
     KeyTracks tracks_;
-    bool tracksLoaded_ = false;
     std::string skin_;
     int initCount_ = 0;
 };
