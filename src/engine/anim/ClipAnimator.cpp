@@ -96,7 +96,7 @@ void ClipAnimator::FireEvents(float from, float to) {
 }
 
 void ClipAnimator::PoseClip() {
-    tracks_.LoadOnce(clipTracks, DebugName());
+    tracks_.LoadOnce(clipTracks, [this] { return DebugName(); });
     if (index_ < 0 || tracks_.Count() == 0) return;
     const std::string& clip =
         index_ < static_cast<int>(clips.size()) && !clips[index_].empty() ? clips[index_] : states[index_];

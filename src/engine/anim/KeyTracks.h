@@ -29,10 +29,12 @@ class KeyTracks final {
 public:
     // Parses the lines; a bad line logs a warning naming the owner and is left out.
     void Load(const std::vector<std::string>& lines, const std::string& owner);
-    // Load, the first time only (the owner's lines are read when it first poses).
-    void LoadOnce(const std::vector<std::string>& lines, const std::string& owner) {
+    // Load, the first time only (the owner's lines are read when it first poses); the owner's name is
+    // only asked for then, as it is built from its node path.
+    template <class OwnerName>
+    void LoadOnce(const std::vector<std::string>& lines, OwnerName&& owner) {
         if (std::exchange(loaded_, true)) return;
-        Load(lines, owner);
+        Load(lines, owner());
     }
     bool HasClip(const std::string& clip) const;
     // Poses the clip's tracks at the time (seconds into the clip) below the root. A track whose path

@@ -124,7 +124,7 @@ void Skeleton::Initialize(bool /*overwrite*/) {
 }
 
 void Skeleton::Pose() {
-    tracks_.LoadOnce(clipTracks, DebugName());
+    tracks_.LoadOnce(clipTracks, [this] { return DebugName(); });
     if (!state_ || tracks_.Count() == 0) return;
     state_->EachCurrent([this](const TrackEntry& e) {
         if (e.delay > 0) return;
