@@ -94,6 +94,9 @@ void TargetCounter::PlayEffect() {
     effect->SetParent(GetNode(), false);
     effect->SetLocalScale({1, 1, 1});
     effect->SetLocalPosition({0, 0, 0});
+    // Drawn under the count, so the glow never hides the number still to go.
+    if (auto* label = counter.Get(); label && label->GetNode()->Parent() == GetNode())
+        effect->SetSiblingIndex(label->GetNode()->SiblingIndex());
 }
 
 void TargetCounter::PlayTargetCompleteAnim() {

@@ -88,8 +88,18 @@ TEST_F(GoalPanelTest, ThePanelFillsOnEachShowCountsDownAsTapsLandAndTicksADoneGo
     const Step steps[] = {{0, 3, "2", false}, {0, 1, "<hidden>", true}};
     auto top = Counters(Menu()->levelTop->goals());
     ASSERT_EQ(top.size(), 2u);
+    int glowsSeen = 0;
     for (const Step& s : steps) {
         TapAndSettle(s.x, s.y);
+        // The change glow lies under the count, never over it.
+        engine::Node* counterNode = top[0]->GetNode();
+        if (engine::Node* number = counterNode->Find("Number"); number && number->ActiveSelf())
+            for (engine::Node* child : counterNode->Children()) {
+                const std::string& name = child->Name();
+                if (name == "Icon" || name == "Number" || name == "CompleteBG") continue;
+                ++glowsSeen;
+                EXPECT_LT(child->SiblingIndex(), number->SiblingIndex()) << name;
+            }
         StepFrames(30);  // the complete mark's pop
         for (TargetCounter* red : {counters[0], top[0]}) {
             EXPECT_EQ(Number(red), s.red) << "after the tap at " << s.x << "," << s.y;
@@ -99,6 +109,7 @@ TEST_F(GoalPanelTest, ThePanelFillsOnEachShowCountsDownAsTapsLandAndTicksADoneGo
         EXPECT_FALSE(Ticked(counters[1]));
     }
     EXPECT_GT(counters[0]->effectsPlayed(), 0);
+    EXPECT_GT(glowsSeen, 0);
     for (const auto& entry : log_->Entries())
         EXPECT_EQ(entry.text.find("Can't find prafab"), std::string::npos) << "the change effect has its template";
 }
