@@ -19,10 +19,12 @@ void Canvas::OnCreate() {
 void Canvas::OnEnable() {
     auto& list = internal::State().canvases;
     list.push_back(this);
+    ++internal::State().canvasEpoch;
     Refresh();
 }
 
 void Canvas::OnDisable() {
+    ++internal::State().canvasEpoch;
     std::erase_if(internal::State().canvases, [this](const Ref<Canvas>& c) { return !c || c == this; });
 }
 
