@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -106,15 +107,22 @@ Box LayoutGroup::OwnBox(const Rect& own) const {
     // The box follows from the rects from this node up to a root canvas or to a node without a
     // rect. While the group is active every change there is counted (a rect's size or anchors, a
     // node with a rect moved, a rect or canvas enabled or disabled); what lies above the top is
-    // looked at again: which canvas is above it, and the size of the root canvas at the top.
+    // looked at again: which canvas is above it, and the screen and scaling of the root canvas at
+    // the top (all its size follows from).
     const Node* node = GetNode();
     const bool keep = node->ActiveInHierarchy() && !node->IsDestroying();
     const std::uint64_t tree = Rect::TreeEpoch(), canvases = internal::State().canvasEpoch;
     BoxMemo& m = memo_;
+    const Engine& engine = Engine::Current();
+    auto sameFit = [&](const Canvas& c) {
+        return m.screenWidth == engine.ScreenWidth() && m.screenHeight == engine.ScreenHeight() &&
+               m.scaling == static_cast<int>(c.Scaling()) && m.pixelScale == c.PixelScale() &&
+               m.match == c.Match() && m.design == c.DesignSize();
+    };
     if (keep && m.rect == &own && m.treeEpoch == tree && m.canvasEpoch == canvases &&
         CanvasAbove(m.top) == m.above &&
-        (!m.driving || (m.top->GetComponent<Canvas>() == m.driving && m.driving->Enabled() &&
-                        m.driving->Size() == m.canvasSize)))
+        (!m.driving ||
+         (m.top->GetComponent<Canvas>() == m.driving && m.driving->Enabled() && sameFit(*m.driving))))
         return m.box;
     Box box;
     {
@@ -136,8 +144,16 @@ Box LayoutGroup::OwnBox(const Rect& own) const {
         if (!parent) break;
         top = parent;
     }
-    m = {tree, canvases, &own, top->GetNode(), driving, CanvasAbove(top->GetNode()),
-         driving ? driving->Size() : Vec2{}, box};
+    m = {tree, canvases, &own, top->GetNode(), driving, CanvasAbove(top->GetNode())};
+    if (driving) {
+        m.screenWidth = engine.ScreenWidth();
+        m.screenHeight = engine.ScreenHeight();
+        m.scaling = static_cast<int>(driving->Scaling());
+        m.pixelScale = driving->PixelScale();
+        m.match = driving->Match();
+        m.design = driving->DesignSize();
+    }
+    m.box = box;
     return box;
 }
 

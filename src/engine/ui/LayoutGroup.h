@@ -64,7 +64,11 @@ private:
         Node* top = nullptr;               // where the box's chain of parents ends
         const Canvas* driving = nullptr;   // the root canvas at the top, if any
         const Canvas* above = nullptr;     // the nearest enabled canvas above the top
-        Vec2 canvasSize{};
+        // What that canvas's size follows from: the screen and the canvas's scaling.
+        int screenWidth = 0, screenHeight = 0;
+        int scaling = 0;
+        float pixelScale = 0, match = 0;
+        Vec2 design{};
         Box box{};
     };
     mutable BoxMemo memo_;
