@@ -68,6 +68,8 @@ Engine::~Engine() {
     SaveAllPrefs();
     http_->AbortAll();
     routines_.Clear();
+    // Nothing walks the passes any more: the lists need not follow the teardown's forgetting.
+    InvalidatePassLists();
     DestroyAll();
     components_.clear();
     InvalidatePassLists();
@@ -139,12 +141,21 @@ void Engine::ForgetComponent(Component* c) {
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_].component == c) {
         components_[c->registryIndex_] = {nullptr, 0, 0};
         componentsDirty_ = true;
+        ++holes_;
     }
 }
 
 void Engine::CompactComponents() {
     if (!componentsDirty_) return;
-    // The pass lists keep their order and follow the entries to their new places.
+    componentsDirty_ = false;
+    // The pass lists are short: they drop the forgotten entries now; the registry closes its holes
+    // once they are many, and the lists then follow the entries to their new places, in order.
+    for (auto& list : passLists_)
+        if (list.valid)
+            std::erase_if(list.indices,
+                          [&](std::uint32_t i) { return i >= components_.size() || !components_[i].component; });
+    if (holes_ * 2 < components_.size()) return;
+    holes_ = 0;
     constexpr std::uint32_t kGone = UINT32_MAX;
     std::vector<std::uint32_t> moved(components_.size(), kGone);
     size_t out = 0;
@@ -155,7 +166,6 @@ void Engine::CompactComponents() {
         components_[out++] = components_[i];
     }
     components_.resize(out);
-    componentsDirty_ = false;
     for (auto& list : passLists_) {
         if (!list.valid) continue;
         size_t kept = 0;

@@ -163,6 +163,7 @@ private:
     };
     std::vector<Registered> components_;
     bool componentsDirty_ = false;
+    size_t holes_ = 0;  // forgotten entries the registry still holds
     // Per frame pass (update, late update, fixed update, begin): the registry entries that may still
     // need it, in registry order. Most components have none of the hooks; the passes skip them this way.
     struct PassList {
