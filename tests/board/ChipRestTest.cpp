@@ -67,6 +67,52 @@ TEST_F(ChipRest, ARestingChipFallsOnceTheCellBelowFrees) {
     }
 }
 
+// A chip left at rest long enough stops checking every frame; whatever disturbs it afterwards gets
+// it going again. Each column holds a chip resting on another, with a free cell on top.
+TEST_F(ChipRest, ARestedChipGoesOnWhenDisturbed) {
+    struct Case {
+        const char* how;
+        void (*disturb)(Slot* top, TestChip* upper, TestChip* lower);
+        int upperEndsAt;  // the row the upper chip comes to rest in
+    };
+    const Case cases[] = {
+        {"shuffled to the free cell above",
+         [](Slot* top, TestChip* upper, TestChip*) { top->setChip(upper); }, 1},
+        {"shuffled with the chip below",
+         [](Slot*, TestChip* upper, TestChip* lower) {
+             Slot* high = upper->slot.Get();
+             Slot* low = lower->slot.Get();
+             upper->ParentRemove();
+             lower->ParentRemove();
+             low->setChip(upper);
+             high->setChip(lower);
+         },
+         0},
+        {"the chip below destroyed",
+         [](Slot*, TestChip*, TestChip* lower) { lower->Hit(HitReason::Matching, nullptr, false); }, 0},
+        {"asked for a fresh check", [](Slot*, TestChip* upper, TestChip*) { upper->prepareFalling = true; },
+         1},
+    };
+    const int columns = static_cast<int>(std::size(cases));
+    Rect(columns, 3);
+    std::vector<TestChip*> lowers, uppers;
+    for (int x = 0; x < columns; ++x) {
+        lowers.push_back(Put<TestChip>(At(x, 0)));
+        uppers.push_back(Put<TestChip>(At(x, 1)));
+    }
+    StepFrames(10);
+    for (int x = 0; x < columns; ++x) {
+        SCOPED_TRACE(cases[x].how);
+        const auto i = static_cast<size_t>(x);
+        cases[x].disturb(At(x, 2), uppers[i], lowers[i]);
+        StepFrames(60);
+        EXPECT_FALSE(uppers[i]->prepareFalling);
+        EXPECT_EQ(At(x, cases[x].upperEndsAt)->chip(), uppers[i]);
+        EXPECT_EQ(uppers[i]->GetNode()->LocalPosition(), engine::Vec3::Zero());
+        EXPECT_EQ(At(x, 2)->chip(), nullptr);
+    }
+}
+
 TEST_F(ChipRest, ARestingChipMovedOffItsCellFliesBack) {
     Rect(1, 1);
     auto* chip = Put<TestChip>(At(0, 0));
