@@ -153,10 +153,13 @@ engine::Routine IChip::ChipPhysics() {
     const Slot* restSlot = nullptr;
     uint64_t restChanges = 0, restStamp = 0;
     std::shared_ptr<RestWait> rest;
+    // While the chip may not move, all a frame does is answer a request for a fresh check.
+    std::shared_ptr<engine::WaitCondition> held;
     for (;;) {
         prepareFalling = false;
         if (!CanMove()) {
-            co_yield engine::WaitFrame{};
+            if (!held) held = std::make_shared<engine::WaitWhile>([this] { return !prepareFalling && !CanMove(); });
+            co_yield held;
             continue;
         }
         IDestroyable* destroyableSelf = destroyable();
