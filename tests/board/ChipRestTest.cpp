@@ -113,6 +113,43 @@ TEST_F(ChipRest, ARestedChipGoesOnWhenDisturbed) {
     }
 }
 
+// A chip that may not move still answers a request for a fresh check, and falls once it may.
+TEST_F(ChipRest, AHeldChipFallsOnceLetGo) {
+    struct Case {
+        const char* how;
+        void (*hold)(FakeSession& session, TestChip* chip, bool held);
+    };
+    const Case cases[] = {
+        {"gravity not begun", [](FakeSession& s, TestChip*, bool held) { s.gravityBegun = !held; }},
+        {"not playing", [](FakeSession& s, TestChip*, bool held) { s.playing = !held; }},
+        {"moved by an effect", [](FakeSession&, TestChip* chip, bool held) { chip->otherMoving = held; }},
+    };
+    const int columns = static_cast<int>(std::size(cases));
+    Rect(columns, 2);
+    std::vector<TestChip*> uppers;
+    for (int x = 0; x < columns; ++x) {
+        Put<TestChip>(At(x, 0));
+        uppers.push_back(Put<TestChip>(At(x, 1)));
+    }
+    StepFrames(10);
+    for (int x = 0; x < columns; ++x) {
+        SCOPED_TRACE(cases[x].how);
+        TestChip* upper = uppers[static_cast<size_t>(x)];
+        cases[x].hold(session, upper, true);
+        StepFrames(10);
+        At(x, 0)->chip()->ParentRemove();
+        StepFrames(2);
+        upper->prepareFalling = true;
+        StepFrames(10);
+        EXPECT_FALSE(upper->prepareFalling);
+        EXPECT_EQ(At(x, 1)->chip(), upper);
+        cases[x].hold(session, upper, false);
+        StepFrames(60);
+        EXPECT_EQ(At(x, 0)->chip(), upper);
+        EXPECT_EQ(upper->GetNode()->LocalPosition(), engine::Vec3::Zero());
+    }
+}
+
 TEST_F(ChipRest, ARestingChipMovedOffItsCellFliesBack) {
     Rect(1, 1);
     auto* chip = Put<TestChip>(At(0, 0));
