@@ -109,7 +109,7 @@ void ContentAnimator::Play(const std::string& name) {
     current_clip = name;
     clip->time = 0;
     clip->playing = true;
-    mayPlay_ = true;
+    SetUpdating(true);
 }
 
 std::shared_ptr<engine::WaitCondition> ContentAnimator::PlayAndWait(const std::string& name) {
@@ -156,7 +156,6 @@ engine::Routine ContentAnimator::CompleteRoutine(std::string name) {
 
 void ContentAnimator::OnUpdate() {
     // Paused by time scale: the current clip still runs on real time.
-    if (!mayPlay_) return;
     bool paused = ignoreTimeScale && engine::Time::TimeScale() == 0;
     const int currentIndex = paused && current_clip ? IndexOf(*current_clip) : -1;
     bool anyPlaying = false;
@@ -172,7 +171,8 @@ void ContentAnimator::OnUpdate() {
         }
         anyPlaying = anyPlaying || clip.playing;
     }
-    mayPlay_ = anyPlaying;
+    // Idle contents leave the update pass until a clip plays again.
+    if (!anyPlaying) SetUpdating(false);
 }
 
 }  // namespace Vexmor::GameCore

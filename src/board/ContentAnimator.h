@@ -57,8 +57,6 @@ private:
 private:
     std::shared_ptr<const Layout> layout_;
     std::vector<Clip> state_;  // one per clip asset, in the layout's order
-    // False once no clip plays, so idle contents skip the clip walk each frame.
-    bool mayPlay_ = true;
 };
 
 }  // namespace Vexmor::GameCore

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "assets/Res.h"
 #include "board/BoardSession.h"
@@ -28,6 +29,40 @@ engine::Vec3 TowardsZero(engine::Vec3 v, float step) {
     if (length <= step || length == 0) return engine::Vec3::Zero();
     return v - v * (step / length);
 }
+
+// Keeps a resting chip's fall routine asleep while its last gravity check still holds and nothing
+// moved the chip off its cell centre or asked it for a fresh check. It lets go at the point in the
+// routine order where the chip would have been resumed, so the chip sees the same board either way.
+class RestWait final : public engine::WaitCondition {
+public:
+    RestWait(const IChip& chip, const engine::Node& node) : chip_(chip), node_(node) {}
+
+    void Hold(const Slot* at, uint64_t changes, uint64_t stamp) {
+        at_ = at;
+        changes_ = changes;
+        stamp_ = stamp;
+        stampSource_ = Slot::stampSource;
+    }
+
+    bool KeepWaiting() override {
+        if (Slot::changes != changes_ || chip_.prepareFalling) return false;
+        if (node_.LocalPosition() != engine::Vec3::Zero()) return false;
+        const Slot* at = chip_.slot.Get();
+        if (at != at_) return false;
+        if (Slot::stampSource != stampSource_) {
+            // Some cell changed: only this cell and its falling targets matter.
+            if (at->GravityStamp() != stamp_) return false;
+            stampSource_ = Slot::stampSource;
+        }
+        return !chip_.destroying();
+    }
+
+private:
+    const IChip& chip_;
+    const engine::Node& node_;
+    const Slot* at_ = nullptr;
+    uint64_t changes_ = 0, stamp_ = 0, stampSource_ = 0;
+};
 
 }  // namespace
 
@@ -117,10 +152,14 @@ engine::Routine IChip::ChipPhysics() {
     // The cell and board state of the last gravity check that found nothing to do.
     const Slot* restSlot = nullptr;
     uint64_t restChanges = 0, restStamp = 0;
+    std::shared_ptr<RestWait> rest;
+    // While the chip may not move, all a frame does is answer a request for a fresh check.
+    std::shared_ptr<engine::WaitCondition> held;
     for (;;) {
         prepareFalling = false;
         if (!CanMove()) {
-            co_yield engine::WaitFrame{};
+            if (!held) held = std::make_shared<engine::WaitWhile>([this] { return !prepareFalling && !CanMove(); });
+            co_yield held;
             continue;
         }
         IDestroyable* destroyableSelf = destroyable();
@@ -143,7 +182,15 @@ engine::Routine IChip::ChipPhysics() {
         }
         if (!moved && node->LocalPosition() == engine::Vec3::Zero()) {
             // An ingredient at rest reports a landing every such frame.
-            if (ingredient) OnLand(0);
+            if (ingredient) {
+                OnLand(0);
+            } else if (restSlot) {
+                // The check is settled: sleep until something it reads changes.
+                if (!rest) rest = std::make_shared<RestWait>(*this, *node);
+                rest->Hold(restSlot, restChanges, restStamp);
+                co_yield std::shared_ptr<engine::WaitCondition>(rest);
+                continue;
+            }
             co_yield engine::WaitFrame{};
             continue;
         }

@@ -46,6 +46,12 @@ bool Component::CanHostRoutines() const {
 
 bool Component::IsDestroying() const { return destroyRequested_ || (node_ && node_->IsDestroying()); }
 
+void Component::SetUpdating(bool updating) {
+    if (updating_ == updating) return;
+    if (node_ && Engine::HasCurrent()) Engine::Current().SetUpdating(this, updating);
+    else updating_ = updating;
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Current().Routines().Start(this, std::move(routine));
 }

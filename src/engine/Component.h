@@ -45,6 +45,11 @@ public:
     bool CanHostRoutines() const;
     bool IsDestroying() const;
 
+    // Out of the update pass while false: OnUpdate is not called until it is set again, whatever
+    // happens to the component or its node meanwhile. Back in, it keeps its place in the pass.
+    void SetUpdating(bool updating);
+    bool Updating() const { return updating_; }
+
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
@@ -84,6 +89,7 @@ private:
     bool liveEnabled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyRequested_ = false;
     bool destroyHooksRun_ = false;  // OnDisable/OnDestroy of its destruction ran: never twice
+    bool updating_ = true;
     size_t registryIndex_ = 0;
     std::uint32_t typeKey_ = 0;  // of its own type, set when attached
     static constexpr std::uint8_t kQuietUpdate = 1, kQuietLateUpdate = 2, kQuietFixedUpdate = 4, kBegun = 8;

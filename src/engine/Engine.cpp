@@ -68,6 +68,8 @@ Engine::~Engine() {
     SaveAllPrefs();
     http_->AbortAll();
     routines_.Clear();
+    // Nothing walks the passes any more: the lists need not follow the teardown's forgetting.
+    InvalidatePassLists();
     DestroyAll();
     components_.clear();
     InvalidatePassLists();
@@ -95,8 +97,36 @@ void Engine::RegisterComponent(Component* c) {
     static constexpr std::uint8_t kListPass[4] = {Component::kQuietUpdate, Component::kQuietLateUpdate,
                                                   Component::kQuietFixedUpdate, Component::kBegun};
     for (int slot = 0; slot < 4; ++slot)
-        if (passLists_[slot].valid && !(c->quietPasses_ & kListPass[slot]))
+        if (passLists_[slot].valid && !(c->quietPasses_ & kListPass[slot]) && (slot != 0 || c->updating_))
             passLists_[slot].indices.push_back(static_cast<std::uint32_t>(c->registryIndex_));
+}
+
+void Engine::SetUpdating(Component* c, bool updating) {
+    c->updating_ = updating;
+    PassList& list = passLists_[0];
+    if (!list.valid || c->registryIndex_ >= components_.size() || components_[c->registryIndex_].component != c)
+        return;
+    // The list is in registry order: the entry goes back to the place it had.
+    const auto index = static_cast<std::uint32_t>(c->registryIndex_);
+    auto at = std::lower_bound(list.indices.begin(), list.indices.end(), index);
+    const bool listed = at != list.indices.end() && *at == index;
+    const auto pos = static_cast<size_t>(at - list.indices.begin());
+    const bool walking = walk_.slot == 0;
+    if (updating) {
+        const Registered& entry = components_[index];
+        if (listed || ((entry.quiet | QuietOfType(entry.type)) & Component::kQuietUpdate)) return;
+        list.indices.insert(at, index);
+        if (!walking) return;
+        if (pos < walk_.next) ++walk_.next;
+        // Called in this walk when it was registered before the walk began and its place is ahead.
+        if (index < walk_.registered) ++walk_.end;
+    } else {
+        if (!listed) return;
+        list.indices.erase(at);
+        if (!walking) return;
+        if (pos < walk_.next) --walk_.next;
+        if (pos < walk_.end) --walk_.end;
+    }
 }
 
 void Engine::NoteQuietType(std::uint32_t type, std::uint8_t quiet) {
@@ -111,12 +141,21 @@ void Engine::ForgetComponent(Component* c) {
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_].component == c) {
         components_[c->registryIndex_] = {nullptr, 0, 0};
         componentsDirty_ = true;
+        ++holes_;
     }
 }
 
 void Engine::CompactComponents() {
     if (!componentsDirty_) return;
-    // The pass lists keep their order and follow the entries to their new places.
+    componentsDirty_ = false;
+    // The pass lists are short: they drop the forgotten entries now; the registry closes its holes
+    // once they are many, and the lists then follow the entries to their new places, in order.
+    for (auto& list : passLists_)
+        if (list.valid)
+            std::erase_if(list.indices,
+                          [&](std::uint32_t i) { return i >= components_.size() || !components_[i].component; });
+    if (holes_ * 2 < components_.size()) return;
+    holes_ = 0;
     constexpr std::uint32_t kGone = UINT32_MAX;
     std::vector<std::uint32_t> moved(components_.size(), kGone);
     size_t out = 0;
@@ -127,7 +166,6 @@ void Engine::CompactComponents() {
         components_[out++] = components_[i];
     }
     components_.resize(out);
-    componentsDirty_ = false;
     for (auto& list : passLists_) {
         if (!list.valid) continue;
         size_t kept = 0;
@@ -162,15 +200,17 @@ void Engine::ForEachLive(F&& f, std::uint8_t skipQuiet) {
             list.indices.clear();
             for (size_t i = 0; i < components_.size(); ++i)
                 if (components_[i].component &&
-                    !((components_[i].quiet | QuietOfType(components_[i].type)) & skipQuiet))
+                    !((components_[i].quiet | QuietOfType(components_[i].type)) & skipQuiet) &&
+                    (slot != 0 || components_[i].component->updating_))
                     list.indices.push_back(static_cast<std::uint32_t>(i));
             list.valid = true;
         }
-        // Entries registered during the pass are appended past n and wait for the next one.
-        const size_t n = list.indices.size();
+        // Entries registered during the pass are appended past the end and wait for the next one.
+        const PassWalk outer = walk_;
+        walk_ = {slot, 0, list.indices.size(), components_.size()};
         bool quietChanged = false;
-        for (size_t k = 0; k < n && k < list.indices.size(); ++k) {
-            const size_t i = list.indices[k];
+        while (walk_.next < walk_.end && walk_.next < list.indices.size()) {
+            const size_t i = list.indices[walk_.next++];
             if (i >= components_.size() || (components_[i].quiet & skipQuiet)) continue;
             Component* c = components_[i].component;
             if (!c || !Live(*c)) continue;
@@ -182,6 +222,7 @@ void Engine::ForEachLive(F&& f, std::uint8_t skipQuiet) {
                 quietChanged = true;
             }
         }
+        walk_ = outer;
         // Quiet flags are only ever set, so the other lists still hold every entry they need. The
         // other components of a type found quiet leave with it.
         if (quietChanged)

@@ -132,6 +132,7 @@ public:
     void RegisterComponent(Component* c);
     void QueueDestroy(Object* object);
     void ForgetComponent(Component* c);
+    void SetUpdating(Component* c, bool updating);
 
 private:
     // Saves the main and every named store (only those with changes when onlyDirty).
@@ -162,6 +163,7 @@ private:
     };
     std::vector<Registered> components_;
     bool componentsDirty_ = false;
+    size_t holes_ = 0;  // forgotten entries the registry still holds
     // Per frame pass (update, late update, fixed update, begin): the registry entries that may still
     // need it, in registry order. Most components have none of the hooks; the passes skip them this way.
     struct PassList {
@@ -169,6 +171,14 @@ private:
         bool valid = false;
     };
     PassList passLists_[4];
+    // The pass list being walked: entries leaving or coming back during the walk move it.
+    struct PassWalk {
+        int slot = -1;
+        size_t next = 0;        // position of the next entry to call
+        size_t end = 0;         // past the entries this walk calls
+        size_t registered = 0;  // the registry's size when the walk began
+    };
+    PassWalk walk_;
     static int PassSlot(std::uint8_t skipQuiet);
     // Per type key, the frame hooks the type has been seen to lack: a hook is a property of the
     // class, so a new component of that type starts out of those passes, and so do the ones that are

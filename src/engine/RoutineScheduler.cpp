@@ -154,7 +154,7 @@ size_t RoutineScheduler::Count() const {
         std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->done; }));
 }
 
-bool RoutineScheduler::Ready(RoutineTask& t, uint64_t frame, double time, double realTime) {
+inline bool RoutineScheduler::Ready(RoutineTask& t, uint64_t frame, double time, double realTime) {
     bool later = t.yieldFrame < frame;
     switch (t.wait) {
         case RoutineTask::Wait::Frame: return later;

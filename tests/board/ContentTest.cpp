@@ -213,6 +213,11 @@ TEST_F(BoardContent, AnimatorsOfTheSameListsKeepTheirOwnClipsAndNamesOfOneAssetS
     EXPECT_EQ(a->Find("Press")->time, 0.5f);
     EXPECT_EQ(b->Find("Press")->time, 0.f);
     EXPECT_EQ(b->Find("Nope"), nullptr);
+    // Idle for a while, it plays again when asked.
+    a->Play("Glow");
+    StepFrames(6);
+    EXPECT_TRUE(a->IsPlaying("Glow"));
+    EXPECT_NEAR(a->Find("Glow")->time, 0.1f, 1e-4f);
 }
 
 TEST_F(BoardContent, SpriteColourKeepsAlphaAndMissingSpriteKeepsTheOldOne) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Node.h"
@@ -62,6 +63,43 @@ TEST_F(SkeletonTest, CompletesEveryLoopPassAndReplacingEndsWithoutCompleting) {
     StepFrames(1, 0.6);
     StepFrames(1, 0.6);
     EXPECT_EQ(events, (Strings{"Complete:Look"})) << "a non-looping pass completes once";
+}
+
+TEST_F(SkeletonTest, IdleSkeletonsAreSteppedAgainInTheirOrderOnceAnAnimationBegins) {
+    Skeleton* a = Make();
+    Skeleton* b = Make();
+    Skeleton* c = Make();
+    StepFrames(3);  // nothing plays on any
+    Strings order;
+    for (auto [s, name] : {std::pair{a, "a"}, {b, "b"}, {c, "c"}})
+        s->State()->Complete.AddListener([&order, name = std::string(name)](TrackEntry*) { order.push_back(name); });
+    c->State()->SetAnimation(0, "Feared_Loop", false);
+    a->State()->SetAnimation(0, "Feared_Loop", false);
+    StepFrames(1, 0.3);
+    EXPECT_EQ(order, (Strings{"a", "c"})) << "in the order they were made, not begun";
+
+    // Begun by another's Complete in the step: one made after it is stepped in that step, one made
+    // before it from the next.
+    Skeleton* before = Make();
+    Skeleton* trigger = Make();
+    Skeleton* after = Make();
+    StepFrames(2);
+    trigger->State()->Complete.AddListener([&](TrackEntry*) {
+        before->State()->SetAnimation(0, "Idle", true);
+        after->State()->SetAnimation(0, "Idle", true);
+    });
+    trigger->State()->SetAnimation(0, "Feared_Loop", false);
+    StepFrames(1, 0.3);
+    EXPECT_FLOAT_EQ(after->State()->GetCurrent(0)->trackTime, 0.3f);
+    EXPECT_FLOAT_EQ(before->State()->GetCurrent(0)->trackTime, 0.f);
+    StepFrames(1, 0.1);
+    EXPECT_FLOAT_EQ(before->State()->GetCurrent(0)->trackTime, 0.1f);
+    // Idle again once its track is cleared, and back when it plays.
+    after->State()->ClearTrack(0);
+    StepFrames(2, 0.1);
+    after->State()->SetAnimation(0, "Look", false);
+    StepFrames(1, 0.2);
+    EXPECT_FLOAT_EQ(after->State()->GetCurrent(0)->trackTime, 0.2f);
 }
 
 TEST_F(SkeletonTest, QueuedAnimationFollowsAndDataDecidesTheState) {

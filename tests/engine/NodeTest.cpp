@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -293,4 +294,118 @@ TEST_F(NodeTest, UpdatesKeepTheOrderOfAddingAcrossDestroysAndNewcomers) {
     for (auto& c : calls)
         if (c.ends_with(":update")) updates.push_back(c);
     EXPECT_EQ(updates, (std::vector<std::string>{"p2:update", "p3:update", "p5:update", "p6:update"}));
+}
+
+namespace {
+
+// A probe that can be sent out of the update pass; its update may run an action on the others.
+class Sleeper final : public Probe {
+public:
+    std::function<void()> onUpdate;
+
+protected:
+    void OnUpdate() override {
+        Probe::OnUpdate();
+        if (onUpdate) onUpdate();
+    }
+};
+
+}  // namespace
+
+class SleepingUpdates : public NodeTest {
+protected:
+    // Five sleepers p0..p4 on nodes of their own, each under a parent of its own.
+    void Make() {
+        for (int i = 0; i < 5; ++i) {
+            Node* parent = Node::Create("parent" + std::to_string(i));
+            Node* node = Node::Create("n" + std::to_string(i), parent);
+            sleepers.push_back(node->AddComponent<Sleeper>());
+            sleepers.back()->tag = "p" + std::to_string(i);
+        }
+        StepFrames(1);
+    }
+    // The updates of one frame, by tag.
+    std::vector<std::string> Frame() {
+        calls.clear();
+        StepFrames(1);
+        std::vector<std::string> tags;
+        for (auto& c : calls)
+            if (c.ends_with(":update")) tags.push_back(c.substr(0, c.find(':')));
+        return tags;
+    }
+    std::vector<Sleeper*> sleepers;
+};
+
+TEST_F(SleepingUpdates, AWokenComponentIsCalledAgainInItsPlaceWhateverHappenedWhileAsleep) {
+    using Tags = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<Sleeper*>&)> whileAsleep;
+        Tags awake;
+    };
+    const Case cases[] = {
+        {"nothing", [](auto&) {}, {"p0", "p1", "p2", "p3", "p4"}},
+        {"disabled and enabled",
+         [](auto& s) {
+             s[1]->SetEnabled(false);
+             s[3]->SetEnabled(false);
+             s[1]->SetEnabled(true);
+             s[3]->SetEnabled(true);
+         },
+         {"p0", "p1", "p2", "p3", "p4"}},
+        {"node deactivated and activated",
+         [](auto& s) {
+             s[1]->GetNode()->SetActive(false);
+             s[1]->GetNode()->SetActive(true);
+         },
+         {"p0", "p1", "p2", "p3", "p4"}},
+        {"parent deactivated and activated",
+         [](auto& s) {
+             s[3]->GetNode()->Parent()->SetActive(false);
+             s[3]->GetNode()->Parent()->SetActive(true);
+         },
+         {"p0", "p1", "p2", "p3", "p4"}},
+        // Compaction moves the sleepers' entries while they are out of the pass.
+        {"one ahead of them destroyed", [](auto& s) { Node::Destroy(s[0]->GetNode()->Parent()); },
+         {"p1", "p2", "p3", "p4"}},
+        {"newcomers added", [](auto&) { Node::Create("late")->AddComponent<Sleeper>()->tag = "p5"; },
+         {"p0", "p1", "p2", "p3", "p4", "p5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sleepers.clear();
+        Make();
+        sleepers[1]->SetUpdating(false);
+        sleepers[3]->SetUpdating(false);
+        EXPECT_EQ(Frame(), (Tags{"p0", "p2", "p4"}));
+        c.whileAsleep(sleepers);
+        Tags asleep = c.awake;
+        std::erase_if(asleep, [](const std::string& t) { return t == "p1" || t == "p3"; });
+        EXPECT_EQ(Frame(), asleep) << "out of the pass until woken";
+        sleepers[3]->SetUpdating(true);
+        sleepers[1]->SetUpdating(true);
+        EXPECT_EQ(Frame(), c.awake);
+        for (auto& root : GetEngine().Roots()) Node::Destroy(root.get());
+        StepFrames(1);
+    }
+}
+
+TEST_F(SleepingUpdates, WakingOrSleepingDuringThePassKeepsTheOrderOfTheRest) {
+    using Tags = std::vector<std::string>;
+    Make();
+    sleepers[1]->SetUpdating(false);
+    sleepers[3]->SetUpdating(false);
+    // p0 wakes one ahead of it, p2 leaves in its own update, p4 wakes one behind it.
+    sleepers[0]->onUpdate = [&] { sleepers[3]->SetUpdating(true); };
+    sleepers[2]->onUpdate = [&] { sleepers[2]->SetUpdating(false); };
+    sleepers[4]->onUpdate = [&] { sleepers[1]->SetUpdating(true); };
+    EXPECT_EQ(Frame(), (Tags{"p0", "p2", "p3", "p4"})) << "one woken ahead runs this frame";
+    EXPECT_EQ(Frame(), (Tags{"p0", "p1", "p3", "p4"})) << "one woken behind runs from the next";
+    // Woken while disabled, it waits for its enable.
+    sleepers[2]->SetEnabled(false);
+    sleepers[2]->SetUpdating(true);
+    EXPECT_EQ(Frame(), (Tags{"p0", "p1", "p3", "p4"}));
+    sleepers[2]->onUpdate = nullptr;
+    sleepers[2]->SetEnabled(true);
+    EXPECT_EQ(Frame(), (Tags{"p0", "p1", "p2", "p3", "p4"}));
 }

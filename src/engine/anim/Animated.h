@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -16,9 +18,14 @@ protected:
     virtual void OnAnimatedCreate() {}
 
     void OnCreate() final;
+    // A stand-in with nothing to advance leaves the frame's stepping until it has again; it keeps
+    // its place among the others.
+    void SetAdvancing(bool advancing);
 
 private:
     friend class AnimationDriver;
+    bool advancing_ = true;
+    std::uint64_t order_ = 0;  // its place among the stand-ins, 0 before it is stepped at all
 };
 
 }  // namespace engine

@@ -142,6 +142,14 @@ void KeyTracks::Load(const std::vector<std::string>& lines, const std::string& o
         t.path = parts[1];
         tracks_.push_back(std::move(t));
     }
+    clips_.clear();
+    lastClip_ = 0;
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        auto it = std::find_if(clips_.begin(), clips_.end(),
+                               [&](const ClipTracks& c) { return c.clip == tracks_[i].clip; });
+        if (it == clips_.end()) it = clips_.insert(clips_.end(), ClipTracks{tracks_[i].clip, {}});
+        it->tracks.push_back(i);
+    }
 }
 
 bool KeyTracks::HasClip(const std::string& clip) const {
@@ -149,8 +157,13 @@ bool KeyTracks::HasClip(const std::string& clip) const {
 }
 
 void KeyTracks::Apply(Node& root, const std::string& clip, float time) {
-    for (Track& t : tracks_) {
-        if (t.clip != clip) continue;
+    if (lastClip_ >= clips_.size() || clips_[lastClip_].clip != clip) {
+        auto it = std::find_if(clips_.begin(), clips_.end(), [&](const ClipTracks& c) { return c.clip == clip; });
+        if (it == clips_.end()) return;
+        lastClip_ = static_cast<size_t>(it - clips_.begin());
+    }
+    for (const size_t index : clips_[lastClip_].tracks) {
+        Track& t = tracks_[index];
         Node* node = t.target.Get();
         if (!node) {
             node = t.path.empty() ? &root : root.Find(t.path);

@@ -52,6 +52,13 @@ private:
         bool warned = false;
     };
     std::vector<Track> tracks_;
+    // The tracks of each clip, in load order; the one last posed is looked at first.
+    struct ClipTracks {
+        std::string clip;
+        std::vector<size_t> tracks;
+    };
+    std::vector<ClipTracks> clips_;
+    size_t lastClip_ = 0;
     std::string owner_;
     bool loaded_ = false;
 };

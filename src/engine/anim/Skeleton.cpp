@@ -25,6 +25,7 @@ void AnimationState::EndEntry(const std::shared_ptr<TrackEntry>& entry) {
 void AnimationState::Begin(Track& t, std::shared_ptr<TrackEntry> entry) {
     auto old = std::exchange(t.current, entry);
     EndEntry(old);
+    owner_.SetAdvancing(true);
     owner_.Pose();
     Start.Invoke(entry.get());
 }
@@ -68,10 +69,27 @@ void AnimationState::ClearTracks() {
     for (int k : keys) ClearTrack(k);
 }
 
+bool AnimationState::Busy() const {
+    for (auto& [k, t] : tracks_)
+        if (t.current && !t.current->ended_) return true;
+    return false;
+}
+
 void AnimationState::Update(float dt) {
-    std::vector<int> keys;
-    for (auto& [k, _] : tracks_) keys.push_back(k);
-    for (int k : keys) {
+    // The tracks there were as the step began (hooks may add some); most skeletons have one or two.
+    constexpr size_t kInline = 4;
+    int inlineKeys[kInline];
+    std::vector<int> moreKeys;
+    const size_t count = tracks_.size();
+    int* keys = inlineKeys;
+    if (count > kInline) {
+        moreKeys.resize(count);
+        keys = moreKeys.data();
+    }
+    size_t n = 0;
+    for (auto& [k, _] : tracks_) keys[n++] = k;
+    for (size_t ki = 0; ki < n; ++ki) {
+        const int k = keys[ki];
         auto it = tracks_.find(k);
         if (it == tracks_.end()) continue;
         auto entry = it->second.current;
@@ -133,7 +151,12 @@ void Skeleton::Pose() {
 }
 
 void Skeleton::Advance(float dt) {
-    if (!state_) return;
+    // Nothing plays: out of the stepping until an animation begins.
+    if (!state_ || !state_->Busy()) {
+        if (state_) Pose();  // loads the key tracks, as a pose would
+        SetAdvancing(false);
+        return;
+    }
     state_->Update(dt);
     Pose();
 }

@@ -49,6 +49,8 @@ public:
     void ClearTrack(int track);
     void ClearTracks();
     void Update(float dt);
+    // Some track has an animation that has not ended.
+    bool Busy() const;
     // Every track's current entry, by track index.
     template <class F>
     void EachCurrent(F&& f) const {

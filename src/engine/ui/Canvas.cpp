@@ -19,10 +19,12 @@ void Canvas::OnCreate() {
 void Canvas::OnEnable() {
     auto& list = internal::State().canvases;
     list.push_back(this);
+    ++internal::State().canvasEpoch;
     Refresh();
 }
 
 void Canvas::OnDisable() {
+    ++internal::State().canvasEpoch;
     std::erase_if(internal::State().canvases, [this](const Ref<Canvas>& c) { return !c || c == this; });
 }
 
@@ -66,9 +68,19 @@ float Canvas::ScaleFactor() const {
     auto& engine = Engine::Current();
     float sw = static_cast<float>(engine.ScreenWidth()), sh = static_cast<float>(engine.ScreenHeight());
     if (sw <= 0 || sh <= 0 || root->designSize_.x <= 0 || root->designSize_.y <= 0) return 1;
+    // The last answer is kept: the screen and the design rarely change.
+    struct Fit {
+        float sw, sh;
+        Vec2 design;
+        float match, scale;
+    };
+    static Fit last{-1, -1, {}, 0, 1};
+    if (last.sw == sw && last.sh == sh && last.design == root->designSize_ && last.match == root->match_)
+        return last.scale;
     float m = std::clamp(root->match_, 0.0f, 1.0f);
     float logW = std::log2(sw / root->designSize_.x), logH = std::log2(sh / root->designSize_.y);
-    return std::exp2(logW + (logH - logW) * m);
+    last = {sw, sh, root->designSize_, root->match_, std::exp2(logW + (logH - logW) * m)};
+    return last.scale;
 }
 
 Vec2 Canvas::Size() const {
@@ -88,14 +100,17 @@ Rect& Canvas::GetRect() {
 
 void Canvas::Refresh() {
     if (!IsRoot() || !GetNode()) return;
-    Rect::InvalidateBoxes();
     Rect& rect = GetRect();
     auto& engine = Engine::Current();
     float s = ScaleFactor();
     Vec2 centre{static_cast<float>(engine.ScreenWidth()) * 0.5f,
                 static_cast<float>(engine.ScreenHeight()) * 0.5f};
-    rect.anchorMin_ = rect.anchorMax_ = rect.pivot_ = {0.5f, 0.5f};
-    rect.sizeDelta_ = Size();
+    const Vec2 half{0.5f, 0.5f}, size = Size();
+    // Boxes kept meanwhile stay good while the canvas keeps its size.
+    if (rect.anchorMin_ != half || rect.anchorMax_ != half || rect.pivot_ != half || rect.sizeDelta_ != size)
+        Rect::InvalidateBoxes();
+    rect.anchorMin_ = rect.anchorMax_ = rect.pivot_ = half;
+    rect.sizeDelta_ = size;
     rect.anchored_ = rect.written_ = centre;
     rect.bound_ = true;
     Node* node = GetNode();
@@ -111,11 +126,14 @@ void Canvas::SyncAll() {
     auto mix = [&key](std::size_t v) { key ^= v + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2); };
     for (auto& c : state.canvases) {
         if (!c || !c->IsActiveAndEnabled() || !c->IsRoot()) continue;
-        const Vec2 size = c->Size();
+        // What Size() gives, with the scale worked out once.
+        const float s = c->ScaleFactor();
+        const Vec2 size{static_cast<float>(Engine::Current().ScreenWidth()) / s,
+                        static_cast<float>(Engine::Current().ScreenHeight()) / s};
         mix(reinterpret_cast<std::uintptr_t>(c.Get()));
         mix(std::hash<float>{}(size.x));
         mix(std::hash<float>{}(size.y));
-        mix(std::hash<float>{}(c->ScaleFactor()));
+        mix(std::hash<float>{}(s));
     }
     if (state.syncedEpoch == Rect::TreeEpoch() && state.syncedCanvases == key) return;
     auto canvases = state.canvases;

@@ -6,10 +6,13 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiState.h"
 
 namespace engine::ui {
 namespace {
@@ -22,6 +25,29 @@ Vec2 ChildSize(Rect& child) {
         if (e->PreferredHeight() >= 0) s.y = e->PreferredHeight();
     }
     return s;
+}
+
+// ChildSize with the parent's box given: what child.Size() works out below a parent of that box.
+Vec2 ChildSizeIn(const Rect& child, const Box& parentBox) {
+    Vec2 s;
+    if (auto* c = child.GetComponent<Canvas>(); c && c->Enabled() && c->IsRoot()) {
+        s = c->Size();
+    } else {
+        const Vec2 ps = parentBox.Size(), lo = child.AnchorMin(), hi = child.AnchorMax(), d = child.SizeDelta();
+        s = {ps.x * (hi.x - lo.x) + d.x, ps.y * (hi.y - lo.y) + d.y};
+    }
+    if (auto* e = child.GetComponent<LayoutElement>(); e && e->Enabled()) {
+        if (e->PreferredWidth() >= 0) s.x = e->PreferredWidth();
+        if (e->PreferredHeight() >= 0) s.y = e->PreferredHeight();
+    }
+    return s;
+}
+
+// The nearest enabled canvas strictly above the node.
+const Canvas* CanvasAbove(const Node* node) {
+    for (const Node* n = node->Parent(); n; n = n->Parent())
+        if (auto* c = n->GetComponent<Canvas>(); c && c->Enabled()) return c;
+    return nullptr;
 }
 
 void Mix(size_t& seed, size_t value) {
@@ -77,8 +103,61 @@ void LayoutGroup::Place(Rect& child, float x, float yDown, Vec2 size) {
     child.SetAnchoredPosition({x + size.x * p.x, -yDown - size.y * (1 - p.y)});
 }
 
+Box LayoutGroup::OwnBox(const Rect& own) const {
+    // The box follows from the rects from this node up to a root canvas or to a node without a
+    // rect. While the group is active every change there is counted (a rect's size or anchors, a
+    // node with a rect moved, a rect or canvas enabled or disabled); what lies above the top is
+    // looked at again: which canvas is above it, and the screen and scaling of the root canvas at
+    // the top (all its size follows from).
+    const Node* node = GetNode();
+    const bool keep = node->ActiveInHierarchy() && !node->IsDestroying();
+    const std::uint64_t tree = Rect::TreeEpoch(), canvases = internal::State().canvasEpoch;
+    BoxMemo& m = memo_;
+    const Engine& engine = Engine::Current();
+    auto sameFit = [&](const Canvas& c) {
+        return m.screenWidth == engine.ScreenWidth() && m.screenHeight == engine.ScreenHeight() &&
+               m.scaling == static_cast<int>(c.Scaling()) && m.pixelScale == c.PixelScale() &&
+               m.match == c.Match() && m.design == c.DesignSize();
+    };
+    if (keep && m.rect == &own && m.treeEpoch == tree && m.canvasEpoch == canvases &&
+        CanvasAbove(m.top) == m.above &&
+        (!m.driving ||
+         (m.top->GetComponent<Canvas>() == m.driving && m.driving->Enabled() && sameFit(*m.driving))))
+        return m.box;
+    Box box;
+    {
+        const Rect::BoxCache boxes;
+        box = own.LocalBox();
+    }
+    if (!keep) {
+        m = {};
+        return box;
+    }
+    const Rect* top = &own;
+    const Canvas* driving = nullptr;
+    for (;;) {
+        if (auto* c = top->GetComponent<Canvas>(); c && c->Enabled() && c->IsRoot()) {
+            driving = c;
+            break;
+        }
+        const Rect* parent = top->ParentRect();
+        if (!parent) break;
+        top = parent;
+    }
+    m = {tree, canvases, &own, top->GetNode(), driving, CanvasAbove(top->GetNode())};
+    if (driving) {
+        m.screenWidth = engine.ScreenWidth();
+        m.screenHeight = engine.ScreenHeight();
+        m.scaling = static_cast<int>(driving->Scaling());
+        m.pixelScale = driving->PixelScale();
+        m.match = driving->Match();
+        m.design = driving->DesignSize();
+    }
+    m.box = box;
+    return box;
+}
+
 size_t LayoutGroup::Signature() const {
-    const Rect::BoxCache boxes;
     size_t seed = 0;
     auto* own = GetComponent<Rect>();
     if (!own) return seed;
@@ -87,7 +166,9 @@ size_t LayoutGroup::Signature() const {
         Mix(seed, s.x == 0 ? 0 : std::bit_cast<std::uint32_t>(s.x));
         Mix(seed, s.y == 0 ? 0 : std::bit_cast<std::uint32_t>(s.y));
     };
-    mixSize(own->Size());
+    // The box's size is the rect's size.
+    const Box box = OwnBox(*own);
+    mixSize(box.Size());
     // The children LayoutChildren gives, walked in place: this runs every frame.
     Node* node = GetNode();
     for (size_t i = 0; i < node->ChildCount(); ++i) {
@@ -97,7 +178,7 @@ size_t LayoutGroup::Signature() const {
         if (!rect) continue;
         if (auto* e = child->GetComponent<LayoutElement>(); e && e->Enabled() && e->IgnoreLayout()) continue;
         Mix(seed, std::hash<const void*>{}(rect));
-        mixSize(ChildSize(*rect));
+        mixSize(ChildSizeIn(*rect, box));
     }
     return seed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -13,6 +14,8 @@ class Node;
 }
 
 namespace engine::ui {
+
+class Canvas;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -52,6 +55,23 @@ protected:
 private:
     friend void RegisterUiComponents();
     size_t Signature() const;
+    // The group's own box, kept while nothing it hangs on changed.
+    Box OwnBox(const Rect& own) const;
+    struct BoxMemo {
+        std::uint64_t treeEpoch = 0;
+        std::uint64_t canvasEpoch = 0;
+        const Rect* rect = nullptr;
+        Node* top = nullptr;               // where the box's chain of parents ends
+        const Canvas* driving = nullptr;   // the root canvas at the top, if any
+        const Canvas* above = nullptr;     // the nearest enabled canvas above the top
+        // What that canvas's size follows from: the screen and the canvas's scaling.
+        int screenWidth = 0, screenHeight = 0;
+        int scaling = 0;
+        float pixelScale = 0, match = 0;
+        Vec2 design{};
+        Box box{};
+    };
+    mutable BoxMemo memo_;
     size_t signature_ = 0;
 };
 

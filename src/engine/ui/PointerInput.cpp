@@ -95,6 +95,10 @@ bool PointerInput::IsOverUi(Vec2 screen) {
 void PointerInput::ProcessFrame() {
     auto& state = internal::State();
     state.pressedThisFrame = state.releasedThisFrame = false;
+    if (state.pending.empty()) {
+        if (PointerEvents* system = PointerEvents::Current()) system->UpdateSelected();
+        return;
+    }
     auto commands = std::move(state.pending);
     state.pending.clear();
     const size_t fold = FoldPoint(commands);

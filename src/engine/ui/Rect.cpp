@@ -1,5 +1,6 @@
 #include "engine/ui/Rect.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Node.h"
@@ -17,6 +18,10 @@ float& At(Vec2& v, int axis) {
 std::uint64_t syncEpoch = 0;
 int syncDepth = 0;
 std::uint64_t treeEpoch = 1;
+
+// The rects SyncAncestors synced under the current box cache (each with everything above it).
+std::uint64_t syncedEpoch = 0;
+std::vector<const Rect*> syncedRects;
 
 struct SyncItem {
     Node* node;
@@ -87,7 +92,10 @@ void Rect::WriteIn(const Box& parentBox) {
 
 std::uint64_t Rect::TreeEpoch() { return treeEpoch; }
 
-void Rect::OnParentChanged() { ++treeEpoch; }
+void Rect::OnParentChanged() {
+    ++treeEpoch;
+    InvalidateBoxes();
+}
 
 void Rect::Changed() {
     ++treeEpoch;
@@ -112,7 +120,9 @@ Rect::BoxCache::BoxCache() {
     if (syncDepth++ == 0) ++syncEpoch;
 }
 
-Rect::BoxCache::~BoxCache() { --syncDepth; }
+Rect::BoxCache::~BoxCache() {
+    if (--syncDepth == 0) syncedRects.clear();
+}
 
 void Rect::OnEnable() {
     ++treeEpoch;
@@ -169,10 +179,28 @@ void Rect::SyncTree() {
 }
 
 void Rect::SyncAncestors() const {
+    // Under a box cache a second sync of a rect writes what the first wrote: the walk up stops at
+    // the first rect synced before.
+    const bool cached = syncDepth > 0;
+    if (cached && syncedEpoch != syncEpoch) {
+        syncedRects.clear();
+        syncedEpoch = syncEpoch;
+    }
+    thread_local std::vector<Rect*> spare;
     std::vector<Rect*> chain;
+    chain.swap(spare);
+    chain.clear();
     for (Node* n = GetNode(); n; n = n->Parent())
-        if (auto* r = n->GetComponent<Rect>()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+        if (auto* r = n->GetComponent<Rect>()) {
+            if (cached && std::find(syncedRects.rbegin(), syncedRects.rend(), r) != syncedRects.rend()) break;
+            chain.push_back(r);
+        }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->Sync();
+        if (cached) syncedRects.push_back(*it);
+    }
+    chain.clear();
+    if (spare.capacity() < chain.capacity()) spare.swap(chain);
 }
 
 Vec2 Rect::AnchoredPosition() const {

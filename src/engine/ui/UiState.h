@@ -44,6 +44,8 @@ struct UiState {
     // What the last canvas sync saw: the rects' change count and the root canvases' sizes.
     std::uint64_t syncedEpoch = 0;
     std::size_t syncedCanvases = 0;
+    // Counts canvases enabled and disabled: either can change which canvas sizes a rect.
+    std::uint64_t canvasEpoch = 1;
 
     std::vector<PointerCommand> pending;
     Vec2 pointer;

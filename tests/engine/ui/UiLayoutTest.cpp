@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -444,6 +445,77 @@ TEST_F(UiLayoutTest, RebuildRunsThePhasesInOrderAfterPlacingChildren) {
     LayoutRebuilder::MarkForRebuild(item);
     StepFrames(1);
     EXPECT_EQ(probe->phases.size(), 3u);
+}
+
+// A layout keeps its own box from frame to frame: it must still lay out again when anything that
+// box hangs on changes, above it or beside it, and when a child changes.
+TEST_F(UiLayoutTest, ALayoutFollowsEveryChangeOfItsBoxAndOfItsChildren) {
+    struct Parts {
+        Canvas* rootCanvas;
+        Node* outer;  // no rect: the box of the canvas below ends there
+        Canvas* inner;
+        Rect* holder;
+        Rect* a;
+        std::function<void()> frame;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Parts&)> change;
+    };
+    const Case cases[] = {
+        {"parent resized", [](Parts& p) { p.holder->SetOffsetMax({-40, -60}); }},
+        {"node without a rect moved out of the canvas above", [](Parts& p) { p.outer->SetParent(nullptr); }},
+        {"canvas above disabled", [](Parts& p) { p.rootCanvas->SetEnabled(false); }},
+        {"screen resized under the canvas at the top",
+         [](Parts& p) {
+             p.outer->SetParent(nullptr);
+             p.frame();
+             Screen::SetSize(480, 800);
+         }},
+        {"canvas on the way enabled after the screen changed",
+         [](Parts& p) {
+             p.outer->SetParent(nullptr);
+             p.frame();
+             p.inner->SetEnabled(false);
+             p.frame();
+             Screen::SetSize(480, 800);
+             p.frame();
+             p.inner->SetEnabled(true);
+         }},
+        {"child resized", [](Parts& p) { p.a->SetSizeDelta({200, 50}); }},
+        {"child hidden", [](Parts& p) { p.a->GetNode()->SetActive(false); }},
+        {"child moved last", [](Parts& p) { p.a->GetNode()->SetAsLastSibling(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::SetSize(720, 1280);
+        canvas_->SetEnabled(true);
+        Node* outer = Node::Create("Outer", root_);
+        auto* inner = Node::Create("Inner", outer)->AddComponent<Canvas>();
+        Rect& holder = Child("Holder", inner->GetNode());
+        holder.Stretch();
+        Rect& group = Child("Group", holder.GetNode());
+        group.Stretch();
+        group.GetNode()->AddComponent<VerticalLayout>()->SetChildAlignment(Alignment::Center);
+        Rect& a = Child("A", group.GetNode());
+        a.SetSizeDelta({100, 50});
+        Rect& b = Child("B", group.GetNode());
+        b.SetSizeDelta({60, 80});
+        Parts parts{canvas_, outer, inner, &holder, &a, [this] { StepFrames(1); }};
+        StepFrames(2);
+        auto placed = [&] { return std::vector{ScreenBox(a), ScreenBox(b)}; };
+        const auto before = placed();
+
+        c.change(parts);
+        StepFrames(1);
+        const auto after = placed();
+        EXPECT_NE(after, before);
+        LayoutRebuilder::ForceRebuild(group);
+        EXPECT_EQ(after, placed());
+
+        Node::Destroy(outer);
+        StepFrames(1);
+    }
 }
 
 }  // namespace
