@@ -84,6 +84,8 @@ void ContentAnimator::OnCreate() {
     state_.clear();
     layout_ = SharedLayout(names, clips, lengths, loops);
     state_ = layout_->initial;
+    // Nothing plays yet: out of the update pass until Play.
+    SetUpdating(false);
 }
 
 int ContentAnimator::IndexOf(const std::string& name) const {
