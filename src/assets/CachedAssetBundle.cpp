@@ -147,9 +147,9 @@ std::shared_ptr<engine::Asset> CachedEditorObjectContainer::Resolve(const std::s
     const std::string normal = FilePathTools::NormalizePath(path);
     const std::string file = normal.find('/') == std::string::npos ? normal + "/" + normal : normal;
     for (const char* ext : extensions) {
-        std::string candidate = FilePathTools::NormalizePath(project + "/Export/" + file + ext);
-        if (engine::Files::FileExists(candidate))
-            if (auto asset = engine::LoadLooseAsset(candidate)) return asset;
+        // A missing file loads as null without a log line.
+        if (auto asset = engine::LoadLooseAsset(FilePathTools::NormalizePath(project + "/Export/" + file + ext)))
+            return asset;
     }
     return nullptr;
 }

@@ -15,34 +15,21 @@ struct ContentAnimator::Layout {
     std::vector<std::string> names, clips;
     std::vector<float> lengths;
     std::vector<int> loops;
-    size_t hash = 0;
     std::unordered_map<std::string, int> byName;  // to the index of its clip asset
     std::vector<Clip> initial;                    // per clip asset, in the assets' order
 };
 
 namespace {
 
-size_t HashLists(const std::vector<std::string>& names, const std::vector<std::string>& clips,
-                 const std::vector<float>& lengths, const std::vector<int>& loops) {
-    size_t h = names.size() * 31 + clips.size();
-    auto mix = [&](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    for (const auto& n : names) mix(std::hash<std::string>{}(n));
-    for (const auto& c : clips) mix(std::hash<std::string>{}(c));
-    for (float l : lengths) mix(std::hash<float>{}(l));
-    for (int l : loops) mix(static_cast<size_t>(l));
-    return h;
-}
-
 std::shared_ptr<const ContentAnimator::Layout> MakeLayout(const std::vector<std::string>& names,
                                                           const std::vector<std::string>& clips,
                                                           const std::vector<float>& lengths,
-                                                          const std::vector<int>& loops, size_t hash) {
+                                                          const std::vector<int>& loops) {
     auto layout = std::make_shared<ContentAnimator::Layout>();
     layout->names = names;
     layout->clips = clips;
     layout->lengths = lengths;
     layout->loops = loops;
-    layout->hash = hash;
     // The first name of an asset sets its length and looping; the assets keep their name order.
     std::map<std::string, ContentAnimator::Clip> byAsset;
     std::vector<std::pair<std::string, std::string>> named;
@@ -72,13 +59,20 @@ std::shared_ptr<const ContentAnimator::Layout> SharedLayout(const std::vector<st
     constexpr size_t kMaxKept = 256;
     static std::mutex mutex;
     static std::vector<std::shared_ptr<const ContentAnimator::Layout>> kept;
-    const size_t hash = HashLists(names, clips, lengths, loops);
+    static size_t last = 0;  // most animators come from the template the one before came from
     std::lock_guard lock(mutex);
-    for (const auto& l : kept)
-        if (l->hash == hash && l->names == names && l->clips == clips && l->lengths == lengths && l->loops == loops)
-            return l;
-    auto made = MakeLayout(names, clips, lengths, loops, hash);
+    auto same = [&](const ContentAnimator::Layout& l) {
+        return l.names == names && l.clips == clips && l.lengths == lengths && l.loops == loops;
+    };
+    if (last < kept.size() && same(*kept[last])) return kept[last];
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (same(*kept[i])) {
+            last = i;
+            return kept[i];
+        }
+    auto made = MakeLayout(names, clips, lengths, loops);
     if (kept.size() >= kMaxKept) kept.clear();
+    last = kept.size();
     kept.push_back(made);
     return made;
 }
@@ -90,6 +84,8 @@ void ContentAnimator::OnCreate() {
     state_.clear();
     layout_ = SharedLayout(names, clips, lengths, loops);
     state_ = layout_->initial;
+    // Nothing plays yet: out of the update pass until Play.
+    SetUpdating(false);
 }
 
 int ContentAnimator::IndexOf(const std::string& name) const {

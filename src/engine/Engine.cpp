@@ -280,13 +280,21 @@ void Engine::RemoveHook(int id) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    // A copy of this phase's hooks: a hook may add or remove hooks.
-    std::vector<std::function<void()>> hooks;
-    hooks.reserve(hooks_.size());
+    // A copy of this phase's hooks: a hook may add or remove hooks. The copies go in lists kept for
+    // the next runs (one per depth, as a hook may step the engine), emptied after each run.
+    static std::vector<std::vector<std::function<void()>>> lists;
+    static size_t depth = 0;
+    if (lists.size() <= depth) lists.resize(depth + 1);
+    std::vector<std::function<void()>> hooks = std::move(lists[depth]);
+    hooks.clear();
     for (const auto& h : hooks_)
         if (h.phase == phase) hooks.push_back(h.fn);
     static const std::string kWhat = "frame hook";
+    ++depth;
     for (const auto& fn : hooks) Guarded(fn, kWhat);
+    --depth;
+    hooks.clear();
+    lists[depth] = std::move(hooks);
 }
 
 void Engine::RegisterScene(const std::string& name, std::function<void()> builder) {

@@ -150,17 +150,42 @@ private:
         Items.push_back(item);
     }
 
+    // The rows last read from a document, as read (no Next), so a new engine on the same text copies
+    // them instead of reading every cell again. Rows whose cells complained are not kept.
+    struct KeptRows {
+        std::shared_ptr<const Json> doc;
+        std::vector<Self> rows;
+    };
+    static KeptRows& Kept() {
+        static KeptRows kept;
+        return kept;
+    }
+
     static void ReadRows(const std::string& text) {
         try {
+            auto doc = ParsedDocument(FileName(), text);
             RowPtr previous;
-            ForEachRow(FileName(), text, [&previous](const Json& child, size_t index) {
+            auto add = [&previous](RowPtr row) {
+                AddItem(row);
+                if (previous) previous->Next = row;
+                previous = std::move(row);
+            };
+            KeptRows& kept = Kept();
+            if (kept.doc == doc) {
+                for (const Self& row : kept.rows) add(std::make_shared<Self>(row));
+                return;
+            }
+            kept = {};
+            std::vector<Self> read;
+            const size_t complaints = CellComplaints();
+            ForEachChild(*doc, [&](const Json& child, size_t index) {
                 auto row = std::make_shared<Self>();
                 std::apply([&](const auto&... column) { (ReadColumn(child, *row, column, index), ...); },
                            Self::Columns());
-                AddItem(row);
-                if (previous) previous->Next = row;
-                previous = row;
+                read.push_back(*row);
+                add(std::move(row));
             });
+            if (CellComplaints() == complaints) kept = {std::move(doc), std::move(read)};
         } catch (...) {
             // A half-read file would leave rows that the next attempt reads again as duplicates.
             Rollback();

@@ -12,6 +12,7 @@
 #include "tables/TableCommonLevel.h"
 #include "tables/TableGun.h"
 #include "tables/TableMail.h"
+#include "tables/TableReader.h"
 #include "tables/TableWord_install.h"
 
 namespace {
@@ -105,6 +106,7 @@ Dic_int_int Table::string2Dic_int_int(const std::optional<std::string>& str) {
     for (auto item : Split(*str, ',')) {
         auto pieces = Split(item, ':');
         if (pieces.size() < 2) {
+            Framework::Tables::CountCellComplaint();
             DebugUtil::LogError("Table.string2Dic_int_int parse error ,string format invalid: " + *str);
             continue;
         }
@@ -122,8 +124,10 @@ std::optional<Triangle<int, int, int>> Table::string2Triangle_int_int_int(const 
     for (size_t i = 0; i < pieces.size() && i < 3; ++i) {
         if (auto value = Framework::Tables::ParseInt32(pieces[i]))
             *fields[i] = *value;
-        else
+        else {
+            Framework::Tables::CountCellComplaint();
             DebugUtil::LogError("Table.string2Triangle_int_int_int parse error ,string format invalid: " + *str);
+        }
     }
     return triangle;
 }
@@ -163,6 +167,7 @@ Dic_string_string Table::string2Dic_string_string(const std::optional<std::strin
     for (auto item : Split(*str, ',')) {
         auto pieces = Split(item, ':');
         if (pieces.size() < 2 || pieces[0].empty() || pieces[1].empty()) {
+            Framework::Tables::CountCellComplaint();
             DebugUtil::LogError("Table.string2Dic_string_string parse error ,string format invalid: " + *str);
             continue;
         }

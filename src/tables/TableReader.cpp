@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -213,7 +214,13 @@ ParsedDocuments& Parsed() {
     return parsed;
 }
 
-std::shared_ptr<const Json> Parse(const std::string& fileName, const std::string& text) {
+std::atomic<size_t> cellComplaints{0};
+}  // namespace
+
+size_t CellComplaints() { return cellComplaints.load(std::memory_order_relaxed); }
+void CountCellComplaint() { cellComplaints.fetch_add(1, std::memory_order_relaxed); }
+
+std::shared_ptr<const Json> ParsedDocument(const std::string& fileName, const std::string& text) {
     std::string key;
     key.reserve(fileName.size() + 1 + text.size());
     key.append(fileName).push_back('\0');
@@ -234,7 +241,6 @@ std::shared_ptr<const Json> Parse(const std::string& fileName, const std::string
     parsed.byText.emplace(std::move(key), doc);
     return doc;
 }
-}  // namespace
 
 void ForgetParsedDocuments() {
     auto& parsed = Parsed();
@@ -244,15 +250,18 @@ void ForgetParsedDocuments() {
 
 void ForEachRow(const std::string& fileName, const std::string& text,
                 const std::function<void(const Json& child, size_t index)>& each) {
-    const auto doc = Parse(fileName, text);
-    const Json& root = *doc;
+    const auto doc = ParsedDocument(fileName, text);
+    ForEachChild(*doc, each);
+}
+
+void ForEachChild(const Json& root, const std::function<void(const Json& child, size_t index)>& each) {
     if (!root.is_array() && !root.is_object()) return;
     size_t index = 0;
     for (const auto& child : root) each(child, index++);
 }
 
 void ReadObject(const std::string& fileName, const std::string& text, const std::function<void(const Json& root)>& read) {
-    const auto doc = Parse(fileName, text);
+    const auto doc = ParsedDocument(fileName, text);
     if (doc->is_object()) read(*doc);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -70,11 +71,22 @@ void ReadCell(const Json* cell, std::optional<Dic_int_int>& column);
 void ReadCell(const Json* cell, std::optional<List_Triangle_int_int_int>& column);
 void ReadCell(const Json* cell, std::optional<std::vector<int>>& column);
 
+// The parsed document of a file's text; a text read before under the same file name gives the same
+// document. Broken JSON throws.
+std::shared_ptr<const Json> ParsedDocument(const std::string& fileName, const std::string& text);
+
+// Counts the bad cell pieces the cell parsers have met (logged or not): a read that adds to it is
+// read again next time, so its log lines come again.
+size_t CellComplaints();
+void CountCellComplaint();
+
 // Parses a file's text and hands over the root's children (array elements or object values) in
 // order, with their index. Broken JSON throws before any child is handed over. A text read before
 // under the same file name is not parsed again.
 void ForEachRow(const std::string& fileName, const std::string& text,
                 const std::function<void(const Json& child, size_t index)>& each);
+// Hands over a document's children (array elements or object values) in order, with their index.
+void ForEachChild(const Json& root, const std::function<void(const Json& child, size_t index)>& each);
 // Parses a file's text and hands over its root when that is an object.
 void ReadObject(const std::string& fileName, const std::string& text, const std::function<void(const Json& root)>& read);
 

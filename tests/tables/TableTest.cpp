@@ -537,3 +537,43 @@ TEST_F(TableTest, ARowReaderSeesATextReadAgainAndAChangedText) {
     EXPECT_EQ(ids(R"([{"Id": 3}])"), (std::vector<int>{3}));
     for (int i = 0; i < 2; ++i) EXPECT_THROW(ids("[{"), TableError) << "broken JSON throws every time";
 }
+
+TEST_F(TableTest, RowsOfATextReadAgainAreFreshAndAChangedOrComplainingTextIsReadAnew) {
+    Put("Fun", "[]");
+    Start();
+    using Rows = TableLevelTutorial;
+    auto read = [](const std::string& text) {
+        Rows::Clear();
+        Rows::Init(text);
+    };
+    const std::string text = R"([{"Id": 1, "Level": 5, "HLCells": "1:2:3"}, {"Id": 2, "Level": 6}])";
+    read(text);
+    auto first = Rows::dic.at(1);
+    first->Level = 99;  // a holder's change stays with its row
+    read(text);
+    auto again = Rows::dic.at(1);
+    ASSERT_NE(again, first);
+    EXPECT_EQ(again->Level, 5);
+    EXPECT_EQ(again->HLCells->front(), (Triple(1, 2, 3)));
+    EXPECT_EQ(Rows::First, again);
+    EXPECT_EQ(again->Next, Rows::dic.at(2));
+    read(R"([{"Id": 1, "Level": 7}])");
+    EXPECT_EQ(Rows::dic.at(1)->Level, 7);
+    EXPECT_EQ(Rows::Items.size(), 1u);
+    EXPECT_EQ(Errors(), 0u);
+
+    // Every read logs its faults again.
+    const std::string complaining[] = {
+        R"([{"Id": 1, "HLCells": "1:x:3"}])",
+        R"([{"Id": 1}, {"Id": 1}])",
+    };
+    for (const std::string& bad : complaining) {
+        SCOPED_TRACE(bad);
+        log_->Clear();
+        for (size_t times = 1; times <= 3; ++times) {
+            read(bad);
+            EXPECT_EQ(Errors(), times);
+        }
+    }
+    Rows::Clear();
+}
