@@ -39,6 +39,6 @@ void BM_PlayLevelOne(benchmark::State& state) {
     state.counters["frames_per_play"] = plays ? static_cast<double>(frames) / static_cast<double>(plays) : 0;
     state.counters["won_share"] = plays ? static_cast<double>(won) / static_cast<double>(plays) : 0;
 }
-BENCHMARK(BM_PlayLevelOne)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlayLevelOne)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
