@@ -1,7 +1,7 @@
 # The two commands: `make play` and `make test`. Both install what is missing first.
 DEBIAN_PACKAGES := cmake g++ ninja-build pkg-config git python3 \
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfmt-dev \
-  libssl-dev libcurl4-openssl-dev libpugixml-dev libcpp-httplib-dev \
+  libssl-dev libcurl4-openssl-dev libpugixml-dev libcpp-httplib-dev libjemalloc-dev \
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-wqy-microhei
 
 JOBS ?= $(shell nproc)
