@@ -99,6 +99,12 @@ void Pose(Node& node, TrackProperty property, float value) {
     }
 }
 
+// The clip's entry in a list of clips and their tracks.
+template <class Clips>
+auto FindClip(Clips& clips, const std::string& clip) {
+    return std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c.clip == clip; });
+}
+
 }  // namespace
 
 float EvaluateKeys(const std::vector<TrackKey>& keys, float time, bool stepped) {
@@ -145,20 +151,19 @@ void KeyTracks::Load(const std::vector<std::string>& lines, const std::string& o
     clips_.clear();
     lastClip_ = 0;
     for (size_t i = 0; i < tracks_.size(); ++i) {
-        auto it = std::find_if(clips_.begin(), clips_.end(),
-                               [&](const ClipTracks& c) { return c.clip == tracks_[i].clip; });
+        auto it = FindClip(clips_, tracks_[i].clip);
         if (it == clips_.end()) it = clips_.insert(clips_.end(), ClipTracks{tracks_[i].clip, {}});
         it->tracks.push_back(i);
     }
 }
 
 bool KeyTracks::HasClip(const std::string& clip) const {
-    return std::any_of(tracks_.begin(), tracks_.end(), [&](const Track& t) { return t.clip == clip; });
+    return FindClip(clips_, clip) != clips_.end();
 }
 
 void KeyTracks::Apply(Node& root, const std::string& clip, float time) {
     if (lastClip_ >= clips_.size() || clips_[lastClip_].clip != clip) {
-        auto it = std::find_if(clips_.begin(), clips_.end(), [&](const ClipTracks& c) { return c.clip == clip; });
+        auto it = FindClip(clips_, clip);
         if (it == clips_.end()) return;
         lastClip_ = static_cast<size_t>(it - clips_.begin());
     }
